@@ -1,0 +1,46 @@
+# The maker's addresses. An empty one switches off its link or its check.
+set(TARVOLEN_SITE_URL "" CACHE STRING "The product's web site")
+set(TARVOLEN_MAIL "" CACHE STRING "The maker's contact mail address")
+set(TARVOLEN_DONATION_URL "" CACHE STRING "The donation page; %1 stands for the language code, FR or US")
+set(TARVOLEN_UPDATE_URL "" CACHE STRING "The published version file, ending in .version")
+set(TARVOLEN_DOWNLOAD_URL "" CACHE STRING "The download page")
+
+set(TARVOLEN_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
+                    -Wno-missing-field-initializers)
+add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH)
+
+if(TARVOLEN_SANITIZE)
+    add_compile_options(-fsanitize=${TARVOLEN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        -Wno-maybe-uninitialized)
+    add_link_options(-fsanitize=${TARVOLEN_SANITIZE})
+endif()
+
+if(WIN32)
+    set(TARVOLEN_SYSTEM windows)
+else()
+    set(TARVOLEN_SYSTEM linux)
+    find_program(MOLD_PROGRAM mold)
+    if(MOLD_PROGRAM)
+        add_link_options(-fuse-ld=mold)
+    endif()
+endif()
+
+# Paths relative to the tree let several checkouts share one cache.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+endif()
