@@ -1,0 +1,72 @@
+#include "core/language/catalog.h"
+
+#include "core/product.h"
+
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TTexteIntegre
+{
+    QStringView Cle;
+    Msg Message;
+    QStringView Francais;
+};
+
+struct TCodeIntegre
+{
+    QStringView Cle;
+    QStringView Code;
+    QStringView Francais;
+};
+
+#include "core/language/french_texts.inc"
+
+QString LireTraduction(const TLectureCle& lire, QStringView cle, QStringView francais)
+{
+    const QString texte = lire(cle.toString()).trimmed();
+    return texte.isEmpty() ? francais.toString() : texte;
+}
+
+QList<TGenre> LireCodes(const TLectureCle& lire, std::span<const TCodeIntegre> table)
+{
+    QList<TGenre> codes;
+    for (const TCodeIntegre& entree : table)
+        codes.append({entree.Code.toString(), LireTraduction(lire, entree.Cle, entree.Francais)});
+    return codes;
+}
+
+/// Fills the placeholders whose value is the same wherever the text is shown.
+void Preparer(QHash<Msg, QString>& textes)
+{
+    textes[Msg::BasePlusRecente].replace(u'%', Produit::AdresseTelechargement);
+}
+
+} // namespace
+
+TCatalogue ConstruireCatalogue(const TLectureCle& lire)
+{
+    TCatalogue catalogue{.Genres = LireCodes(lire, TableGenres), .Supports = LireCodes(lire, TableSupports)};
+    for (const TTexteIntegre& entree : TraductionFrancaise) {
+        QString texte = LireTraduction(lire, entree.Cle, entree.Francais);
+        texte.replace(u'|', u'\n');
+        catalogue.MessagesTraduits.insert(entree.Message, texte);
+    }
+    Preparer(catalogue.MessagesTraduits);
+    return catalogue;
+}
+
+QList<std::pair<QString, QString>> ClesFrancaises()
+{
+    QList<std::pair<QString, QString>> cles;
+    const auto ajouter = [&cles](const auto& table) {
+        for (const auto& entree : table)
+            cles.emplaceBack(entree.Cle.toString(), entree.Francais.toString());
+    };
+    ajouter(TraductionFrancaise);
+    ajouter(TableGenres);
+    ajouter(TableSupports);
+    return cles;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/language/msg.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QObject;
+
+// The texts are declared in resources/translations/texts.tsv. Any thread may read them; they are French until a
+// language is applied.
+
+/// The text in the current language, with real line breaks. Its placeholders are the caller's to fill.
+QString Texte(Msg message);
+
+/// 0 for Monday to 6 for Sunday.
+QString NomJour(int jour);
+/// 1 for January to 12 for December.
+QString NomMois(int mois);
+
+/// A caption without its "&" mnemonic, for a tool tip, a heading or a sentence.
+QString SansRaccourci(const QString& texte);
+
+/// Runs `traduire` now, then after every change of language for as long as `contexte` lives.
+void SuivreLangue(QObject* contexte, std::function<void()> traduire);
+
+/// A genre or a medium: the code that the declarations carry, and its label in the current language.
+struct TGenre
+{
+    QString Code;
+    QString Libelle;
+};
+
+QList<TGenre> ListeGenres();
+QList<TGenre> ListeSupports();
