@@ -1,0 +1,107 @@
+#include "core/files/files.h"
+
+#include "platform/permissions.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Exiger(bool reussi, const QFileDevice& fichier)
+{
+    if (!reussi) throw EFichier(fichier.fileName(), fichier.errorString());
+}
+
+template <typename TEcriture>
+void Remplacer(const QString& chemin, AccesFichier acces, TEcriture ecrire)
+{
+    const bool prive = acces == AccesFichier::ProprietaireSeul;
+    QSaveFile fichier(chemin);
+    Exiger(fichier.open(QIODevice::WriteOnly), fichier);
+    // Closed before the first byte is in it. A file system without permissions is no reason to lose the data.
+    if (prive) fichier.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ecrire(fichier);
+    // commit() alone overlooks a disk that fills up on the last buffer.
+    Exiger(fichier.flush() && fichier.commit(), fichier);
+    if (prive) ReserverAuProprietaire(chemin);
+}
+
+} // namespace
+
+EFichier::EFichier(const QString& chemin, const QString& raison)
+    : EErreur(u"%1 : %2"_s.arg(QDir::toNativeSeparators(chemin), raison))
+{
+}
+
+QByteArray LireFichier(const QString& chemin)
+{
+    QFile fichier(chemin);
+    Exiger(fichier.open(QIODevice::ReadOnly), fichier);
+    QByteArray octets = fichier.readAll();
+    Exiger(fichier.error() == QFile::NoError, fichier);
+    return octets;
+}
+
+void EcrireFichier(const QString& chemin, QByteArrayView octets, AccesFichier acces)
+{
+    Remplacer(chemin, acces, [&](QSaveFile& fichier) {
+        Exiger(fichier.write(octets.data(), octets.size()) == octets.size(), fichier);
+    });
+}
+
+void CopierFichier(const QString& source, const QString& destination, AccesFichier acces)
+{
+    QFile original(source);
+    Exiger(original.open(QIODevice::ReadOnly), original);
+    Remplacer(destination, acces, [&](QSaveFile& copie) {
+        QByteArray bloc(1 << 20, Qt::Uninitialized);
+        while (const qint64 lus = original.read(bloc.data(), bloc.size())) {
+            Exiger(lus > 0, original);
+            Exiger(copie.write(bloc.constData(), lus) == lus, copie);
+        }
+        original.close();
+    });
+}
+
+bool SupprimerFichier(const QString& chemin)
+{
+    if (chemin.isEmpty() || QFile::remove(chemin)) return true;
+    const QFileInfo fichier(chemin);
+    if (fichier.isSymLink() || fichier.isDir()) return false;
+    if (!fichier.exists()) return true;
+    return !fichier.isWritable() && QFile::setPermissions(chemin, fichier.permissions() | QFile::WriteUser) &&
+           QFile::remove(chemin);
+}
+
+bool SupprimerDossier(const QString& dossier)
+{
+    // An empty name would mean the working folder, and a trailing slash would hide a link.
+    if (dossier.isEmpty()) return false;
+    const QFileInfo racine(QDir::cleanPath(dossier));
+    if (!racine.isDir() || racine.isRoot()) return false;
+    if (racine.isJunction()) return QDir().rmdir(racine.filePath());
+    if (racine.isSymbolicLink()) return QFile::remove(racine.filePath()) || QDir().rmdir(racine.filePath());
+
+    const auto tout = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo& entree : QDir(dossier).entryInfoList(tout, QDir::NoSort)) {
+        if (entree.isDir() && !entree.isShortcut())
+            SupprimerDossier(entree.filePath());
+        else
+            SupprimerFichier(entree.filePath());
+    }
+    return QDir().rmdir(racine.filePath());
+}
+
+qint64 TailleFichier(const QString& chemin)
+{
+    return QFileInfo(chemin).size();
+}
+
+std::optional<TDateTime> DateFichier(const QString& chemin)
+{
+    const QDateTime date = QFileInfo(chemin).lastModified();
+    return date.isValid() ? std::optional(ComposerDate(date.date(), date.time())) : std::nullopt;
+}

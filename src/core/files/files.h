@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/error.h"
+#include "core/time/clock.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+/// A file could not be read or written. The message gives its path and the system's reason.
+class EFichier : public EErreur
+{
+public:
+    EFichier(const QString& chemin, const QString& raison);
+};
+
+enum class AccesFichier { Ordinaire, ProprietaireSeul };
+
+/// Throws EFichier.
+QByteArray LireFichier(const QString& chemin);
+
+/// The old file stays until the new one is complete. Throws EFichier.
+void EcrireFichier(const QString& chemin, QByteArrayView octets, AccesFichier acces = AccesFichier::Ordinaire);
+
+/// Replaces the destination whole, in constant memory. The source may be a resource (":/..."). Throws EFichier.
+void CopierFichier(const QString& source, const QString& destination, AccesFichier acces = AccesFichier::Ordinaire);
+
+/// Deletes even a read-only file. True when nothing is left under that name.
+bool SupprimerFichier(const QString& chemin);
+
+/// Deletes the folder and all it holds, without following links. False when it was not there or something stays.
+bool SupprimerDossier(const QString& dossier);
+
+/// 0 for a missing file.
+qint64 TailleFichier(const QString& chemin);
+
+/// The last write, on the local clock.
+std::optional<TDateTime> DateFichier(const QString& chemin);

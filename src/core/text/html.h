@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+/// Drops the tags, keeps a lone "<", and shrinks every run of spaces to one.
+QString RetirerBalises(QStringView texte);
+
+/// The trimmed, non-empty texts that lie outside the tags.
+QStringList ExtraireTextesEntreBalises(QStringView texte);
+
+/// Decodes the Latin-1 entities, references of two or three characters, and &quot; &gt; &lt; &amp;.
+QString DecoderEntitesHTML(QStringView texte);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+enum class EncodageURL { Utf8, Ansi };
+
+/// Form encoding: ASCII letters and digits stay, a space becomes "+", every other byte "%XX".
+QString EncoderURL(const QString& texte, EncodageURL encodage = EncodageURL::Utf8);
+
+enum class PortURL { Facultatif, Exige };
+
+/// The address has a host and one of the schemes (by default http, https or ftp).
+bool URLValide(const QString& url, const QStringList& protocoles = {}, PortURL port = PortURL::Facultatif);
+/// A blank scheme stands for the default ones.
+bool URLValideProtocole(const QString& url, const QString& protocole, PortURL port = PortURL::Facultatif);
