@@ -6,6 +6,7 @@ set(TARVOLEN_UPDATE_URL "" CACHE STRING "The published version file, ending in .
 set(TARVOLEN_DOWNLOAD_URL "" CACHE STRING "The download page")
 
 set(TARVOLEN_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")
+option(TARVOLEN_LINK_ONLY "Build only Tarvolink, which needs no library" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -29,6 +30,7 @@ endif()
 
 if(WIN32)
     set(TARVOLEN_SYSTEM windows)
+    add_compile_definitions(UNICODE _UNICODE NOMINMAX= _WIN32_WINNT=0x0A00)
 else()
     set(TARVOLEN_SYSTEM linux)
     find_program(MOLD_PROGRAM mold)

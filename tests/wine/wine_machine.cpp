@@ -1,0 +1,83 @@
+#include "wine/wine_machine.h"
+
+#include "core/error.h"
+#include "support/support.h"
+
+#include <ranges>
+
+using namespace Qt::StringLiterals;
+
+TMachineWine::TMachineWine()
+{
+    QProcess& ecran = Demarrer(u"Xvfb"_s, u"-displayfd 1 -noreset -nolisten tcp -screen 0 1280x900x24"_s.split(u' '),
+                               QProcess::SeparateChannels);
+    if (!Attendre([&] { return ecran.canReadLine(); })) throw EErreur(u"Xvfb does not start"_s);
+
+    m_environnement.insert(u"DISPLAY"_s, u':' + QString::fromLatin1(ecran.readLine().trimmed()));
+    m_environnement.insert(u"WINEPREFIX"_s, m_prefixe.path());
+    // Silent but for the name of a missing DLL.
+    m_environnement.insert(u"WINEDEBUG"_s, u"-all,err+module"_s);
+    m_environnement.insert(u"WINEDLLOVERRIDES"_s, u"mscoree,mshtml,winemenubuilder.exe="_s);
+    // Makes the code page Windows-1252.
+    m_environnement.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    m_environnement.remove(u"QT_QPA_PLATFORM"_s);
+    Executer(u"winecfg"_s, {u"-v"_s, u"win10"_s});
+}
+
+TMachineWine::~TMachineWine()
+{
+    SurEcran(u"wineserver"_s, {u"--kill"_s});
+    SurEcran(u"wineserver"_s, {u"--wait"_s});
+    for (QProcess& processus : m_processus | std::views::reverse) {
+        processus.terminate();
+        processus.waitForFinished();
+    }
+}
+
+QString TMachineWine::DisqueC(const QString& chemin) const
+{
+    return m_prefixe.filePath(u"drive_c/"_s + chemin);
+}
+
+QProcess& TMachineWine::Lancer(const QString& programme, const QStringList& arguments)
+{
+    return Demarrer(u"wine"_s, QStringList{programme} + arguments, QProcess::ForwardedChannels);
+}
+
+void TMachineWine::Executer(const QString& programme, const QStringList& arguments)
+{
+    if (!FinitBien(Lancer(programme, arguments))) throw EErreur(programme + u" failed under Wine"_s);
+}
+
+void TMachineWine::EcrireRegistre(const QString& cle, const QString& nom, const QString& type, const QString& valeur)
+{
+    Executer(u"reg"_s, {u"add"_s, cle, u"/f"_s, u"/v"_s, nom, u"/t"_s, type, u"/d"_s, valeur});
+}
+
+QByteArray TMachineWine::SurEcran(const QString& programme, const QStringList& arguments)
+{
+    QProcess& processus = Demarrer(programme, arguments, QProcess::ForwardedErrorChannel);
+    processus.waitForFinished();
+    return processus.readAllStandardOutput();
+}
+
+QProcess& TMachineWine::Demarrer(const QString& programme, const QStringList& arguments,
+                                 QProcess::ProcessChannelMode mode)
+{
+    QProcess& processus = m_processus.emplace_back();
+    processus.setProcessEnvironment(m_environnement);
+    processus.setProcessChannelMode(mode);
+    processus.start(programme, arguments);
+    return processus;
+}
+
+bool FinitBien(QProcess& processus)
+{
+    return Attendre([&] { return processus.state() == QProcess::NotRunning; }, std::chrono::minutes{3}) &&
+           processus.error() == QProcess::UnknownError && processus.exitCode() == 0;
+}
+
+QString ProgrammeWindows(const QString& nom)
+{
+    return QCoreApplication::applicationDirPath() + u"/../../build-windows/bin/"_s + nom;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <list>
+
+/// A freshly installed Windows 10: a Wine prefix on a display of its own. Whatever runs in it ends with it.
+class TMachineWine
+{
+public:
+    TMachineWine();
+    ~TMachineWine();
+
+    /// Where the test finds a path of drive C:, given with slashes and without the drive.
+    QString DisqueC(const QString& chemin) const;
+
+    /// Starts a program, which inherits the test's environment and its output.
+    QProcess& Lancer(const QString& programme, const QStringList& arguments = {});
+
+    /// Runs a program to its end; throws unless it succeeds.
+    void Executer(const QString& programme, const QStringList& arguments = {});
+
+    void EcrireRegistre(const QString& cle, const QString& nom, const QString& type, const QString& valeur);
+
+    /// Runs a Linux program on the machine's display, such as xdotool, and gives what it prints.
+    QByteArray SurEcran(const QString& programme, const QStringList& arguments);
+
+private:
+    QProcess& Demarrer(const QString& programme, const QStringList& arguments, QProcess::ProcessChannelMode mode);
+
+    QTemporaryDir m_prefixe;
+    QProcessEnvironment m_environnement = QProcessEnvironment::systemEnvironment();
+    std::list<QProcess> m_processus;
+};
+
+/// Waits for the end of a process; true when its exit code is 0.
+[[nodiscard]] bool FinitBien(QProcess& processus);
+
+/// A file of the Windows build's bin folder.
+QString ProgrammeWindows(const QString& nom);
