@@ -1,0 +1,297 @@
+#include "core/database/database.h"
+
+#include "core/database/sqlite_api.h"
+#include "core/text/encoding.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int AttenteVerrouMs = 5000;
+constexpr int InstructionsEntreDeuxControles = 20'000;
+
+/// Keeps other threads out of the connection, so that an error text or a row id is that of our own call.
+class TAppelExclusif
+{
+public:
+    TAppelExclusif(const TApiSqlite& api, sqlite3* connexion) : m_api(api), m_mutex(api.db_mutex(connexion))
+    {
+        m_api.mutex_enter(m_mutex);
+    }
+    ~TAppelExclusif() { m_api.mutex_leave(m_mutex); }
+    Q_DISABLE_COPY_MOVE(TAppelExclusif)
+
+private:
+    const TApiSqlite& m_api;
+    sqlite3_mutex* m_mutex;
+};
+
+int DrapeauxOuverture(TSqliteBase::Ouverture ouverture)
+{
+    switch (ouverture) {
+    case TSqliteBase::Ouverture::Creer: return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    case TSqliteBase::Ouverture::LectureSeule: return SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+    case TSqliteBase::Ouverture::Existante: break;
+    }
+    return SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+}
+
+} // namespace
+
+TSqliteRequete::TSqliteRequete(TSqliteBase& base, const QString& sql) : m_base(base), m_api(base.m_api), m_sql(sql)
+{
+    const TAppelExclusif appel(m_api, base.m_connexion);
+    const int code = m_api.prepare_v2(base.m_connexion, sql.toUtf8().constData(), -1, &m_instruction, nullptr);
+    if (code != SQLITE_OK) base.ControlerCode(code, u"Requête refusée (%1)"_s.arg(sql));
+    m_ecrit = !m_api.stmt_readonly(m_instruction);
+}
+
+TSqliteRequete::TSqliteRequete(TSqliteRequete&& autre) noexcept
+    : m_base(autre.m_base), m_api(autre.m_api), m_sql(std::move(autre.m_sql)),
+      m_instruction(std::exchange(autre.m_instruction, nullptr)), m_ecrit(autre.m_ecrit),
+      m_ligne(std::exchange(autre.m_ligne, false))
+{
+}
+
+TSqliteRequete::~TSqliteRequete()
+{
+    m_api.finalize(m_instruction);
+}
+
+void TSqliteRequete::Rembobiner(int nombreValeurs)
+{
+    m_api.reset(m_instruction);
+    m_ligne = false;
+    if (nombreValeurs != m_api.bind_parameter_count(m_instruction))
+        throw ESqlite(u"Requête refusée (%1) : nombre de valeurs incorrect"_s.arg(m_sql));
+}
+
+void TSqliteRequete::LierNul(int rang)
+{
+    m_api.bind_null(m_instruction, rang);
+}
+
+void TSqliteRequete::LierEntier(int rang, qint64 valeur)
+{
+    m_api.bind_int64(m_instruction, rang, valeur);
+}
+
+void TSqliteRequete::LierReel(int rang, double valeur)
+{
+    m_api.bind_double(m_instruction, rang, valeur);
+}
+
+void TSqliteRequete::LierTexte(int rang, const QString& valeur)
+{
+    const QByteArray octets = valeur.toUtf8();
+    const int code =
+        m_api.bind_text(m_instruction, rang, octets.constData(), static_cast<int>(octets.size()), SQLITE_TRANSIENT);
+    if (code != SQLITE_OK) throw ESqlite(u"Requête refusée (%1) : code %2"_s.arg(m_sql, QString::number(code)));
+}
+
+bool TSqliteRequete::Step()
+{
+    if (!m_ecrit) return Avancer();
+
+    const std::scoped_lock droit(m_base.m_ecriture);
+    m_base.ControlerLot();
+    return Avancer();
+}
+
+bool TSqliteRequete::Avancer()
+{
+    const TAppelExclusif appel(m_api, m_base.m_connexion);
+    const int code = m_api.step(m_instruction);
+    m_ligne = code == SQLITE_ROW;
+    if (!m_ligne && code != SQLITE_DONE)
+        m_base.ControlerCode(code, m_ecrit ? u"Instruction refusée (%1)"_s.arg(m_sql) : u"Lecture interrompue"_s);
+    if (m_ecrit) {
+        m_modifiees = m_api.changes(m_base.m_connexion);
+        m_dernierId = m_api.last_insert_rowid(m_base.m_connexion);
+    }
+    return m_ligne;
+}
+
+int TSqliteRequete::Column_Count() const
+{
+    return m_api.column_count(m_instruction);
+}
+
+QString TSqliteRequete::Column_Name(int colonne) const
+{
+    return QString::fromUtf8(m_api.column_name(m_instruction, colonne));
+}
+
+bool TSqliteRequete::Column_IsNull(int colonne) const
+{
+    return !m_ligne || m_api.column_type(m_instruction, colonne) == SQLITE_NULL;
+}
+
+qint64 TSqliteRequete::Column_Int64(int colonne) const
+{
+    return m_ligne ? m_api.column_int64(m_instruction, colonne) : 0;
+}
+
+double TSqliteRequete::Column_Double(int colonne) const
+{
+    return m_ligne ? m_api.column_double(m_instruction, colonne) : 0.0;
+}
+
+QString TSqliteRequete::Column_Str(int colonne) const
+{
+    const unsigned char* debut = m_ligne ? m_api.column_text(m_instruction, colonne) : nullptr;
+    if (!debut || !*debut) return {};
+
+    // Older files hold texts in the ANSI code page.
+    const QByteArrayView octets(debut, m_api.column_bytes(m_instruction, colonne));
+    return EstUtf8(octets) ? QString::fromUtf8(octets) : DepuisAnsi(octets);
+}
+
+void TSqliteBase::TDroitEcriture::lock()
+{
+    std::unique_lock verrou(m_verrou);
+    if (m_titulaire != std::this_thread::get_id()) {
+        const quint64 ticket = m_prochainTicket++;
+        m_libere.wait(verrou, [&] { return m_ticketServi == ticket; });
+        m_titulaire = std::this_thread::get_id();
+    }
+    ++m_profondeur;
+}
+
+void TSqliteBase::TDroitEcriture::unlock()
+{
+    const std::scoped_lock verrou(m_verrou);
+    if (--m_profondeur > 0) return;
+    m_titulaire = {};
+    ++m_ticketServi;
+    m_libere.notify_all();
+}
+
+bool TSqliteBase::TDroitEcriture::TenuAilleurs() const
+{
+    const std::scoped_lock verrou(m_verrou);
+    return m_ticketServi != m_prochainTicket && m_titulaire != std::this_thread::get_id();
+}
+
+TSqliteBase::TSqliteBase(const QString& fichier, Ouverture ouverture) : m_api(ChargerSqlite()), m_fichier(fichier)
+{
+    if (ouverture != Ouverture::Creer && !QFileInfo(fichier).isFile())
+        throw ESqlite(u"Fichier introuvable : "_s + fichier);
+
+    if (m_api.open_v2(fichier.toUtf8().constData(), &m_connexion, DrapeauxOuverture(ouverture), nullptr) != SQLITE_OK) {
+        const QString cause = m_connexion ? u" : "_s + QString::fromUtf8(m_api.errmsg(m_connexion)) : QString();
+        m_api.close_v2(m_connexion);
+        throw ESqlite(u"Ouverture de la base impossible (%1)"_s.arg(fichier) + cause);
+    }
+    m_api.busy_timeout(m_connexion, AttenteVerrouMs);
+}
+
+TSqliteBase::~TSqliteBase()
+{
+    m_api.close_v2(m_connexion);
+}
+
+void TSqliteBase::ControlerCode(int code, const QString& contexte) const
+{
+    if (code != SQLITE_OK) throw ESqlite(contexte + u" : "_s + QString::fromUtf8(m_api.errmsg(m_connexion)));
+}
+
+// SQLite rolls a transaction back by itself after some errors, such as a full disk. Writes that follow
+// would each be committed alone, and the batch would end up half done.
+void TSqliteBase::ControlerLot() const
+{
+    if (m_lotsOuverts > 0 && !InTransaction()) throw ESqlite(u"Instruction refusée : la transaction a été annulée"_s);
+}
+
+void TSqliteBase::ExecuterScript(const QString& sql)
+{
+    const std::scoped_lock droit(m_ecriture);
+    ControlerLot();
+    const TAppelExclusif appel(m_api, m_connexion);
+    const int code = m_api.exec(m_connexion, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) ControlerCode(code, u"Instruction refusée (%1)"_s.arg(sql));
+}
+
+std::unique_ptr<TSqliteBase> TSqliteBase::OuvrirLecture(std::stop_token arret) const
+{
+    auto lecture = std::make_unique<TSqliteBase>(m_fichier, Ouverture::LectureSeule);
+    lecture->m_arret = std::move(arret);
+    const auto interrompre = [](void* base) -> int { return static_cast<TSqliteBase*>(base)->m_arret.stop_requested(); };
+    m_api.progress_handler(lecture->m_connexion, InstructionsEntreDeuxControles, interrompre, lecture.get());
+    return lecture;
+}
+
+void TSqliteBase::CopierVers(const QString& fichier, std::stop_token arret) const
+{
+    QTemporaryFile copie(fichier + u".XXXXXX"_s);
+    if (!copie.open()) throw ESqlite(fichier + u" : "_s + copie.errorString());
+    const QString provisoire = copie.fileName();
+    copie.close();
+
+    OuvrirLecture(std::move(arret))->Execute(u"VACUUM INTO ?"_s, provisoire);
+    copie.setAutoRemove(false);
+    copie.setFileName({});
+
+    std::error_code erreur;
+    std::filesystem::rename(provisoire.toStdU16String(), fichier.toStdU16String(), erreur);
+    if (erreur) {
+        QFile::remove(provisoire);
+        throw ESqlite(fichier + u" : "_s + QString::fromLocal8Bit(erreur.message()));
+    }
+}
+
+bool TSqliteBase::EcritureOccupee() const
+{
+    return m_ecriture.TenuAilleurs();
+}
+
+bool TSqliteBase::InTransaction() const
+{
+    const TAppelExclusif appel(m_api, m_connexion);
+    return m_api.get_autocommit(m_connexion) == 0;
+}
+
+void TSqliteBase::IntegrityCheck()
+{
+    TSqliteRequete requete = Prepare(u"PRAGMA integrity_check"_s);
+    requete.Step();
+    const QString rapport = requete.Column_Str(0);
+    if (rapport.compare(u"ok", Qt::CaseInsensitive) != 0)
+        throw ESqlite(u"Base endommagée (%1) : %2"_s.arg(m_fichier, rapport));
+}
+
+void TSqliteBase::Vacuum()
+{
+    ExecuterScript(u"VACUUM"_s);
+}
+
+TLot::TLot(TSqliteBase& base) : m_base(base), m_droit(base.m_ecriture), m_imbrique(base.m_lotsOuverts > 0)
+{
+    base.ExecuterScript(m_imbrique ? u"SAVEPOINT lot"_s : u"BEGIN"_s);
+    ++base.m_lotsOuverts;
+}
+
+TLot::~TLot()
+{
+    if (!m_droit) return;
+    try {
+        if (m_base.InTransaction()) m_base.ExecuterScript(m_imbrique ? u"ROLLBACK TO lot; RELEASE lot"_s : u"ROLLBACK"_s);
+    } catch (const ESqlite& erreur) {
+        qWarning("%s", erreur.what());
+    }
+    --m_base.m_lotsOuverts;
+}
+
+void TLot::Valider()
+{
+    if (!m_droit) return;
+    m_base.ExecuterScript(m_imbrique ? u"RELEASE lot"_s : u"COMMIT"_s);
+    --m_base.m_lotsOuverts;
+    m_droit.unlock();
+}

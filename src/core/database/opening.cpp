@@ -1,0 +1,70 @@
+#include "core/database/opening.h"
+
+#include "core/database/configuration.h"
+#include "core/database/schema.h"
+#include "core/text/version.h"
+#include "platform/permissions.h"
+
+#include <QDateTime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void VerifierBase(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistorique)
+{
+    base.IntegrityCheck();
+    {
+        TLot essai{base};
+        if (!MettreAJourSchema(base, nettoyerHistorique)) return essai.Valider();
+    }
+
+    const QString date = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss");
+    base.CopierVers(u"%1.%2.bak"_s.arg(base.DatabaseName(), date));
+    TLot lot{base};
+    MettreAJourSchema(base, nettoyerHistorique);
+    lot.Valider();
+}
+
+} // namespace
+
+QString LireVersionBase(const QString& fichier)
+{
+    try {
+        TSqliteBase base(fichier);
+        return LireConfiguration(base, u"version"_s, {});
+    } catch (const ESqlite&) {
+        return {};
+    }
+}
+
+bool BasePlusRecente(const QString& fichier)
+{
+    const TVersion version = DecouperVersion(LireVersionBase(fichier));
+    return version.Valide && VersionPlusRecente(version, VersionSchema);
+}
+
+std::unique_ptr<TSqliteBase> OuvrirBase(const QString& fichier, const TNettoyageHistorique& nettoyerHistorique)
+{
+    auto base = std::make_unique<TSqliteBase>(fichier, TSqliteBase::Ouverture::Creer);
+    ReserverAuProprietaire(fichier);
+    VerifierBase(*base, nettoyerHistorique);
+    base->ExecuterScript(u"PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; "
+                         "PRAGMA journal_size_limit = 16777216"_s);
+
+    try {
+        CorrigerTypesServeurs(*base);
+    } catch (const ESqlite& erreur) {
+        qWarning("%s", erreur.what());
+    }
+    return base;
+}
+
+void FermerBase(std::unique_ptr<TSqliteBase> base)
+{
+    try {
+        if (base) base->ExecuterScript(u"PRAGMA journal_mode = DELETE"_s);
+    } catch (const ESqlite& erreur) {
+        qWarning("%s", erreur.what());
+    }
+}
