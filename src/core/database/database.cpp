@@ -222,7 +222,9 @@ std::unique_ptr<TSqliteBase> TSqliteBase::OuvrirLecture(std::stop_token arret) c
 {
     auto lecture = std::make_unique<TSqliteBase>(m_fichier, Ouverture::LectureSeule);
     lecture->m_arret = std::move(arret);
-    const auto interrompre = [](void* base) -> int { return static_cast<TSqliteBase*>(base)->m_arret.stop_requested(); };
+    const auto interrompre = [](void* base) -> int {
+        return static_cast<TSqliteBase*>(base)->m_arret.stop_requested();
+    };
     m_api.progress_handler(lecture->m_connexion, InstructionsEntreDeuxControles, interrompre, lecture.get());
     return lecture;
 }
@@ -281,7 +283,8 @@ TLot::~TLot()
 {
     if (!m_droit) return;
     try {
-        if (m_base.InTransaction()) m_base.ExecuterScript(m_imbrique ? u"ROLLBACK TO lot; RELEASE lot"_s : u"ROLLBACK"_s);
+        if (m_base.InTransaction())
+            m_base.ExecuterScript(m_imbrique ? u"ROLLBACK TO lot; RELEASE lot"_s : u"ROLLBACK"_s);
     } catch (const ESqlite& erreur) {
         qWarning("%s", erreur.what());
     }

@@ -12,8 +12,7 @@ struct TDefinition
 
 // A stored table is current only when its text equals the one below, spacing included: never tidy these.
 constexpr TDefinition Tables[] = {
-    {"configuration",
-     "CREATE TABLE `%` (`Cle` VARCHAR( 255 ) NOT NULL UNIQUE, `Valeur` VARCHAR( 255 ))"},
+    {"configuration", "CREATE TABLE `%` (`Cle` VARCHAR( 255 ) NOT NULL UNIQUE, `Valeur` VARCHAR( 255 ))"},
     {"diffusion_historique",
      "CREATE TABLE `%` (`id` INTEGER PRIMARY KEY, `date` INT( 11 ) NOT NULL , `titre_id` INTEGER NOT NULL,"
      " `auditeurs` INT( 5 ) NOT NULL DEFAULT 0)"},
@@ -56,20 +55,17 @@ constexpr TDefinition Tables[] = {
      " `defaut` TINYINT( 1 ) NOT NULL, `type` VARCHAR( 255 ) NOT NULL, `lien` VARCHAR( 255 ) NOT NULL,"
      "`montage` VARCHAR( 255 ) NOT NULL, `offset` INT( 7 ) NOT NULL, `tag` VARCHAR( 255 ) NOT NULL,"
      " `duree` INT( 3 ) NOT NULL)"},
-    {"emissions",
-     "CREATE TABLE `%` (`id` INTEGER PRIMARY KEY, `message` VARCHAR( 255 ) NOT NULL ,"
-     " `parametres` VARCHAR( 255 ) NOT NULL, `enregistrement` TINYINT( 0 ) NOT NULL DEFAULT 0,"
-     " `source` TINYINT( 0 ) NOT NULL DEFAULT 0, `repertoire` VARCHAR( 255 ) NOT NULL ,"
-     "`nom` VARCHAR( 255 ) NOT NULL, `podcast` TINYINT( 0 ) NOT NULL DEFAULT 0,"
-     " `podcast_repertoire` VARCHAR( 255 ) NOT NULL ,`podcast_nom` VARCHAR( 255 ) NOT NULL,"
-     " `podcast_delai` INTEGER, `source_titrage` INTEGER DEFAULT -1, `pub_desactivee` TINYINT DEFAULT 0)"},
-    {"evenements",
-     "CREATE TABLE `%` (`id` INTEGER PRIMARY KEY, `message` VARCHAR( 255 ) NOT NULL ,"
-     " `parametres` VARCHAR( 255 ) NOT NULL)"},
-    {"pub_annonceurs",
-     "CREATE TABLE `%` (`id` INTEGER PRIMARY KEY AUTOINCREMENT, `nom` TEXT NOT NULL,"
-     " `commentaire` TEXT NOT NULL, `login` TEXT NOT NULL, `passe` TEXT NOT NULL,"
-     " `actif` TINYINT ( 1 ) NOT NULL DEFAULT 1)"},
+    {"emissions", "CREATE TABLE `%` (`id` INTEGER PRIMARY KEY, `message` VARCHAR( 255 ) NOT NULL ,"
+                  " `parametres` VARCHAR( 255 ) NOT NULL, `enregistrement` TINYINT( 0 ) NOT NULL DEFAULT 0,"
+                  " `source` TINYINT( 0 ) NOT NULL DEFAULT 0, `repertoire` VARCHAR( 255 ) NOT NULL ,"
+                  "`nom` VARCHAR( 255 ) NOT NULL, `podcast` TINYINT( 0 ) NOT NULL DEFAULT 0,"
+                  " `podcast_repertoire` VARCHAR( 255 ) NOT NULL ,`podcast_nom` VARCHAR( 255 ) NOT NULL,"
+                  " `podcast_delai` INTEGER, `source_titrage` INTEGER DEFAULT -1, `pub_desactivee` TINYINT DEFAULT 0)"},
+    {"evenements", "CREATE TABLE `%` (`id` INTEGER PRIMARY KEY, `message` VARCHAR( 255 ) NOT NULL ,"
+                   " `parametres` VARCHAR( 255 ) NOT NULL)"},
+    {"pub_annonceurs", "CREATE TABLE `%` (`id` INTEGER PRIMARY KEY AUTOINCREMENT, `nom` TEXT NOT NULL,"
+                       " `commentaire` TEXT NOT NULL, `login` TEXT NOT NULL, `passe` TEXT NOT NULL,"
+                       " `actif` TINYINT ( 1 ) NOT NULL DEFAULT 1)"},
     {"pub_campagnes",
      "CREATE TABLE `%` (`id` INTEGER PRIMARY KEY AUTOINCREMENT, `nom` TEXT NOT NULL ,"
      " `repertoire_source` TEXT NOT NULL, `id_annonceur` INT ( 11 ) NOT NULL DEFAULT 0,"
@@ -82,16 +78,13 @@ constexpr TDefinition Tables[] = {
      " `rang` INT( 11 ) NOT NULL DEFAULT 0, `id_campagne` INT( 11 ) NOT NULL DEFAULT 0,"
      " `auditeurs` INT( 11 ) NOT NULL DEFAULT -2, `erreur` TINYINT( 1 ) NOT NULL DEFAULT 0,"
      " `transmis` TINYINT( 1 ) NOT NULL DEFAULT 0, `nom_campagne` TEXT, `nom_annonceur` TEXT)"},
-    {"pub_requete",
-     "CREATE TABLE `%` (`date` INT( 11 ) NOT NULL DEFAULT -2, `horaires` TEXT NOT NULL,"
-     " `jours` INT( 5 ) DEFAULT 127)"},
-    {"statistiques",
-     "CREATE TABLE `%` (`date` INT( 11 ) NOT NULL ,`serveur_id` INTEGER NOT NULL ,"
-     "`etat` TINYINT( 1 ) NOT NULL ,`auditeurs` INT( 4 ) NOT NULL DEFAULT 0)"},
-    {"podcasting",
-     "CREATE TABLE `%` (`id` INTEGER PRIMARY KEY, `etat` INT( 1 ) NOT NULL, `date` INT( 11 ) NOT NULL ,"
-     " `nom` VARCHAR( 255 ) NOT NULL, `repertoire_ftp` VARCHAR( 255 ) NOT NULL,"
-     " `nom_ftp` VARCHAR( 255 ) NOT NULL)"},
+    {"pub_requete", "CREATE TABLE `%` (`date` INT( 11 ) NOT NULL DEFAULT -2, `horaires` TEXT NOT NULL,"
+                    " `jours` INT( 5 ) DEFAULT 127)"},
+    {"statistiques", "CREATE TABLE `%` (`date` INT( 11 ) NOT NULL ,`serveur_id` INTEGER NOT NULL ,"
+                     "`etat` TINYINT( 1 ) NOT NULL ,`auditeurs` INT( 4 ) NOT NULL DEFAULT 0)"},
+    {"podcasting", "CREATE TABLE `%` (`id` INTEGER PRIMARY KEY, `etat` INT( 1 ) NOT NULL, `date` INT( 11 ) NOT NULL ,"
+                   " `nom` VARCHAR( 255 ) NOT NULL, `repertoire_ftp` VARCHAR( 255 ) NOT NULL,"
+                   " `nom_ftp` VARCHAR( 255 ) NOT NULL)"},
 };
 
 constexpr TDefinition Index[] = {
@@ -127,7 +120,8 @@ void CreerIndex(TSqliteBase& base)
 {
     for (const auto& [nom, cible] : Index) {
         try {
-            base.Execute(u"CREATE INDEX IF NOT EXISTS %1 ON %2"_s.arg(QLatin1StringView(nom), QLatin1StringView(cible)));
+            base.Execute(
+                u"CREATE INDEX IF NOT EXISTS %1 ON %2"_s.arg(QLatin1StringView(nom), QLatin1StringView(cible)));
         } catch (const ESqlite& erreur) {
             qWarning("%s", erreur.what());
         }

@@ -24,7 +24,8 @@ TChargement Charger()
         return {{}, u"Le fichier %1 est introuvable. Réinstallez Tarvolen."_s.arg(chemin)};
 
     QLibrary bibliotheque(chemin);
-    if (!bibliotheque.load()) return {{}, u"Chargement de %1 impossible : %2"_s.arg(chemin, bibliotheque.errorString())};
+    if (!bibliotheque.load())
+        return {{}, u"Chargement de %1 impossible : %2"_s.arg(chemin, bibliotheque.errorString())};
 
     TChargement chargement;
     const auto resoudre = [&]<class Fonction>(Fonction& fonction, const char* nom) {

@@ -62,7 +62,8 @@ private:
     QList<TColonneStockee> Colonnes(const QString& table)
     {
         QList<TColonneStockee> colonnes;
-        auto requete = m_base.Prepare(u"SELECT lower(name), dflt_value, \"notnull\" FROM pragma_table_info(?)"_s, table);
+        auto requete =
+            m_base.Prepare(u"SELECT lower(name), dflt_value, \"notnull\" FROM pragma_table_info(?)"_s, table);
         while (requete.Step())
             colonnes.append({requete.Column_Str(0), requete.Column_Str(1), requete.Column_Bool(2)});
         return colonnes;
@@ -121,8 +122,9 @@ private:
         }
 
         if (!valeurs.contains(QString())) {
-            const int copiees = m_base.Execute(u"INSERT OR IGNORE INTO \"%1\" SELECT %2 FROM \"%3\" ORDER BY rowid"_s.arg(
-                table, valeurs.join(u", "), ancienne));
+            const int copiees =
+                m_base.Execute(u"INSERT OR IGNORE INTO \"%1\" SELECT %2 FROM \"%3\" ORDER BY rowid"_s.arg(
+                    table, valeurs.join(u", "), ancienne));
             m_lignesPerdues |= copiees != m_base.Entier(u"SELECT COUNT(*) FROM \"%1\""_s.arg(ancienne));
             m_base.Execute(u"DROP TABLE \"%1\""_s.arg(ancienne));
             return true;

@@ -1,0 +1,27 @@
+#include "core/journal.h"
+
+using namespace Qt::StringLiterals;
+
+void TJournal::Ajouter(const QString& message, TDateTime date)
+{
+    if (message.isEmpty()) {
+        if (!m_lignes.isEmpty()) AjouterLigne({});
+        return;
+    }
+    const QString ligne =
+        u"(%1) %2"_s.arg(QDateTime(JourDe(date), HeureDe(date)).toString(u"dd/MM - hh:mm:ss"), message);
+    if (m_lignes.value(0) != ligne) AjouterLigne(ligne);
+}
+
+void TJournal::AjouterLigne(const QString& ligne)
+{
+    m_lignes.prepend(ligne);
+    if (m_lignes.size() > Capacite) m_lignes.removeLast();
+    emit LigneAjoutee(ligne);
+}
+
+void TJournal::Vider()
+{
+    m_lignes.clear();
+    emit Vide();
+}

@@ -1,0 +1,19 @@
+#include "shell/station.h"
+
+// Whatever points against the order of the folders is a signal, and is connected here.
+
+TStation::TStation(TSqliteBase& base, const TParametresIni& ini) : Contexte{base, ini}
+{
+    RelierEmissions();
+    RelierBibliotheque();
+    RelierTitrage();
+    RelierPublicites();
+}
+
+void TStation::RelierEmissions() {}
+
+void TStation::RelierBibliotheque() {}
+
+void TStation::RelierTitrage() {}
+
+void TStation::RelierPublicites() {}
