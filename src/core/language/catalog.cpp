@@ -1,6 +1,7 @@
 #include "core/language/catalog.h"
 
 #include "core/product.h"
+#include "core/text/text.h"
 
 #include <span>
 
@@ -38,10 +39,31 @@ QList<TGenre> LireCodes(const TLectureCle& lire, std::span<const TCodeIntegre> t
     return codes;
 }
 
+/// In these texts "|" separates cells or frames a date.
+bool GardeSesBarres(Msg message)
+{
+    return message == Msg::DureeApproximative || message == Msg::NombreDeDiffusions ||
+           message == Msg::ModelePlanningGenere;
+}
+
 /// Fills the placeholders whose value is the same wherever the text is shown.
 void Preparer(QHash<Msg, QString>& textes)
 {
     textes[Msg::BasePlusRecente].replace(u'%', Produit::AdresseTelechargement);
+    textes[Msg::FichierImportInvalide].replace(u'%', Produit::Nom);
+
+    const QString parametres = textes.value(Msg::OngletParametres);
+    textes[Msg::InfoAlternanceNom].replace(u'$', parametres);
+    textes[Msg::CompleterIdentiteRadio].replace(u'%', parametres);
+
+    const auto formater = [&textes](Msg message, const auto&... arguments) {
+        textes.insert(message, FormaterSansErreur(textes.value(message), arguments...));
+    };
+    formater(Msg::ConseilAuteurCompositeur, textes.value(Msg::ColonneAuteur), textes.value(Msg::ColonneCompositeur));
+    formater(Msg::ConseilReferencesDisque, textes.value(Msg::ColonneIsrc), textes.value(Msg::ColonneReference),
+             textes.value(Msg::ColonneCodeBarre));
+    formater(Msg::ModelePlanningGenere, textes.value(Msg::FormatDateLong), u"hh:mm:ss"_s);
+    textes[Msg::ModelePlanningGenere].replace(u'|', u'%');
 }
 
 } // namespace
@@ -51,7 +73,7 @@ TCatalogue ConstruireCatalogue(const TLectureCle& lire)
     TCatalogue catalogue{.Genres = LireCodes(lire, TableGenres), .Supports = LireCodes(lire, TableSupports)};
     for (const TTexteIntegre& entree : TraductionFrancaise) {
         QString texte = LireTraduction(lire, entree.Cle, entree.Francais);
-        texte.replace(u'|', u'\n');
+        if (!GardeSesBarres(entree.Message)) texte.replace(u'|', u'\n');
         catalogue.MessagesTraduits.insert(entree.Message, texte);
     }
     Preparer(catalogue.MessagesTraduits);

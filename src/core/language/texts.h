@@ -12,7 +12,9 @@ class QObject;
 // The texts are declared in resources/translations/texts.tsv. Any thread may read them; they are French until a
 // language is applied.
 
-/// The text in the current language, with real line breaks. Its placeholders are the caller's to fill.
+/// The text in the current language, with real line breaks. Its placeholders are the caller's to fill, except
+/// those that stand for the product, its download page or another text of a message. `DureeApproximative` and
+/// `NombreDeDiffusions` keep their "|"; `ModelePlanningGenere` is a pattern for `FormaterTexteDate`.
 QString Texte(Msg message);
 
 /// 0 for Monday to 6 for Sunday.
@@ -35,3 +37,22 @@ struct TGenre
 
 QList<TGenre> ListeGenres();
 QList<TGenre> ListeSupports();
+
+// Texts made of other texts.
+
+/// "(Aucun)"
+QString TexteAucun();
+/// "-- Erreur --"
+QString TexteErreurEncadre();
+/// "Etat :"
+QString TexteEtat();
+/// "Serveur :"
+QString TexteServeur();
+/// "Audience du" and the long date, as a pattern for `FormaterTexteDate`.
+QString ModeleAudienceDu();
+/// "Généré par" and the product's name.
+QString TexteGenerePar();
+QString QuestionSuppressionParTitre();
+QString QuestionSuppressionParArtiste();
+/// "* Autopromotion *", shown where an advertiser's name would be.
+QString TexteAutopromotion();
