@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+/// A PulseAudio of this process's own, which its children use too. It has two outputs that lead nowhere,
+/// "Studio" (48 kHz, stereo) and "Casque" (44.1 kHz, stereo), and their loopback devices.
+class TServeurSonPrive
+{
+public:
+    TServeurSonPrive();
+    ~TServeurSonPrive();
+
+    /// Plays a sine wave on the output until the server ends.
+    void JouerSinus(const QString& sortie, int hauteur);
+    /// As if the card were pulled out.
+    void Debrancher(const QString& sortie);
+    void Tuer();
+
+private:
+    QTemporaryDir m_dossier;
+    QProcess m_serveur;
+};
