@@ -103,7 +103,8 @@ public:
     /// Goes to a packet at or before the position.
     void Rejoindre(TDureeAudio position)
     {
-        const int64_t date = position.count() > 0 ? std::llround(position.count() / av_q2d(BaseDeTemps()) + Origine()) : 0;
+        const int64_t date =
+            position.count() > 0 ? std::llround(position.count() / av_q2d(BaseDeTemps()) + Origine()) : 0;
         Verifier(av_seek_frame(m_contexte.get(), m_piste->index, date, AVSEEK_FLAG_BACKWARD));
     }
 
@@ -134,8 +135,9 @@ class TFichierDecode : public TSourceAudio
 {
 public:
     explicit TFichierDecode(const QString& chemin)
-        : m_duree(TConteneur(chemin).Mesurer()), m_conteneur(chemin),
-          m_format{m_conteneur.Parametres().sample_rate, std::min(m_conteneur.Parametres().ch_layout.nb_channels, 2)},
+        : m_duree(TConteneur(chemin).Mesurer()),
+          m_conteneur(chemin), m_format{m_conteneur.Parametres().sample_rate,
+                                        std::min(m_conteneur.Parametres().ch_layout.nb_channels, 2)},
           m_decodeur(Alloue(avcodec_alloc_context3(m_conteneur.Codec())))
     {
         Verifier(avcodec_parameters_to_context(m_decodeur.get(), &m_conteneur.Parametres()));

@@ -99,7 +99,9 @@ QString Decoder(char codage, QByteArrayView octets)
 {
     switch (codage) {
     case 0: return DepuisAnsi(octets);
-    case 1: return DecoderUnicode(octets.startsWith("\xFE\xFF") ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE, octets);
+    case 1:
+        return DecoderUnicode(octets.startsWith("\xFE\xFF") ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE,
+                              octets);
     case 2: return DecoderUnicode(QStringDecoder::Utf16BE, octets);
     case 3: return DecoderUnicode(QStringDecoder::Utf8, octets);
     default: return {};

@@ -35,8 +35,9 @@ TEncodeurMp3::TEncodeurMp3(const QString& fichier, int frequenceSource, TFormatM
 {
     QStringList arguments{u"--quiet"_s, u"-r"_s, u"-s"_s, Kilohertz(frequenceSource)};
     if (format.Canaux == 1) arguments << u"-m"_s << u"m"_s;
-    arguments << u"--resample"_s << Kilohertz(format.Frequence) << u"--cbr"_s << u"-b"_s << QString::number(format.Debit)
-              << u"-"_s << QDir::toNativeSeparators(QFileInfo(fichier).absoluteFilePath());
+    arguments << u"--resample"_s << Kilohertz(format.Frequence) << u"--cbr"_s << u"-b"_s
+              << QString::number(format.Debit) << u"-"_s
+              << QDir::toNativeSeparators(QFileInfo(fichier).absoluteFilePath());
 
     m_processus.setProcessChannelMode(QProcess::MergedChannels);
     m_processus.start(ProgrammeLame(), arguments);
@@ -52,7 +53,8 @@ void TEncodeurMp3::Ecrire(std::span<const qint16> echantillons)
 {
     m_processus.write(reinterpret_cast<const char*>(echantillons.data()), std::ssize(std::as_bytes(echantillons)));
     // What the pipe cannot take yet waits in the process object: a slow disk must not hold the capture up.
-    while (m_processus.bytesToWrite() > 0 && m_processus.waitForBytesWritten(10)) {}
+    while (m_processus.bytesToWrite() > 0 && m_processus.waitForBytesWritten(10)) {
+    }
     m_processus.waitForFinished(0);
     if (m_processus.bytesToWrite() > RetardMaximal) m_processus.kill();
     if (m_processus.state() != QProcess::Running) Echouer();

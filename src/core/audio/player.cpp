@@ -53,7 +53,8 @@ void TLecteurAudio::Jouer(const std::stop_token& arret)
     };
 
     for (auto bloc = m_source->Lire(); !bloc.empty(); bloc = m_source->Lire()) {
-        for (std::span<const qint16> reste = bloc; !reste.empty(); reste = reste.subspan(sortie->Ecrire(reste, Attente)))
+        for (std::span<const qint16> reste = bloc; !reste.empty();
+             reste = reste.subspan(sortie->Ecrire(reste, Attente)))
             if (!continuer()) return;
     }
     while (!sortie->Vider(Attente))

@@ -21,7 +21,8 @@ TPeripheriqueAudio ChoisirEntree(const QString& nom)
 
 } // namespace
 
-void EnregistrerMp3(const QString& peripherique, TFormatMp3 format, const QString& fichier, const std::stop_token& arret)
+void EnregistrerMp3(const QString& peripherique, TFormatMp3 format, const QString& fichier,
+                    const std::stop_token& arret)
 {
     const TPeripheriqueAudio appareil = ChoisirEntree(peripherique);
     const auto entree = OuvrirEntreeAudio(appareil, {appareil.Frequence, format.Canaux});

@@ -58,7 +58,8 @@ public:
     /// Handles what has already arrived, then waits for the condition.
     bool Attendre(const auto& condition, std::chrono::milliseconds attente)
     {
-        while (pa_mainloop_iterate(m_boucle.get(), 0, nullptr) > 0) {}
+        while (pa_mainloop_iterate(m_boucle.get(), 0, nullptr) > 0) {
+        }
         for (const QDeadlineTimer limite(attente);;) {
             Verifier(PA_CONTEXT_IS_GOOD(pa_context_get_state(Contexte())));
             if (condition()) return true;
@@ -162,7 +163,8 @@ public:
             return 0;
         size_t octets = std::min(echantillons.size_bytes(), pa_stream_writable_size(m_flux.get()));
         octets -= octets % pa_frame_size(&m_format);
-        m_serveur.Verifier(pa_stream_write(m_flux.get(), echantillons.data(), octets, nullptr, 0, PA_SEEK_RELATIVE) >= 0);
+        m_serveur.Verifier(pa_stream_write(m_flux.get(), echantillons.data(), octets, nullptr, 0, PA_SEEK_RELATIVE) >=
+                           0);
         return octets / sizeof(qint16);
     }
 

@@ -25,7 +25,8 @@ constexpr PROPERTYKEY CleNom{{0xa45c254e, 0xdf1c, 0x4efd, {0x80, 0x20, 0x67, 0xd
 void Verifier(HRESULT resultat)
 {
     if (FAILED(resultat))
-        throw std::runtime_error("WASAPI: error 0x" + QByteArray::number(static_cast<uint>(resultat), 16).toStdString());
+        throw std::runtime_error("WASAPI: error 0x" +
+                                 QByteArray::number(static_cast<uint>(resultat), 16).toStdString());
 }
 
 /// Keeps COM open on this thread, in whichever mode the thread already has.
@@ -131,7 +132,8 @@ protected:
 
         const auto trame = static_cast<WORD>(format.Canaux * sizeof(qint16));
         const auto frequence = static_cast<DWORD>(format.Frequence);
-        const WAVEFORMATEX pcm{WAVE_FORMAT_PCM, static_cast<WORD>(format.Canaux), frequence, frequence * trame, trame, 16};
+        const WAVEFORMATEX pcm{
+            WAVE_FORMAT_PCM, static_cast<WORD>(format.Canaux), frequence, frequence * trame, trame, 16};
         const DWORD options = AUDCLNT_STREAMFLAGS_AUTOCONVERTPCM | AUDCLNT_STREAMFLAGS_SRC_DEFAULT_QUALITY |
                               (m_boucle ? AUDCLNT_STREAMFLAGS_LOOPBACK : 0);
         m_client = ClientDe(*appareil.Get());
@@ -211,7 +213,8 @@ public:
     size_t Ecrire(std::span<const qint16> echantillons, std::chrono::milliseconds attente) override
     {
         if (!Attendre([this] { return EnAttente() < m_capacite; }, attente)) return 0;
-        const auto trames = std::min(static_cast<UINT32>(echantillons.size() / m_format.Canaux), m_capacite - EnAttente());
+        const auto trames =
+            std::min(static_cast<UINT32>(echantillons.size() / m_format.Canaux), m_capacite - EnAttente());
         const size_t nombre = size_t{trames} * m_format.Canaux;
         BYTE* donnees = nullptr;
         Verifier(m_rendu->GetBuffer(trames, &donnees));
