@@ -1,40 +1,13 @@
 #include "platform/code_page.h"
 
-namespace {
-
-// Windows-1252 is Latin-1 but for these 32 codes. The five unassigned ones keep their control character, so that
-// any byte survives a round trip.
-constexpr char16_t DebutZone = 0x80;
-constexpr QStringView Zone = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
-static_assert(Zone.size() == 32);
-
-bool DansZone(char16_t code)
-{
-    return code >= DebutZone && code < DebutZone + Zone.size();
-}
-
-char Encoder(QChar caractere)
-{
-    if (caractere.unicode() <= 0xFF && !DansZone(caractere.unicode())) return caractere.toLatin1();
-    const qsizetype rang = Zone.indexOf(caractere);
-    return rang < 0 ? '?' : static_cast<char>(DebutZone + rang);
-}
-
-} // namespace
+#include "platform/windows_1252.h"
 
 QByteArray EncoderPageDeCode(QStringView texte)
 {
-    QByteArray octets;
-    octets.reserve(texte.size());
-    for (const QChar caractere : texte)
-        if (!caractere.isLowSurrogate()) octets += Encoder(caractere);
-    return octets;
+    return VersWindows1252(texte);
 }
 
 QString DecoderPageDeCode(QByteArrayView octets)
 {
-    QString texte = QString::fromLatin1(octets);
-    for (QChar& caractere : texte)
-        if (DansZone(caractere.unicode())) caractere = Zone[caractere.unicode() - DebutZone];
-    return texte;
+    return DepuisWindows1252(octets);
 }
