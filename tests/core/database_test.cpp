@@ -1,0 +1,185 @@
+#include "core/database/configuration.h"
+#include "core/database/list_store.h"
+
+#include "support/support.h"
+#include "support/test_station.h"
+
+#include <future>
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+namespace {
+
+struct Database : testing::Test, TStationEssai
+{
+    qint64 Ajouter(const QString& message)
+    {
+        return Base.Inserer("INSERT INTO evenements (message, parametres) VALUES (?, '')", message);
+    }
+    QStringList Messages() { return Lignes("SELECT message FROM evenements ORDER BY id"); }
+};
+
+struct TMessageEssai
+{
+    qint64 IDBase = 0;
+    std::optional<QString> Texte;
+};
+
+struct TMagasinEssai : TMagasinListe<TMessageEssai>
+{
+    explicit TMagasinEssai(TSqliteBase& base) : TMagasinListe(base, "evenements") {}
+
+    std::vector<TMessageEssai> Lire() override
+    {
+        std::vector<TMessageEssai> liste;
+        for (auto requete = m_base.Prepare("SELECT id, message FROM evenements"); requete.Step();)
+            liste.push_back({requete.Column_Int64(0), requete.Column_Str(1)});
+        return liste;
+    }
+    void Modifier(const TMessageEssai& message) override
+    {
+        m_base.Execute("UPDATE evenements SET message = ? WHERE id = ?", message.Texte, message.IDBase);
+    }
+    void Inserer(TMessageEssai& message) override
+    {
+        message.IDBase = m_base.Inserer("INSERT INTO evenements (message, parametres) VALUES (?, '')", message.Texte);
+    }
+};
+
+} // namespace
+
+TEST_F(Database, BindsValuesInTheirStoredForms)
+{
+    EXPECT_THAT(Lignes("SELECT ?, ?, ?, ? IS NULL, ? IS NULL, ?, CAST(x'E9' AS TEXT)", u"l'été"_s, true,
+                       Le("1970-01-02"), std::optional<int>(), QString(), 1.5),
+                ElementsAre(u"l'été|-1|86400|1|0|1.5|é"_s));
+}
+
+TEST_F(Database, ErrorsNameTheStatementButNotItsValues)
+{
+    const auto ecrire = [&] { Base.Execute("INSERT INTO serveurs (passe) VALUES (?)", u"hackme"_s); };
+    EXPECT_THAT(ecrire, ThrowsMessage<ESqlite>(AllOf(HasSubstr("Instruction refusée (INSERT INTO serveurs"),
+                                                     HasSubstr("NOT NULL"), Not(HasSubstr("hackme")))));
+    EXPECT_THROW(Base.Execute("SELECT ?, ?", 1), ESqlite);
+
+    const QString absent = Dossier.filePath("absent.db");
+    EXPECT_THAT([&] { TSqliteBase{absent}; }, ThrowsMessage<ESqlite>(HasSubstr("Fichier introuvable")));
+    EXPECT_FALSE(QFile::exists(absent));
+}
+
+TEST_F(Database, AnInnerBatchUndoesOnlyItsOwnWritesAndOnlyTheOuterOneCommits)
+{
+    TLot lot{Base};
+    Ajouter("avant");
+    {
+        const TLot rate{Base};
+        Ajouter("perdu");
+    }
+    TLot reussi{Base};
+    Ajouter("après");
+    reussi.Valider();
+    EXPECT_EQ(Base.OuvrirLecture()->Entier("SELECT COUNT(*) FROM evenements"), 0);
+
+    lot.Valider();
+    EXPECT_EQ(Base.OuvrirLecture()->Entier("SELECT COUNT(*) FROM evenements"), 2);
+    EXPECT_THAT(Messages(), ElementsAre("avant", "après"));
+}
+
+TEST_F(Database, ABatchThatTheEngineRolledBackTakesNoFurtherWrite)
+{
+    {
+        TLot lot{Base};
+        Ajouter("début");
+        EXPECT_THROW(Base.Execute("INSERT OR ROLLBACK INTO evenements (message) VALUES (NULL)"), ESqlite);
+        EXPECT_THROW(Ajouter("suite"), ESqlite);
+        EXPECT_THROW(lot.Valider(), ESqlite);
+    }
+    Ajouter("seul");
+    EXPECT_THAT(Messages(), ElementsAre("seul"));
+}
+
+TEST_F(Database, AFailingThreadTakesNothingOfAnothersWrites)
+{
+    auto maladroit = std::async(std::launch::async, [&] {
+        for (int tour = 0; tour < 100; ++tour) {
+            const TLot lot{Base};
+            Ajouter("annulé");
+            EXPECT_THROW(Base.Execute("INSERT INTO evenements (message) VALUES (NULL)"), ESqlite);
+        }
+    });
+    QStringList attendues;
+    for (int tour = 0; tour < 100; ++tour) {
+        const QString message = QString::number(tour);
+        attendues << QString::number(Ajouter(message)) + u'|' + message;
+    }
+    maladroit.get();
+
+    EXPECT_EQ(Lignes("SELECT id, message FROM evenements ORDER BY id"), attendues);
+    EXPECT_FALSE(Base.InTransaction());
+}
+
+TEST_F(Database, ALongReadHoldsNoWriteUpAndCanBeStopped)
+{
+    Ajouter("un");
+    std::stop_source arret;
+    const auto lecture = Base.OuvrirLecture(arret.get_token());
+    auto requete = lecture->Prepare("SELECT message FROM evenements");
+    ASSERT_TRUE(requete.Step());
+    Ajouter("deux");
+    EXPECT_FALSE(requete.Step());
+
+    arret.request_stop();
+    EXPECT_THROW(
+        lecture->Entier("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT MAX(i) FROM n"),
+        ESqlite);
+}
+
+TEST_F(Database, ACopyHoldsWhatWasCommittedAndAFailedOneIsReported)
+{
+    const QString copie = Dossier.filePath("copies/copie.db");
+    EXPECT_THROW(Base.CopierVers(copie), ESqlite);
+
+    Deposer(copie, "ancienne");
+    Ajouter("validé");
+    const TLot lot{Base};
+    Ajouter("en cours");
+    Base.CopierVers(copie);
+
+    EXPECT_EQ(TSqliteBase(copie).Entier("SELECT COUNT(*) FROM evenements"), 1);
+    EXPECT_THAT(QDir(Dossier.filePath("copies")).entryList(QDir::Files), ElementsAre("copie.db"));
+}
+
+TEST_F(Database, ServerIdsAreNeverGivenTwice)
+{
+    Base.Execute("INSERT INTO serveurs (id, pseudo, adresse, type, login, passe, montage) VALUES (7,'','',0,'','','')");
+    EXPECT_EQ(AvancerIndexServeurs(Base), 8);
+    Base.Execute("DELETE FROM serveurs");
+    EXPECT_EQ(AvancerIndexServeurs(Base), 9);
+}
+
+TEST_F(Database, AListIsSavedWholeOrNotAtAllAndNeverBeforeItWasLoaded)
+{
+    Ajouter("un");
+    Ajouter("deux");
+    TMagasinEssai magasin(Base);
+    std::vector<TMessageEssai> liste;
+    EXPECT_THROW(magasin.Enregistrer(liste), ESqlite);
+
+    liste = magasin.Charger();
+    liste.erase(liste.begin());
+    liste[0].Texte = "DEUX";
+    liste.push_back({0, "trois"});
+    liste.push_back({0, std::nullopt});
+    EXPECT_THROW(magasin.Enregistrer(liste), ESqlite);
+    EXPECT_THAT(Messages(), ElementsAre("un", "deux"));
+    EXPECT_EQ(liste[1].IDBase, 0);
+
+    liste.pop_back();
+    magasin.Enregistrer(liste);
+    EXPECT_THAT(Messages(), ElementsAre("DEUX", "trois"));
+    EXPECT_EQ(liste[1].IDBase, 3);
+}

@@ -1,0 +1,137 @@
+#include "core/crypto/scrambling.h"
+#include "core/database/configuration.h"
+#include "core/database/schema.h"
+
+#include "support/support.h"
+#include "support/test_station.h"
+
+#include <QCryptographicHash>
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct DatabaseUpgrade : testing::Test
+{
+    QTemporaryDir Dossier;
+    QString Fichier = Dossier.filePath("Tarvolen.db");
+
+    void Preparer(const QString& sql) { TSqliteBase(Fichier, TSqliteBase::Ouverture::Creer).ExecuterScript(sql); }
+
+    /// Opens the file as the program does, and gives the query's rows.
+    QStringList Ouvrir(const QString& sql = "SELECT 1")
+    {
+        TStationEssai station{.Connexion = OuvrirBase(Fichier)};
+        const QStringList lignes = station.Lignes(sql);
+        FermerBase(std::move(station.Connexion));
+        return lignes;
+    }
+
+    QStringList CopiesDeSecours() { return QDir(Dossier.path()).entryList({"*.bak"}); }
+};
+
+} // namespace
+
+TEST_F(DatabaseUpgrade, ANewFileHasTheExactSchemaAndIsNotRebuilt)
+{
+    Deposer(Fichier, {});
+    const QStringList tables = Ouvrir("SELECT sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    EXPECT_EQ(tables.size(), 17);
+    // Files already in use are compared with these very texts.
+    EXPECT_EQ(QCryptographicHash::hash(tables.join(u'\n').toUtf8(), QCryptographicHash::Md5).toHex(),
+              "ed02c88a1912325bb05356f0c108cacb");
+    EXPECT_THAT(Ouvrir("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'tvl%'"), ElementsAre("8"));
+    EXPECT_EQ(LireVersionBase(Fichier), "5");
+
+    const QStringList modifications = Ouvrir("PRAGMA schema_version");
+    EXPECT_EQ(Ouvrir("PRAGMA schema_version"), modifications);
+    EXPECT_THAT(QDir(Dossier.path()).entryList(QDir::Files), ElementsAre("Tarvolen.db"));
+}
+
+TEST_F(DatabaseUpgrade, OlderLayoutsKeepTheirRows)
+{
+    DefinirCleBrouillage("radio@example.test");
+    const QString telechargement = "id INTEGER PRIMARY KEY, source, repertoire, nom, heure, jours, debit_max";
+    const struct
+    {
+        QString Ancienne, Requete;
+        QStringList Lignes;
+    } cas[] = {
+        {"CREATE TABLE telechargements (" + telechargement +
+             R"(); INSERT INTO telechargements VALUES (4, 'ftp://moi:hackme@hote/a_\DD\.mp3#x', 'r', 'n', 60, 3, 9))",
+         "SELECT id, source, login, passe, jours, date, debut > 40000, actif, supprimer, passif FROM telechargements",
+         {R"(4|ftp://hote/a_\DD\.mp3|moi|pL9kjrOc|3|0|1|1|1|0)"}},
+        {"CREATE TABLE telechargements (" + telechargement +
+             ", login, passe, date, debut, fin, actif, supprimer, passif);"
+             "INSERT INTO telechargements VALUES (1, 's', 'r', 'n', 0, 0, 0, 'l', 'p', 1, 5, 6, 0, 0, -1)",
+         "SELECT login, date, debut, fin, actif, supprimer, passif FROM telechargements",
+         {"l|1|5|6|0|0|-1"}},
+        {"CREATE TABLE emissions (id, message, parametres, enregistrement, source, repertoire, nom, podcast, "
+         "podcast_repertoire, podcast_nom, podcast_delai, source_titrage);"
+         "INSERT INTO emissions VALUES (2, 'Matin', 'p', 1, 0, 'r', 'n', 0, '', '', 5, 3)",
+         "SELECT id, message, source_titrage, pub_desactivee FROM emissions",
+         {"2|Matin|3|0"}},
+        {"CREATE TABLE diffusion_historique (date, titre_id, auditeurs);"
+         "INSERT INTO diffusion_historique VALUES (20, 5, 1), (10, 6, NULL)",
+         "SELECT * FROM diffusion_historique",
+         {"1|20|5|1", "2|10|6|0"}},
+        {"CREATE TABLE diffusion_playlist_titres (id, titre, artiste_id, premiere_diffusion);"
+         "INSERT INTO diffusion_playlist_titres VALUES (5, 'A', 1, 0), (6, 'B', 1, 0);"
+         "CREATE TABLE diffusion_historique (date, titre_id, auditeurs);"
+         "INSERT INTO diffusion_historique VALUES (0, 5, 0), (100, 0, 0), (150, 5, 0), (350, 6, 0)",
+         "SELECT id, titre, duree, genre, support, rondelle FROM diffusion_playlist_titres",
+         {"5|A|150|CHT|F|1", "6|B|0|CHT|F|1"}},
+        {TexteCreationTable("diffusion_playlist_titres").remove(" DEFAULT \"F\"") +
+             "; INSERT INTO diffusion_playlist_titres (titre, artiste_id, genre, auteur) VALUES ('A', 1, '', 'X')",
+         "SELECT titre, genre, support, auteur FROM diffusion_playlist_titres",
+         {"A|CHT|F|X"}},
+        {"CREATE TABLE statistiques (auditeurs, etat, serveur_id, date); INSERT INTO statistiques VALUES (9, 3, 1, 77)",
+         "SELECT * FROM statistiques",
+         {"77|1|3|9"}},
+        {TexteCreationTable("titrage_serveurs") +
+             "; INSERT INTO titrage_serveurs VALUES (1, '', 3, '', '', '', 0, 1), (2, '', 4, '', '', '', 0, 1)",
+         "SELECT type, actif FROM titrage_serveurs",
+         {"0|0", "3|1"}},
+    };
+    for (const auto& [ancienne, requete, lignes] : cas) {
+        SCOPED_TRACE(ancienne.toStdString());
+        QFile::remove(Fichier);
+        Preparer(ancienne);
+        EXPECT_EQ(Ouvrir(requete), lignes);
+        EXPECT_EQ(Ouvrir(requete), lignes);
+        EXPECT_THAT(CopiesDeSecours(), IsEmpty());
+    }
+}
+
+TEST_F(DatabaseUpgrade, TheFileIsCopiedAsideBeforeRowsAreDropped)
+{
+    Preparer("CREATE TABLE serveurs (id, adresse); INSERT INTO serveurs VALUES (1, 'hote')");
+    EXPECT_THAT(Ouvrir("SELECT * FROM serveurs"), IsEmpty());
+
+    ASSERT_EQ(CopiesDeSecours().size(), 1);
+    EXPECT_EQ(TSqliteBase(Dossier.filePath(CopiesDeSecours().first())).Entier("SELECT id FROM serveurs"), 1);
+}
+
+TEST_F(DatabaseUpgrade, ADamagedFileIsRefusedUnchanged)
+{
+    Ouvrir();
+    QByteArray abime = ContenuDe(Fichier);
+    abime.replace(8192, 4096, QByteArray(4096, 'x'));
+
+    for (const QByteArray& contenu : {abime, QByteArray("not a database at all")}) {
+        Deposer(Fichier, contenu);
+        EXPECT_THROW(Ouvrir(), ESqlite);
+        EXPECT_EQ(ContenuDe(Fichier), contenu);
+    }
+}
+
+TEST_F(DatabaseUpgrade, RecognisesAFileFromALaterVersion)
+{
+    Ouvrir();
+    for (const auto& [version, plusRecente] : {std::pair{"6", true}, {"5.1", true}, {"5.0", false}, {"x", false}}) {
+        Preparer(u"UPDATE configuration SET Valeur = '%1' WHERE Cle = 'version'"_s.arg(version));
+        EXPECT_EQ(BasePlusRecente(Fichier), plusRecente) << version;
+    }
+}
