@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+
+/// An information balloon with a title and a plain text. A click on it, or `hide`, closes it.
+class TBulleInfo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TBulleInfo(QWidget* parent);
+
+    /// Opens beside a point of the screen. Without a duration it stays until it is closed.
+    void Afficher(const QPoint& pointe, const QString& titre, const QString& texte,
+                  std::optional<std::chrono::milliseconds> duree = {});
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+
+private:
+    QLabel* m_titre;
+    QLabel* m_texte;
+    QTimer m_fermeture;
+};

@@ -1,0 +1,196 @@
+#include "components/controls/fields.h"
+
+#include "components/dialogs/code_viewer.h"
+#include "components/dialogs/opening.h"
+#include "components/forms/layouts.h"
+#include "components/look/look.h"
+#include "components/look/painting.h"
+
+#include <QColorDialog>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize TailleEchantillon{30, 16};
+
+QIcon Echantillon(const QColor& couleur)
+{
+    constexpr int finesse = 2;
+    QPixmap image(TailleEchantillon * finesse);
+    image.setDevicePixelRatio(finesse);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    PeindreBoite(&peintre, QRect({}, TailleEchantillon), couleur, MelangerCouleurs(couleur, Qt::black, 30), 3);
+    peintre.end();
+    return image;
+}
+
+/// Opening needs something to open. Whether it exists is asked at the click: a share may take long to answer.
+void ActiverSiRempli(QAbstractButton* bouton, TChampSaisie* champ)
+{
+    bouton->setEnabled(false);
+    QObject::connect(champ, &TChampSaisie::Change, bouton,
+                     [=] { bouton->setEnabled(!champ->Valeur().trimmed().isEmpty()); });
+}
+
+} // namespace
+
+TChampSaisie::TChampSaisie(QAnyStringView nom) : m_saisie(CreerSaisie(nom))
+{
+    setObjectName(nom.toString() + u"Champ"_s);
+    setSizePolicy(m_saisie->sizePolicy());
+    setFocusProxy(m_saisie);
+    setLayout(EnLigne({m_saisie}));
+    layout()->setSpacing(4);
+    connect(m_saisie, &QLineEdit::textChanged, this, &TChampSaisie::Change);
+}
+
+void TChampSaisie::Definir(const QString& valeur)
+{
+    m_saisie->setText(valeur);
+    m_saisie->setCursorPosition(0);
+}
+
+TSocleBouton* TChampSaisie::AjouterBouton(TSocleBouton* bouton)
+{
+    layout()->addWidget(bouton);
+    return bouton;
+}
+
+TChampAdresse::TChampAdresse(QAnyStringView nom) : TChampSaisie(nom)
+{
+    ActiverSiRempli(
+        AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, "open_link", Msg{112}, [this] { Ouvrir(); })), this);
+}
+
+TChampAdresse* TChampAdresse::AvecScript(QAnyStringView nomBouton, const QString& script, TSourceCle cle)
+{
+    AjouterBouton(CreerBouton(nomBouton, u"PHP..."_s, "script",
+                              [this, script, cle = std::move(cle)] { AfficherScript(this, script, cle(), Valeur()); }));
+    return this;
+}
+
+TChampAdresse* TChampAdresse::AvecDocument(const QString& document)
+{
+    m_document = document;
+    return this;
+}
+
+void TChampAdresse::Ouvrir() const
+{
+    QString adresse = Valeur().trimmed();
+    if (!m_document.isEmpty() && !adresse.endsWith(u'/')) adresse += u'/';
+    OuvrirAdresse(adresse + m_document);
+}
+
+TChampChemin::TChampChemin(QAnyStringView nom, QAnyStringView icone) : TChampSaisie(nom)
+{
+    AjouterBouton(CreerBouton(nom.toString() + u'2', u"..."_s, {}, [this] { Parcourir(); }))->setFixedWidth(32);
+    ActiverSiRempli(AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, icone, Msg{112}, [this] { Ouvrir(); })),
+                    this);
+    Saisie()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Saisie(), &QWidget::customContextMenuRequested, this, &TChampChemin::AfficherMenu);
+}
+
+void TChampChemin::AjouterAuMenu(QAction* action)
+{
+    m_actions << action;
+}
+
+void TChampChemin::Parcourir()
+{
+    const QString chemin = Choisir();
+    if (chemin.isEmpty()) return;
+    Definir(chemin);
+    emit Choisi();
+}
+
+void TChampChemin::AfficherMenu(const QPoint& position)
+{
+    emit MenuDemande();
+    QMenu* menu = Saisie()->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    AjouterAction(menu, "OuvrirRepertoire", Msg{131}, "open_folder", [this] {
+        OuvrirDossier(Dossier());
+    })->setEnabled(QFileInfo(Dossier()).isDir());
+    menu->addActions(m_actions);
+    menu->popup(Saisie()->mapToGlobal(position));
+}
+
+TChampDossier::TChampDossier(QAnyStringView nom) : TChampChemin(nom, "open_folder") {}
+
+QString TChampDossier::Choisir()
+{
+    const QString dossier = SelectDirectory(this, Dossier());
+    return dossier == Dossier() ? QString() : dossier;
+}
+
+QString TChampDossier::Dossier() const
+{
+    return Valeur().trimmed();
+}
+
+void TChampDossier::Ouvrir() const
+{
+    OuvrirDossier(Dossier());
+}
+
+TChampFichier::TChampFichier(QAnyStringView nom, TDemandeFichier demande, TUsage usage)
+    : TChampChemin(nom, "open_file"), m_demande(std::move(demande)), m_usage(usage)
+{
+}
+
+QString TChampFichier::Choisir()
+{
+    return (m_usage == TUsage::Lire ? ChoisirFichier : ChoisirFichierAEnregistrer)(this, m_demande, Valeur().trimmed());
+}
+
+QString TChampFichier::Dossier() const
+{
+    return Valeur().trimmed().isEmpty() ? QString() : QFileInfo(Valeur().trimmed()).path();
+}
+
+void TChampFichier::Ouvrir() const
+{
+    OuvrirFichier(Valeur().trimmed());
+}
+
+TBoutonCouleur::TBoutonCouleur(QAnyStringView nom, const TLibelle& libelle) : TSocleBouton(nom, libelle)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setIconSize(TailleEchantillon);
+    DefinirCouleur(Qt::black);
+    connect(this, &QPushButton::clicked, this, &TBoutonCouleur::Choisir);
+}
+
+void TBoutonCouleur::DefinirCouleur(const QColor& couleur)
+{
+    if (couleur == m_couleur) return;
+    m_couleur = couleur;
+    setIcon(Echantillon(couleur));
+    emit Change();
+}
+
+void TBoutonCouleur::Choisir()
+{
+    QList<QColor> proposees = m_proposees;
+    if (!proposees.contains(m_couleur)) proposees << m_couleur;
+    for (int i = 0; i < proposees.size(); ++i)
+        QColorDialog::setCustomColor(i, proposees[i]);
+
+    auto* dialogue = new QColorDialog(m_couleur, this);
+    dialogue->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialogue, &QColorDialog::colorSelected, this, &TBoutonCouleur::DefinirCouleur);
+    dialogue->exec();
+}
+
+TSocleBouton* CreerBoutonScript(QAnyStringView nom, const QString& script, TSourceCle cle)
+{
+    TSocleBouton* bouton = CreerBouton(nom, u"PHP..."_s, "script");
+    QObject::connect(bouton, &QPushButton::clicked, bouton,
+                     [bouton, script, cle = std::move(cle)] { AfficherScript(bouton, script, cle()); });
+    return bouton;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+enum class TGenreDialogue { Avertissement, Erreur, Information, Confirmation };
+enum class TBoutonsDialogue { OK, OKAnnuler, OuiNon, OuiNonAnnuler };
+enum class TReponseDialogue { OK, Annuler, Oui, Non };
+
+/// Shows a plain text in a modal box over the active window; timers keep running meanwhile.
+/// Closing the box answers Annuler when that is offered, else Non, else OK.
+TReponseDialogue AfficherDialogue(const QString& texte, TGenreDialogue genre,
+                                  TBoutonsDialogue boutons = TBoutonsDialogue::OK);
+
+/// A Yes or No question; true for Yes.
+bool Confirmer(const QString& question);
+
+/// Tells the user that something could not be saved, and why.
+void SignalerEchecEnregistrement(const std::exception& erreur);

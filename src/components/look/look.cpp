@@ -1,0 +1,110 @@
+#include "components/look/look.h"
+
+#include "components/look/style.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
+#include <QToolTip>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TNuancier& NuancierCourant()
+{
+    static TNuancier nuancier(CouleurFenetreDefaut);
+    return nuancier;
+}
+
+} // namespace
+
+void AppliquerApparence(const QColor& couleurFenetre)
+{
+    NuancierCourant() = TNuancier(couleurFenetre);
+    if (!qobject_cast<TStyleSuite*>(QApplication::style())) QApplication::setStyle(new TStyleSuite);
+    QApplication::setPalette(Nuancier().Palette());
+    QToolTip::setPalette(Nuancier().Palette());
+    // Two close colours can share a palette, and a change of palette does not reach the inner widgets that set theirs.
+    for (QWidget* controle : QApplication::allWidgets()) {
+        QEvent changement(QEvent::ThemeChange);
+        if (dynamic_cast<TBandeau*>(controle)) QApplication::sendEvent(controle, &changement);
+        controle->update();
+    }
+}
+
+const TNuancier& Nuancier()
+{
+    return NuancierCourant();
+}
+
+QIcon Icone(QAnyStringView nom)
+{
+    if (nom.isEmpty()) return {};
+    static QHash<QString, QIcon> icones;
+    QIcon& icone = icones[nom.toString()];
+    if (icone.isNull()) {
+        const QString fichier = u":/icons/%1.png"_s.arg(nom.toString());
+        if (!QFile::exists(fichier)) qWarning("No icon named %s", qPrintable(nom.toString()));
+        icone.addFile(fichier);
+    }
+    return icone;
+}
+
+QColor CouleurDuTon(TTon ton)
+{
+    switch (ton) {
+    case TTon::Normal: break;
+    case TTon::Discret: return TNuancier::EncreDiscrete;
+    case TTon::Succes: return {24, 122, 58};
+    case TTon::Avertissement: return {166, 92, 0};
+    case TTon::Erreur: return {204, 24, 30};
+    }
+    return TNuancier::Encre;
+}
+
+void Colorer(QWidget* controle, TTon ton)
+{
+    QPalette palette = controle->palette();
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive})
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(groupe, role, CouleurDuTon(ton));
+    controle->setPalette(palette);
+}
+
+void MettreEnValeur(QWidget* controle, double echelle)
+{
+    QFont police = controle->font();
+    police.setBold(true);
+    police.setPointSizeF(QApplication::font().pointSizeF() * echelle);
+    controle->setFont(police);
+}
+
+QFont PoliceFixe()
+{
+    QFont police = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    police.setStyleHint(QFont::Monospace);
+    police.setPointSizeF(QApplication::font().pointSizeF());
+    return police;
+}
+
+TBandeau::TBandeau(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    SuivreCouleur();
+}
+
+bool TBandeau::event(QEvent* evenement)
+{
+    if (evenement->type() == QEvent::ThemeChange) SuivreCouleur();
+    return QWidget::event(evenement);
+}
+
+void TBandeau::SuivreCouleur()
+{
+    QPalette couleurs;
+    couleurs.setColor(QPalette::Window, Nuancier().Cadre);
+    couleurs.setColor(QPalette::WindowText, Nuancier().TexteCadre);
+    couleurs.setColor(QPalette::Link, Nuancier().TexteCadre);
+    setPalette(couleurs);
+}

@@ -1,0 +1,118 @@
+#include "components/look/tabs.h"
+
+#include "components/look/look.h"
+#include "components/look/painting.h"
+
+#include <QHelpEvent>
+#include <QLayout>
+#include <QTabBar>
+#include <QToolTip>
+
+namespace {
+
+class TBarreOnglets : public QTabBar
+{
+public:
+    TBarreOnglets()
+    {
+        setDrawBase(false);
+        setElideMode(Qt::ElideNone); // the style elides, knowing where it puts the text
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const int niveau = NiveauClasseur(this);
+        const int ligne = fontMetrics().height();
+        if (niveau > 0) return {LargeurTexte(index) + 30, ligne + (niveau == 1 ? 15 : 9)};
+        const int icone = iconSize().height();
+        return {std::max(LargeurTexte(index), icone + 12) + 22, ligne + (icone > 0 ? icone + 12 : 14)};
+    }
+
+    /// The main tabs shrink rather than scroll, so that all stay within reach in a narrow window.
+    QSize minimumTabSizeHint(int index) const override
+    {
+        const QSize taille = tabSizeHint(index);
+        return {NiveauClasseur(this) == 0 ? 40 : taille.width() - 14, taille.height()};
+    }
+
+    bool event(QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::ToolTip) return QTabBar::event(evenement);
+        const auto* aide = static_cast<QHelpEvent*>(evenement);
+        const int index = tabAt(aide->pos());
+        const bool coupe = index >= 0 && tabRect(index).width() < LargeurTexte(index) + 6;
+        QToolTip::showText(aide->globalPos(), coupe ? tabText(index).remove(u'&') : QString(), this);
+        return true;
+    }
+
+private:
+    int LargeurTexte(int index) const { return fontMetrics().size(Qt::TextShowMnemonic, tabText(index)).width(); }
+};
+
+} // namespace
+
+TClasseur::TClasseur(QAnyStringView nom, QWidget* parent) : QTabWidget(parent)
+{
+    setObjectName(nom);
+    setTabBar(new TBarreOnglets);
+    tabBar()->setExpanding(false);
+}
+
+QWidget* TClasseur::AjouterPage(QAnyStringView nom, const TLibelle& libelle, QLayout* contenu)
+{
+    auto* page = new QWidget;
+    page->setObjectName(nom);
+    page->setLayout(contenu);
+    return AjouterPage(page, libelle);
+}
+
+QString TClasseur::PageActive() const
+{
+    return currentWidget() ? currentWidget()->objectName() : QString();
+}
+
+void TClasseur::Inserer(QWidget* page, const TLibelle& libelle, QAnyStringView icone)
+{
+    addTab(page, Icone(icone), QString());
+    libelle.Suivre(page, [this, page](const QString& texte) { setTabText(indexOf(page), texte); });
+}
+
+TClasseurPrincipal::TClasseurPrincipal(QAnyStringView nom, QWidget* parent) : TClasseur(nom, parent)
+{
+    setMovable(true);
+    tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    DefinirFormat(TFormatOnglets::GrandesIcones);
+}
+
+void TClasseurPrincipal::DefinirFormat(TFormatOnglets format)
+{
+    const int cote = format == TFormatOnglets::GrandesIcones ? 48 : format == TFormatOnglets::PetitesIcones ? 24 : 0;
+    setIconSize({cote, cote});
+    QEvent demande(QEvent::LayoutRequest);
+    event(&demande);
+}
+
+void TClasseurPrincipal::paintEvent(QPaintEvent* evenement)
+{
+    QPainter(this).fillRect(rect(), Nuancier().Cadre);
+    TClasseur::paintEvent(evenement);
+}
+
+int NiveauClasseur(const QWidget* controle)
+{
+    int niveau = 0;
+    for (; controle; controle = controle->isWindow() ? nullptr : controle->parentWidget()) {
+        if (qobject_cast<const TClasseurPrincipal*>(controle)) return niveau;
+        if (qobject_cast<const QTabWidget*>(controle)) ++niveau;
+    }
+    return std::max(niveau, 1);
+}
+
+void AfficherOnglets(QWidget* controle)
+{
+    for (QWidget* parent = controle->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* classeur = qobject_cast<QTabWidget*>(parent))
+            for (int i = 0; i < classeur->count(); ++i)
+                if (classeur->widget(i)->isAncestorOf(controle)) classeur->setCurrentIndex(i);
+}
