@@ -1,0 +1,55 @@
+#include "platform/instance_lock.h"
+
+#include "platform/linux/file_descriptor.h"
+#include "platform/permissions.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Not the runtime folder: a start from cron or ssh may see another one, or none.
+int OuvrirDossierPrive()
+{
+    const QString dossier =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Quenrith/instances"_s;
+    QDir().mkpath(dossier);
+    ReserverAuProprietaire(dossier);
+    return open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+} // namespace
+
+struct TVerrouInstance::TSysteme
+{
+    explicit TSysteme(const QString& nom)
+        : Nom(nom), Dossier(OuvrirDossierPrive()),
+          Fichier(openat(Dossier.Numero(), QFile::encodeName(nom + u".lock"_s).constData(),
+                         O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR))
+    {
+    }
+
+    QString Nom;
+    TDescripteurFichier Dossier;
+    TDescripteurFichier Fichier;
+};
+
+TVerrouInstance::TVerrouInstance(const QString& nom) : m_systeme(std::make_unique<TSysteme>(nom)) {}
+
+TVerrouInstance::~TVerrouInstance() = default;
+
+bool TVerrouInstance::Prendre()
+{
+    return flock(m_systeme->Fichier.Numero(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+// A socket's path holds 107 bytes, which a home folder may exceed: the open folder gives a short way to it.
+QString TVerrouInstance::NomCanal() const
+{
+    return u"/proc/self/fd/%1/%2"_s.arg(m_systeme->Dossier.Numero()).arg(m_systeme->Nom);
+}

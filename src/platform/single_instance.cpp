@@ -1,0 +1,75 @@
+#include "platform/single_instance.h"
+
+#include "platform/paths.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+
+namespace {
+
+constexpr char MotMontrer[] = "OK\n";
+constexpr char MotQuitter[] = "CLOSE\n";
+constexpr int LongueurMaximale = 256;
+constexpr int PatienceMs = 5000;
+
+QString NomDe(const QString& cle)
+{
+    const QString unique = CasseChemins() == Qt::CaseSensitive ? cle : cle.toCaseFolded();
+    return QString::fromLatin1(QCryptographicHash::hash(unique.toUtf8(), QCryptographicHash::Sha256).toHex().left(24));
+}
+
+} // namespace
+
+TInstanceUnique::TInstanceUnique(const QString& cle, QObject* parent) : QObject(parent), m_verrou(NomDe(cle)) {}
+
+TInstanceUnique::~TInstanceUnique() = default;
+
+bool TInstanceUnique::DejaLance()
+{
+    if (m_serveur) return false;
+    if (!m_verrou.Prendre()) return true;
+
+    // The lock is ours, so a socket that is still there was left by a crash.
+    QLocalServer::removeServer(m_verrou.NomCanal());
+    m_serveur = std::make_unique<QLocalServer>();
+    m_serveur->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_serveur.get(), &QLocalServer::newConnection, this, &TInstanceUnique::Accueillir);
+    if (!m_serveur->listen(m_verrou.NomCanal()))
+        qWarning("Later starts cannot reach this instance: %s", qUtf8Printable(m_serveur->errorString()));
+    return false;
+}
+
+bool TInstanceUnique::Transmettre(DemandeInstance demande)
+{
+    // The other instance may have taken the lock and not be listening yet.
+    QLocalSocket canal;
+    for (const QDeadlineTimer limite(PatienceMs);; QThread::msleep(50)) {
+        canal.connectToServer(m_verrou.NomCanal());
+        if (canal.waitForConnected(PatienceMs)) break;
+        if (limite.hasExpired()) return false;
+    }
+    canal.write(demande == DemandeInstance::Montrer ? MotMontrer : MotQuitter);
+    return canal.waitForBytesWritten(PatienceMs);
+}
+
+void TInstanceUnique::Accueillir()
+{
+    while (QLocalSocket* client = m_serveur->nextPendingConnection()) {
+        client->setReadBufferSize(LongueurMaximale);
+        connect(client, &QLocalSocket::readyRead, this, [this, client] { Servir(client); });
+        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        Servir(client);
+    }
+}
+
+void TInstanceUnique::Servir(QLocalSocket* client)
+{
+    if (!client->canReadLine()) return;
+    // Queued, since a receiver may open a dialog while the socket goes away under it.
+    const QByteArray mot = client->readLine().toUpper();
+    if (mot == MotMontrer) QMetaObject::invokeMethod(this, &TInstanceUnique::MontrerDemande, Qt::QueuedConnection);
+    if (mot == MotQuitter) QMetaObject::invokeMethod(this, &TInstanceUnique::QuitterDemande, Qt::QueuedConnection);
+}
