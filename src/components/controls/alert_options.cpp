@@ -6,7 +6,7 @@ QLayout* CreerOptionsAlertes(const QString& prefixe, TReglageBooleen& parFenetre
                              TReglageTexte& adresse, const QString& script, TSourceCle cle)
 {
     return EnColonne(
-        {Lier(CreerCase(prefixe + u'1', Msg{249}), parFenetre),
-         EnLigne({Lier(CreerCase(prefixe + u'2', Msg{250}), parScript), Lier(CreerSaisie(prefixe + u"URL"_s), adresse),
+        {Lier(CreerCase(prefixe + u'1', Msg::FenetreSurgissante), parFenetre),
+         EnLigne({Lier(CreerCase(prefixe + u'2', Msg::AppelUrl), parScript), Lier(CreerSaisie(prefixe + u"URL"_s), adresse),
                   CreerBoutonScript(prefixe + u"PHP"_s, script, std::move(cle))})});
 }

@@ -62,7 +62,7 @@ TSocleBouton* TChampSaisie::AjouterBouton(TSocleBouton* bouton)
 TChampAdresse::TChampAdresse(QAnyStringView nom) : TChampSaisie(nom)
 {
     ActiverSiRempli(
-        AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, "open_link", Msg{112}, [this] { Ouvrir(); })), this);
+        AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, "open_link", Msg::MenuOuvrir, [this] { Ouvrir(); })), this);
 }
 
 TChampAdresse* TChampAdresse::AvecScript(QAnyStringView nomBouton, const QString& script, TSourceCle cle)
@@ -88,7 +88,7 @@ void TChampAdresse::Ouvrir() const
 TChampChemin::TChampChemin(QAnyStringView nom, QAnyStringView icone) : TChampSaisie(nom)
 {
     AjouterBouton(CreerBouton(nom.toString() + u'2', u"..."_s, {}, [this] { Parcourir(); }))->setFixedWidth(32);
-    ActiverSiRempli(AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, icone, Msg{112}, [this] { Ouvrir(); })),
+    ActiverSiRempli(AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, icone, Msg::MenuOuvrir, [this] { Ouvrir(); })),
                     this);
     Saisie()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Saisie(), &QWidget::customContextMenuRequested, this, &TChampChemin::AfficherMenu);
@@ -113,7 +113,7 @@ void TChampChemin::AfficherMenu(const QPoint& position)
     QMenu* menu = Saisie()->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    AjouterAction(menu, "OuvrirRepertoire", Msg{131}, "open_folder", [this] {
+    AjouterAction(menu, "OuvrirRepertoire", Msg::OuvrirDossier, "open_folder", [this] {
         OuvrirDossier(Dossier());
     })->setEnabled(QFileInfo(Dossier()).isDir());
     menu->addActions(m_actions);

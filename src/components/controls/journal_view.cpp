@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 TVueJournal::TVueJournal(QAnyStringView nomMemo, QAnyStringView nomVider, TJournal& journal)
-    : m_memo(CreerMemo(nomMemo)), m_vider(CreerBouton(nomVider, Msg{104}, "clear", [&journal] { journal.Vider(); })),
+    : m_memo(CreerMemo(nomMemo)), m_vider(CreerBouton(nomVider, Msg::Vider, "clear", [&journal] { journal.Vider(); })),
       m_boutons(EnLigne({Ressort, m_vider}))
 {
     m_memo->setReadOnly(true);

@@ -31,12 +31,12 @@ TEditeurListe::TEditeurListe(QAnyStringView prefixe, TPlaces champs, TActionsLis
     setObjectName(nom("Editeur"));
     m_liste->setObjectName(nom("Liste"));
     m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_ajouter = CreerBouton(nom("Ajouter"), Msg{31}, "add", [this] { Agrandir(m_actions.Ajouter); });
-    m_supprimer = CreerBouton(nom("Supprimer"), Msg{33}, "delete", [this] { Supprimer(); });
-    m_valider = CreerBouton(nom("Valider"), Msg{69}, "validate", [this] { Valider(); });
+    m_ajouter = CreerBouton(nom("Ajouter"), Msg::Ajouter, "add", [this] { Agrandir(m_actions.Ajouter); });
+    m_supprimer = CreerBouton(nom("Supprimer"), Msg::Supprimer, "delete", [this] { Supprimer(); });
+    m_valider = CreerBouton(nom("Valider"), Msg::Valider, "validate", [this] { Valider(); });
     QBoxLayout* boutons = CoteACote({m_ajouter, m_supprimer});
     if (m_actions.Dupliquer) {
-        m_dupliquer = CreerBouton(nom("Dupliquer"), Msg{644}, "duplicate",
+        m_dupliquer = CreerBouton(nom("Dupliquer"), Msg::Dupliquer, "duplicate",
                                   [this] { Agrandir([this] { m_actions.Dupliquer(m_index); }); });
         boutons->addWidget(m_dupliquer, 1);
     }
@@ -176,7 +176,7 @@ void TEditeurListe::Agrandir(const TActionControle& ajout)
 
 void TEditeurListe::Supprimer()
 {
-    if (!Confirmer(Texte(Msg{77})) || !Tenter([this] { m_actions.Supprimer(m_index); })) return;
+    if (!Confirmer(Texte(Msg::QuestionSupprimerLigne)) || !Tenter([this] { m_actions.Supprimer(m_index); })) return;
     Recharger(m_index);
     m_liste->setFocus();
 }

@@ -26,7 +26,7 @@ struct TActionsListe
     std::function<void(int, QListWidgetItem&)> Decorer;
     /// Optional: what the question about pending edits calls an entry, when not its line.
     std::function<QString(int)> Cle;
-    Msg Question = Msg{78};
+    Msg Question = Msg::QuestionEnregistrerDonnees;
     int Maximum = std::numeric_limits<int>::max();
 };
 

@@ -11,8 +11,8 @@ TChoixPeriode::TChoixPeriode(QAnyStringView nom, bool avecSecondes)
       m_heureFin(CreerHeure(nom.toString() + u"_Heure2"_s, avecSecondes))
 {
     setObjectName(nom.toString() + u"Periode"_s);
-    setLayout(EnFormulaire({{Msg{460}, EnLigne({m_dateDebut, Msg{462}, m_heureDebut})},
-                            {Msg{461}, EnLigne({m_dateFin, Msg{462}, m_heureFin})}}));
+    setLayout(EnFormulaire({{Msg::PeriodeDu, EnLigne({m_dateDebut, Msg::PeriodeA, m_heureDebut})},
+                            {Msg::PeriodeAu, EnLigne({m_dateFin, Msg::PeriodeA, m_heureFin})}}));
     Definir(DebutJour(Maintenant()), FinJour(Maintenant()));
     for (const QDateTimeEdit* saisie : findChildren<QDateTimeEdit*>())
         connect(saisie, &QDateTimeEdit::dateTimeChanged, this, &TChoixPeriode::Change);

@@ -25,8 +25,8 @@ public:
         m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         m_memo->setFont(PoliceFixe());
         setLayout(EnColonne(
-            {m_memo, EnLigne({Ressort, CreerBouton("Enregistrer", Msg{145}, "save", [this] { Enregistrer(); }),
-                              CreerBouton("Quitter", Msg{116}, {}, [this] { hide(); })})}));
+            {m_memo, EnLigne({Ressort, CreerBouton("Enregistrer", Msg::Enregistrer, "save", [this] { Enregistrer(); }),
+                              CreerBouton("Quitter", Msg::Quitter, {}, [this] { hide(); })})}));
         layout()->setContentsMargins(12, 12, 12, 12);
         new QShortcut(QKeySequence::Cancel, this, this, &QWidget::hide);
     }
@@ -49,7 +49,7 @@ private:
     void Enregistrer()
     {
         const QString extension = m_nomFichier.contains(u'.') ? m_nomFichier.section(u'.', -1) : u"txt"_s;
-        const QString description = Texte(Msg{148}).replace(u"php"_s, extension.toUpper(), Qt::CaseInsensitive);
+        const QString description = Texte(Msg::FichiersPhp).replace(u"php"_s, extension.toUpper(), Qt::CaseInsensitive);
         const QString fichier = ChoisirFichierAEnregistrer(this, {.Filtres = {{description, u"*."_s + extension}}},
                                                            m_dossier.filePath(m_nomFichier));
         if (fichier.isEmpty()) return;
@@ -84,5 +84,5 @@ void AfficherScript(QWidget* parent, const QString& script, const QString& cle, 
 
     const QString document = QUrl::fromUserInput(adresse).fileName();
     AfficherCode(parent, texte, document.contains(u'.') ? document : script);
-    if (cle.trimmed().isEmpty()) AfficherDialogue(Texte(Msg{649}), TGenreDialogue::Avertissement);
+    if (cle.trimmed().isEmpty()) AfficherDialogue(Texte(Msg::CleScriptsVide), TGenreDialogue::Avertissement);
 }

@@ -24,11 +24,11 @@ QString ExtensionDe(const QString& texteFiltre)
 
 QFileDialog* Preparer(QWidget* parent, const TDemandeFichier& demande, Msg titreCommun, const QString& depart)
 {
-    auto* dialogue = new QFileDialog(parent, demande.Titre ? demande.Titre.Valeur() : Texte(titreCommun), depart);
+    auto* dialogue = new QFileDialog(parent, demande.Titre ? demande.Titre.Valeur() : SansRaccourci(Texte(titreCommun)), depart);
     QStringList filtres;
     for (const TFiltreFichier& filtre : demande.Filtres)
         filtres << TexteFiltre(filtre);
-    if (demande.TousLesFichiers) filtres << TexteFiltre({Msg{121}, u"*"_s});
+    if (demande.TousLesFichiers) filtres << TexteFiltre({Msg::FiltreTousLesFichiers, u"*"_s});
     dialogue->setNameFilters(filtres);
 
     const QString extension = QFileInfo(depart).suffix();
@@ -57,17 +57,17 @@ TFiltreFichier FiltreImages()
 
 QString ChoisirFichier(QWidget* parent, const TDemandeFichier& demande, const QString& depart)
 {
-    return Executer(Preparer(parent, demande, Msg{111}, depart), QFileDialog::ExistingFile).value(0);
+    return Executer(Preparer(parent, demande, Msg::MenuOuvrir, depart), QFileDialog::ExistingFile).value(0);
 }
 
 QStringList ChoisirFichiers(QWidget* parent, const TDemandeFichier& demande, const QString& depart)
 {
-    return Executer(Preparer(parent, demande, Msg{111}, depart), QFileDialog::ExistingFiles);
+    return Executer(Preparer(parent, demande, Msg::MenuOuvrir, depart), QFileDialog::ExistingFiles);
 }
 
 QString ChoisirFichierAEnregistrer(QWidget* parent, const TDemandeFichier& demande, const QString& depart)
 {
-    QFileDialog* dialogue = Preparer(parent, demande, Msg{129}, depart);
+    QFileDialog* dialogue = Preparer(parent, demande, Msg::DialogueEnregistrerFichier, depart);
     dialogue->setAcceptMode(QFileDialog::AcceptSave);
     const auto suivreFiltre = [dialogue](const QString& filtre) {
         if (const QString extension = ExtensionDe(filtre); !extension.isEmpty()) dialogue->setDefaultSuffix(extension);

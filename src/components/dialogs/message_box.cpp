@@ -75,5 +75,5 @@ bool Confirmer(const QString& question)
 
 void SignalerEchecEnregistrement(const std::exception& erreur)
 {
-    AfficherDialogue(Texte(Msg{183}) + u"\n\n"_s + MessageDe(erreur), TGenreDialogue::Erreur);
+    AfficherDialogue(Texte(Msg::ErreurEnregistrement) + u"\n\n"_s + MessageDe(erreur), TGenreDialogue::Erreur);
 }

@@ -1,5 +1,6 @@
 #include "components/forms/controls.h"
 
+#include "components/desktop/qt_language.h"
 #include "components/look/look.h"
 
 #include <QCalendarWidget>
@@ -25,14 +26,6 @@ TControle* Creer(QAnyStringView nom, const TLibelle& libelle)
     auto* controle = Creer<TControle>(nom);
     libelle.Suivre(controle, [controle](const QString& texte) { controle->setText(texte.trimmed()); });
     return controle;
-}
-
-/// The calendar of a date edit speaks the language whose first month has the name that ours has.
-QLocale LocaleDeLaLangue()
-{
-    for (const auto langue : {QLocale::French, QLocale::English, QLocale::Spanish})
-        if (QLocale(langue).monthName(1).compare(NomMois(1), Qt::CaseInsensitive) == 0) return QLocale(langue);
-    return {};
 }
 
 void TraduireDate(QDateEdit* date)

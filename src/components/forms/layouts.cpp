@@ -1,8 +1,10 @@
 #include "components/forms/layouts.h"
 
 #include "components/forms/controls.h"
+#include "components/look/painting.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -33,6 +35,15 @@ public:
             addStretch(place.Poids);
     }
 
+    /// Qt would answer with the height that lists prefer, and make a page scroll that has room enough.
+    int heightForWidth(int largeur) const override
+    {
+        const int preferee = QBoxLayout::heightForWidth(largeur);
+        if (m_mesureEnCours || !expandingDirections().testFlag(Qt::Vertical)) return preferee;
+        const QScopedValueRollback garde(m_mesureEnCours, true); // the minimum is measured through this function
+        return minimumHeightForWidth(largeur);
+    }
+
     QSize maximumSize() const override { return {QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX}; }
 
     void setGeometry(const QRect& zone) override
@@ -46,6 +57,9 @@ public:
                 std::min(zone.height(), hasHeightForWidth() ? heightForWidth(zone.width()) : sizeHint().height()));
         QBoxLayout::setGeometry(utile);
     }
+
+private:
+    mutable bool m_mesureEnCours = false;
 };
 
 /// Greys and hides a label with its control.
@@ -177,8 +191,11 @@ QFormLayout* EnFormulaire(std::initializer_list<TLigneFormulaire> lignes)
         };
         if (titre) placer(*titre, QFormLayout::LabelRole);
         placer(champ, titre ? QFormLayout::FieldRole : QFormLayout::SpanningRole);
-        if (QWidget* controle = ControleDe(champ); controle && titre && titre->Legende)
-            new TCompagnon(titre->Controle, controle);
+        QWidget* controle = ControleDe(champ);
+        if (!controle || !titre || !titre->Controle) continue;
+        if (titre->Legende) new TCompagnon(titre->Controle, controle);
+        // Level with the field's first line.
+        titre->Controle->setMinimumHeight(std::min(controle->sizeHint().height(), HauteurControle(controle->fontMetrics())));
     }
     return formulaire;
 }

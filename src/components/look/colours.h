@@ -31,5 +31,5 @@ struct TNuancier
 
     static constexpr QColor Encre{33, 33, 38};
     static constexpr QColor EncreDiscrete{98, 98, 106};
-    static constexpr QColor EncreInactive{158, 158, 163};
+    static constexpr QColor EncreInactive{148, 148, 154};
 };

@@ -1,5 +1,6 @@
 #include "components/look/look.h"
 
+#include "components/desktop/qt_language.h"
 #include "components/look/style.h"
 
 #include <QApplication>
@@ -22,10 +23,13 @@ TNuancier& NuancierCourant()
 void AppliquerApparence(const QColor& couleurFenetre)
 {
     NuancierCourant() = TNuancier(couleurFenetre);
-    if (!qobject_cast<TStyleSuite*>(QApplication::style())) QApplication::setStyle(new TStyleSuite);
+    if (!qobject_cast<TStyleSuite*>(QApplication::style())) {
+        QApplication::setStyle(new TStyleSuite);
+        TraduireQt();
+    }
     QApplication::setPalette(Nuancier().Palette());
     QToolTip::setPalette(Nuancier().Palette());
-    // Two close colours can share a palette, and a change of palette does not reach the inner widgets that set theirs.
+    // The frame's colour is not in the palette, so nothing else tells of its change.
     for (QWidget* controle : QApplication::allWidgets()) {
         QEvent changement(QEvent::ThemeChange);
         if (dynamic_cast<TBandeau*>(controle)) QApplication::sendEvent(controle, &changement);

@@ -86,6 +86,11 @@ void PeindreOngletPrincipal(QPainter* peintre, const QStyleOptionTab& option)
 
 } // namespace
 
+int HauteurControle(const QFontMetrics& mesures)
+{
+    return std::max(26, mesures.height() + 10);
+}
+
 void PeindreBoite(QPainter* peintre, const QRectF& zone, const QColor& fond, const QColor& bord, qreal rayon)
 {
     const TTrace trace(peintre);

@@ -8,6 +8,9 @@
 inline constexpr int RayonControle = 5;
 inline constexpr int RayonCarte = 8;
 
+/// Edits, lists and buttons share one height, so that rows line up.
+int HauteurControle(const QFontMetrics& mesures);
+
 /// A rounded box with a one-pixel border; either colour may be transparent.
 void PeindreBoite(QPainter* peintre, const QRectF& zone, const QColor& fond, const QColor& bord = Qt::transparent,
                   qreal rayon = RayonControle);

@@ -22,12 +22,6 @@ constexpr int MargeCarte = 12;
 constexpr int CoteMarque = 16;
 constexpr int EcartMarque = 7;
 
-/// Edits, lists and buttons share one height, so that rows line up.
-int HauteurControle(const QStyleOption& option)
-{
-    return std::max(26, option.fontMetrics.height() + 10);
-}
-
 QRect ZoneGroupe(const QStyleOptionGroupBox& option, QStyle::SubControl partie, const QWidget* controle)
 {
     const bool aCocher = option.subControls.testFlag(QStyle::SC_GroupBoxCheckBox);
@@ -125,10 +119,13 @@ int TStyleSuite::pixelMetric(PixelMetric mesure, const QStyleOption* option, con
     case PM_SliderThickness: return CoteMarque;
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing: return EcartMarque;
+    case PM_FocusFrameHMargin: return qobject_cast<const QAbstractItemView*>(controle) ? 4 : 2; // the padding of cells
     case PM_ScrollBarExtent: return 12;
     case PM_ButtonIconSize: return 18;
     case PM_MessageBoxIconSize: return 32;
-    case PM_SplitterWidth: return 8;
+    case PM_SplitterWidth:
+    case PM_LayoutHorizontalSpacing:
+    case PM_LayoutVerticalSpacing: return 8;
     case PM_TabBarScrollButtonWidth: return 22;
     case PM_TabBarBaseOverlap: return NiveauClasseur(controle) == 1 ? 1 : 0;
     default: return QProxyStyle::pixelMetric(mesure, option, controle);
@@ -155,14 +152,15 @@ QSize TStyleSuite::sizeFromContents(ContentsType type, const QStyleOption* optio
     switch (type) {
     case CT_PushButton: {
         const auto* bouton = qstyleoption_cast<const QStyleOptionButton*>(option);
-        const int hauteur = std::max(HauteurControle(*option), contenu.height() + 8);
-        if (!bouton || bouton->text.isEmpty()) return {hauteur + 4, hauteur};
+        const int hauteur = std::max(HauteurControle(option->fontMetrics), contenu.height() + 8);
+        if (!bouton || bouton->text.isEmpty()) return {std::max(hauteur + 4, contenu.width() + 8), hauteur};
         return {std::max(contenu.width() + 26, 84), hauteur};
     }
-    case CT_LineEdit: return {taille.width(), HauteurControle(*option)};
+    case CT_LineEdit: return {taille.width(), HauteurControle(option->fontMetrics)};
     case CT_ComboBox:
-    case CT_SpinBox: return {taille.width() + 10, HauteurControle(*option)};
+    case CT_SpinBox: return {taille.width() + 10, HauteurControle(option->fontMetrics)};
     case CT_ItemViewItem: return taille + QSize(4, 6);
+    case CT_ProgressBar: return {taille.width(), option->fontMetrics.height() + 2};
     case CT_GroupBox:
         if (const auto* groupe = qstyleoption_cast<const QStyleOptionGroupBox*>(option))
             return {ZoneGroupe(*groupe, SC_GroupBoxLabel, controle).right() + MargeGroupe, taille.height()};
@@ -184,7 +182,7 @@ QRect TStyleSuite::subElementRect(SubElement element, const QStyleOption* option
     case SE_TabWidgetTabBar: {
         if (!principal()) return zone;
         const int retrait = MargeCadre + RayonCarte;
-        return {retrait, MargeCadre, std::min(zone.width(), option->rect.width() - 2 * retrait), zone.height()};
+        return {retrait, MargeCadre, option->rect.width() - 2 * retrait, zone.height()};
     }
     case SE_TabWidgetTabPane: return principal() ? zone.adjusted(MargeCadre, MargeCadre, -MargeCadre, 0) : zone;
     case SE_TabWidgetTabContents: {
@@ -250,7 +248,12 @@ void TStyleSuite::drawControl(ControlElement element, const QStyleOption* option
 {
     const auto* onglet = qstyleoption_cast<const QStyleOptionTab*>(option);
     const auto* progression = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
-    if (element == CE_TabBarTab && onglet)
+    const auto* bouton = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element == CE_PushButtonLabel && bouton && !bouton->icon.isNull() && !bouton->text.isEmpty()) {
+        QStyleOptionButton aere = *bouton; // Fusion sets the text right against the icon
+        aere.text.prepend(u' ');
+        QProxyStyle::drawControl(element, &aere, peintre, controle);
+    } else if (element == CE_TabBarTab && onglet)
         PeindreOnglet(peintre, *onglet, NiveauClasseur(controle));
     else if (element == CE_HeaderSection || element == CE_HeaderEmptyArea)
         PeindreEntete(peintre, *option);
@@ -316,9 +319,11 @@ void TStyleSuite::PeindreCompteur(const QStyleOptionSpinBox& option, QPainter* p
 void TStyleSuite::PeindreCurseur(const QStyleOptionSlider& option, QPainter* peintre, const QWidget* controle) const
 {
     const TNuancier& n = Nuancier();
-    const QRectF poignee = subControlRect(CC_Slider, &option, SC_SliderHandle, controle);
-    const QPointF centre = poignee.center();
     const bool horizontal = option.orientation == Qt::Horizontal;
+    QRectF poignee = subControlRect(CC_Slider, &option, SC_SliderHandle, controle);
+    const QPointF milieu = QRectF(option.rect).center();
+    const QPointF centre = horizontal ? QPointF(poignee.center().x(), milieu.y()) : QPointF(milieu.x(), poignee.center().y());
+    poignee.moveCenter(centre);
     const QRectF rail = horizontal ? QRectF(option.rect.left(), centre.y() - 2, option.rect.width(), 4)
                                    : QRectF(centre.x() - 2, option.rect.top(), 4, option.rect.height());
     QRectF parcouru = rail;

@@ -8,6 +8,8 @@
 #include <QTabBar>
 #include <QToolTip>
 
+#include <numeric>
+
 namespace {
 
 class TBarreOnglets : public QTabBar
@@ -26,14 +28,13 @@ protected:
         const int ligne = fontMetrics().height();
         if (niveau > 0) return {LargeurTexte(index) + 30, ligne + (niveau == 1 ? 15 : 9)};
         const int icone = iconSize().height();
-        return {std::max(LargeurTexte(index), icone + 12) + 22, ligne + (icone > 0 ? icone + 12 : 14)};
+        return {LargeurOngletPrincipal(index), ligne + (icone > 0 ? icone + 12 : 14)};
     }
 
-    /// The main tabs shrink rather than scroll, so that all stay within reach in a narrow window.
     QSize minimumTabSizeHint(int index) const override
     {
         const QSize taille = tabSizeHint(index);
-        return {NiveauClasseur(this) == 0 ? 40 : taille.width() - 14, taille.height()};
+        return {NiveauClasseur(this) == 0 ? 30 : taille.width() - 14, taille.height()};
     }
 
     bool event(QEvent* evenement) override
@@ -47,6 +48,27 @@ protected:
     }
 
 private:
+    /// As near to one common width as the captions allow. In a narrow window the tabs shrink and their captions are
+    /// cut, so that all stay within reach.
+    int LargeurOngletPrincipal(int index) const
+    {
+        constexpr int LargeurMaximale = 120;
+        constexpr int Air = 14;
+        QList<int> besoins;
+        for (int i = 0; i < count(); ++i)
+            besoins << (isTabVisible(i) ? LargeurTexte(i) + Air : 0);
+        const int besoin = besoins[index];
+        besoins.removeAll(0);
+        if (besoins.isEmpty()) return 0;
+        if (std::reduce(besoins.begin(), besoins.end()) > width()) return width() / int(besoins.size());
+
+        std::ranges::sort(besoins);
+        int reste = width();
+        while (besoins.size() > 1 && besoins.last() > reste / besoins.size())
+            reste -= besoins.takeLast();
+        return std::max(besoin, std::min(reste / int(besoins.size()), iconSize().height() > 0 ? LargeurMaximale : besoin + Air));
+    }
+
     int LargeurTexte(int index) const { return fontMetrics().size(Qt::TextShowMnemonic, tabText(index)).width(); }
 };
 

@@ -14,6 +14,11 @@ TVoileListe* TVoileListe::De(QAbstractItemView* liste)
 TVoileListe::TVoileListe(QAbstractItemView* liste) : QWidget(liste), m_liste(liste)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The veil does the greying: text that is grey already could no longer be read under it.
+    QPalette couleurs = liste->palette();
+    couleurs.setColor(QPalette::Disabled, QPalette::Text, TNuancier::Encre);
+    couleurs.setColor(QPalette::Disabled, QPalette::HighlightedText, TNuancier::Encre);
+    liste->setPalette(couleurs);
     liste->installEventFilter(this);
     Actualiser();
 }
