@@ -62,7 +62,8 @@ TSocleBouton* TChampSaisie::AjouterBouton(TSocleBouton* bouton)
 TChampAdresse::TChampAdresse(QAnyStringView nom) : TChampSaisie(nom)
 {
     ActiverSiRempli(
-        AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, "open_link", Msg::MenuOuvrir, [this] { Ouvrir(); })), this);
+        AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, "open_link", Msg::MenuOuvrir, [this] { Ouvrir(); })),
+        this);
 }
 
 TChampAdresse* TChampAdresse::AvecScript(QAnyStringView nomBouton, const QString& script, TSourceCle cle)
@@ -88,8 +89,9 @@ void TChampAdresse::Ouvrir() const
 TChampChemin::TChampChemin(QAnyStringView nom, QAnyStringView icone) : TChampSaisie(nom)
 {
     AjouterBouton(CreerBouton(nom.toString() + u'2', u"..."_s, {}, [this] { Parcourir(); }))->setFixedWidth(32);
-    ActiverSiRempli(AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, icone, Msg::MenuOuvrir, [this] { Ouvrir(); })),
-                    this);
+    ActiverSiRempli(
+        AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, icone, Msg::MenuOuvrir, [this] { Ouvrir(); })),
+        this);
     Saisie()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Saisie(), &QWidget::customContextMenuRequested, this, &TChampChemin::AfficherMenu);
 }

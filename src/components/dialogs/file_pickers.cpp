@@ -24,7 +24,8 @@ QString ExtensionDe(const QString& texteFiltre)
 
 QFileDialog* Preparer(QWidget* parent, const TDemandeFichier& demande, Msg titreCommun, const QString& depart)
 {
-    auto* dialogue = new QFileDialog(parent, demande.Titre ? demande.Titre.Valeur() : SansRaccourci(Texte(titreCommun)), depart);
+    auto* dialogue =
+        new QFileDialog(parent, demande.Titre ? demande.Titre.Valeur() : SansRaccourci(Texte(titreCommun)), depart);
     QStringList filtres;
     for (const TFiltreFichier& filtre : demande.Filtres)
         filtres << TexteFiltre(filtre);

@@ -195,7 +195,8 @@ QFormLayout* EnFormulaire(std::initializer_list<TLigneFormulaire> lignes)
         if (!controle || !titre || !titre->Controle) continue;
         if (titre->Legende) new TCompagnon(titre->Controle, controle);
         // Level with the field's first line.
-        titre->Controle->setMinimumHeight(std::min(controle->sizeHint().height(), HauteurControle(controle->fontMetrics())));
+        titre->Controle->setMinimumHeight(
+            std::min(controle->sizeHint().height(), HauteurControle(controle->fontMetrics())));
     }
     return formulaire;
 }

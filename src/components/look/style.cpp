@@ -322,7 +322,8 @@ void TStyleSuite::PeindreCurseur(const QStyleOptionSlider& option, QPainter* pei
     const bool horizontal = option.orientation == Qt::Horizontal;
     QRectF poignee = subControlRect(CC_Slider, &option, SC_SliderHandle, controle);
     const QPointF milieu = QRectF(option.rect).center();
-    const QPointF centre = horizontal ? QPointF(poignee.center().x(), milieu.y()) : QPointF(milieu.x(), poignee.center().y());
+    const QPointF centre =
+        horizontal ? QPointF(poignee.center().x(), milieu.y()) : QPointF(milieu.x(), poignee.center().y());
     poignee.moveCenter(centre);
     const QRectF rail = horizontal ? QRectF(option.rect.left(), centre.y() - 2, option.rect.width(), 4)
                                    : QRectF(centre.x() - 2, option.rect.top(), 4, option.rect.height());

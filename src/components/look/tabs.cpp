@@ -66,7 +66,8 @@ private:
         int reste = width();
         while (besoins.size() > 1 && besoins.last() > reste / besoins.size())
             reste -= besoins.takeLast();
-        return std::max(besoin, std::min(reste / int(besoins.size()), iconSize().height() > 0 ? LargeurMaximale : besoin + Air));
+        return std::max(
+            besoin, std::min(reste / int(besoins.size()), iconSize().height() > 0 ? LargeurMaximale : besoin + Air));
     }
 
     int LargeurTexte(int index) const { return fontMetrics().size(Qt::TextShowMnemonic, tabText(index)).width(); }

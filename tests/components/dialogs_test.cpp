@@ -1,0 +1,97 @@
+#include "components/dialogs/code_viewer.h"
+#include "components/dialogs/opening.h"
+#include "components/page.h"
+#include "support/ui/pages.h"
+
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+
+TEST(MessageBox, ClosingItGivesTheMostCautiousAnswer)
+{
+    const TUtilisateur utilisateur;
+    for (const auto& [boutons, reponse] : {std::pair{TBoutonsDialogue::OK, TReponseDialogue::OK},
+                                           {TBoutonsDialogue::OKAnnuler, TReponseDialogue::Annuler},
+                                           {TBoutonsDialogue::OuiNon, TReponseDialogue::Non},
+                                           {TBoutonsDialogue::OuiNonAnnuler, TReponseDialogue::Annuler}})
+        EXPECT_EQ(AfficherDialogue("?", TGenreDialogue::Confirmation, boutons), reponse);
+}
+
+TEST(Opening, AddressesOpenAsWebAddressesOnly)
+{
+    for (const auto& [saisi, ouvert] : {std::pair{" https://radio.example/a.php ", "https://radio.example/a.php"},
+                                        {"radio.example:8000", "http://radio.example:8000"},
+                                        {"mailto:a@radio.example", "mailto:a@radio.example"}}) {
+        TUtilisateur utilisateur;
+        OuvrirAdresse(saisi);
+        EXPECT_THAT(utilisateur.Ouverts, ElementsAre(QUrl(ouvert)));
+    }
+    TUtilisateur utilisateur;
+    OuvrirAdresse("file:///bin/sh");
+    EXPECT_THAT(utilisateur.Ouverts, testing::Each(testing::Property(&QUrl::scheme, "http")));
+
+    TChampAdresse champ("Adresse");
+    champ.AvecDocument("status.xml")->Definir("radio.example/");
+    Cliquer(champ, "AdresseTest");
+    EXPECT_EQ(utilisateur.Ouverts.last(), QUrl("http://radio.example/status.xml"));
+}
+
+TEST(Opening, APathNeverStartsAProgram)
+{
+    const QTemporaryDir dossier;
+    TUtilisateur utilisateur;
+    Deposer(dossier.filePath("piege.exe"), "MZ");
+    OuvrirDossier(dossier.filePath("piege.exe"));
+    OuvrirDossier("");
+    OuvrirFichier(dossier.filePath("piege.exe"));
+    EXPECT_THAT(utilisateur.Ouverts, ElementsAre(QUrl::fromLocalFile(dossier.path())));
+}
+
+TEST(Pickers, CancellingKeepsThePathAndSavingAddsTheExtension)
+{
+    const QTemporaryDir dossier;
+    TUtilisateur utilisateur;
+    TChampDossier champ("Dossier");
+    champ.Definir("/nulle/part");
+    Cliquer(champ, "Dossier2");
+    EXPECT_EQ(champ.Valeur(), "/nulle/part");
+    utilisateur.Choisira(dossier.path());
+    Cliquer(champ, "Dossier2");
+    EXPECT_EQ(champ.Valeur(), dossier.path());
+
+    utilisateur.Choisira(dossier.filePath("liste"));
+    EXPECT_EQ(ChoisirFichierAEnregistrer(&champ, {.Filtres = {{u"Pages"_s, "*.html *.htm"}, {u"XML"_s, "*.xml"}}},
+                                         dossier.filePath("ancienne.xml")),
+              dossier.filePath("liste.xml"));
+}
+
+TEST(CodeViewer, SavesTheTextAsGivenAndReportsAFailure)
+{
+    const QTemporaryDir dossier;
+    TUtilisateur utilisateur;
+    QWidget fenetre;
+    AfficherCode(&fenetre, "[playlist]\r\nTitle1=Été\r\n", "playlist.pls");
+    utilisateur.Choisira(dossier.filePath("a.pls"));
+    Cliquer(fenetre, "Enregistrer");
+    EXPECT_EQ(ContenuDe(dossier.filePath("a.pls")), "[playlist]\r\nTitle1=Été\r\n");
+    EXPECT_THAT(utilisateur.Messages, testing::IsEmpty());
+
+    utilisateur.Choisira(dossier.filePath("a.pls/b.pls"));
+    Cliquer(fenetre, "Enregistrer");
+    EXPECT_TRUE(utilisateur.Messages.value(0).startsWith(Texte(Msg::ErreurEnregistrement)));
+}
+
+TEST(CodeViewer, ProposesTheNameInTheAddressAndWarnsOfABlankKey)
+{
+    for (const auto& [adresse, cle, propose] : {std::tuple{"radio.example/titre.php?a=1", "secret", "titre.php"},
+                                                {"http://radio.example", "secret", "phpenvoi.php"},
+                                                {"", " ", "phpenvoi.php"}}) {
+        TUtilisateur utilisateur;
+        QWidget fenetre;
+        AfficherScript(&fenetre, "phpenvoi.php", cle, adresse);
+        EXPECT_EQ(utilisateur.Messages.contains(Texte(Msg::CleScriptsVide)), QString(cle) == u" "_s);
+        Cliquer(fenetre, "Enregistrer");
+        EXPECT_EQ(QFileInfo(utilisateur.FichiersProposes.value(0)).fileName(), propose);
+    }
+}

@@ -1,0 +1,175 @@
+#include "components/controls/cell_editors.h"
+#include "components/page.h"
+#include "support/language.h"
+#include "support/ui/pages.h"
+
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TReglagesEssai : TGroupeReglages
+{
+    TReglageEntier Delai{*this, u"Délai", 130, {110, 300}};
+    TReglageEntier Choix{*this, u"Choix", 7};
+    TReglageBooleen Actif{*this, u"Actif", false};
+    TReglageTexte Nom{*this, u"Nom", u"Radio"_s};
+    TReglageDate Debut{*this, u"Début", Le("2026-03-29 02:30:00")};
+    TReglageDate Fin{*this, u"Fin", Le("2026-04-01 23:59:59")};
+    TReglageCouleur Couleur{*this, u"Couleur", 0x102030};
+};
+
+} // namespace
+
+TEST(Bindings, ControlsAndSettingsFollowEachOther)
+{
+    TReglagesEssai reglages;
+    TUtilisateur utilisateur;
+    auto* delai = Lier(CreerCompteur("Delai"), reglages.Delai);
+    auto* periode = Lier(new TChoixPeriode("P"), reglages.Debut, reglages.Fin);
+    auto* oui = CreerRadio("Oui");
+    auto* non = CreerRadio("Non");
+    Lier(oui, non, reglages.Actif);
+    TFondPage page("Page");
+    page.Disposer({delai, periode, oui, non, Lier(new TChampAdresse("Nom"), reglages.Nom),
+                   Lier(new TBoutonCouleur("Couleur"), reglages.Couleur)});
+    EXPECT_EQ(delai->value(), 130);
+    EXPECT_EQ(periode->Debut(), Le("2026-03-29 02:30:00"));
+    EXPECT_TRUE(non->isChecked());
+
+    delai->setValue(999);
+    periode->DateFin()->setDate({2026, 5, 2});
+    Cliquer(page, "Oui");
+    Saisir(page, "Nom", "Autre ");
+    utilisateur.ChoisiraCouleur({1, 2, 3});
+    Cliquer(page, "Couleur");
+    EXPECT_EQ(reglages.Delai.Valeur(), 300);
+    EXPECT_EQ(reglages.Fin.Valeur(), Le("2026-05-02 23:59:59"));
+    EXPECT_TRUE(reglages.Actif.Valeur());
+    EXPECT_EQ(reglages.Nom.Valeur(), "Autre ");
+    EXPECT_EQ(reglages.Couleur.Valeur(), 0x010203U);
+
+    reglages.Actif.Definir(false);
+    reglages.Debut.Definir(Le("2025-01-02 03:04:05"));
+    EXPECT_TRUE(non->isChecked());
+    EXPECT_EQ(periode->Debut(), Le("2025-01-02 03:04:05"));
+}
+
+TEST(Bindings, AControlThatCannotShowAValueLeavesItAlone)
+{
+    TReglagesEssai reglages;
+    auto* liste = Lier(CreerListe("Liste", {u"a"_s, u"b"_s}), reglages.Choix);
+    const QList<QAbstractButton*> radios{CreerRadio("A"), CreerRadio("B")};
+    Lier(radios, reglages.Choix);
+    TFondPage page("Page");
+    page.Disposer({liste, radios[0], radios[1]});
+    RemplirListe(liste, {"x", "y", "z"});
+    EXPECT_EQ(liste->currentIndex(), 1);
+    EXPECT_TRUE(radios[0]->isChecked());
+    EXPECT_EQ(reglages.Choix.Valeur(), 7);
+
+    Cliquer(page, "B");
+    EXPECT_EQ(reglages.Choix.Valeur(), 1);
+}
+
+TEST(Captions, FollowTheLanguageAndKeepTheUsersChoices)
+{
+    TClasseur classeur("Classeur");
+    auto* liste = CreerListe("Liste", {Msg::Ajouter, Msg::Supprimer});
+    auto* date = CreerDate("Date");
+    classeur.AjouterPage("Premiere", u"RDS"_s, EnColonne({}));
+    classeur.AjouterPage("Page", Msg::Supprimer, EnColonne({liste, date, CreerBouton("Bouton", Msg::Vider)}));
+    classeur.tabBar()->moveTab(1, 0);
+    liste->setCurrentIndex(1);
+    date->setDate({2026, 12, 21});
+    EXPECT_EQ(date->text(), "21/12/2026");
+    const QString francais = TexteDe(classeur, "Bouton");
+
+    const TLangueEssai anglais("English");
+    EXPECT_NE(TexteDe(classeur, "Bouton"), francais);
+    EXPECT_EQ(classeur.tabText(0), Texte(Msg::Supprimer));
+    EXPECT_EQ(liste->currentText(), Texte(Msg::Supprimer));
+    EXPECT_EQ(date->text(), "2026/12/21");
+}
+
+TEST(CheckGroupBox, EnablingItAgainGivesTheContentTheStateOfItsCheckBox)
+{
+    using enum TCheckGroupBox::TContenu;
+    for (const auto& [contenu, coche, attendu] : {std::tuple{SuitLaCase, true, true},
+                                                  {SuitLaCase, false, false},
+                                                  {ToujoursActif, true, true},
+                                                  {ToujoursActif, false, true}}) {
+        auto* saisie = CreerSaisie("Saisie");
+        auto* interdite = CreerSaisie("Interdite");
+        interdite->setEnabled(false);
+        TCheckGroupBox groupe("Groupe", u"Titre"_s, {saisie, interdite}, contenu);
+        groupe.setChecked(!coche);
+        groupe.setChecked(coche);
+        groupe.show();
+        EXPECT_EQ(saisie->isEnabled(), attendu);
+        groupe.setEnabled(false);
+        EXPECT_FALSE(saisie->isEnabled());
+        groupe.setEnabled(true);
+        EXPECT_EQ(saisie->isEnabled(), attendu);
+        EXPECT_FALSE(interdite->isEnabled());
+    }
+}
+
+TEST(Layouts, ACaptionIsGreyedAndHiddenWithItsField)
+{
+    auto* saisie = CreerSaisie("Saisie");
+    TFondPage page("Page");
+    page.Disposer({EnFormulaire({{u"<b>Nom"_s, EnLigne({saisie})}})});
+    page.show();
+    const auto* legende = page.findChild<QLabel*>();
+    EXPECT_EQ(legende->textFormat(), Qt::PlainText);
+    saisie->setEnabled(false);
+    EXPECT_FALSE(legende->isEnabled());
+    saisie->hide();
+    EXPECT_FALSE(legende->isVisible());
+    saisie->show();
+    EXPECT_TRUE(legende->isVisible());
+}
+
+TEST(Layouts, ListsGiveAndTakeTheRoomBeforeAPageScrolls)
+{
+    auto* groupe = CreerGroupe("Groupe", u"Titre"_s, {CreerNote("Note", u"Une explication."_s)});
+    TFondPage page("Page");
+    page.Disposer({groupe, new QListWidget, new QListWidget});
+    const QScrollBar* ascenseur = page.findChild<QScrollArea*>()->verticalScrollBar();
+    for (const auto& [hauteur, defile] : {std::pair{900, false}, {340, false}, {100, true}}) {
+        page.resize(600, hauteur);
+        page.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ascenseur->maximum() > 0, defile) << hauteur;
+        EXPECT_EQ(groupe->height(), groupe->heightForWidth(groupe->width())) << hauteur;
+    }
+}
+
+TEST(CellEditors, NumbersTakeDigitsAndOneSeparator)
+{
+    for (const auto& [decimales, attendu] :
+         {std::pair{true, u"12"_s + QLocale().decimalPoint() + u"53"_s}, {false, u"1253"_s}}) {
+        TEditNombre nombre(decimales);
+        QTest::keyClicks(&nombre, "-1a2,5.3");
+        EXPECT_EQ(nombre.text(), attendu);
+    }
+}
+
+TEST(JournalView, ShowsWhatTheJournalHolds)
+{
+    TJournal journal;
+    journal.AjouterLigne("une réponse\r\nsur deux lignes");
+    const TVueJournal vue("Memo", "Vider", journal);
+    for (int i = 0; i <= TJournal::Capacite; ++i)
+        journal.AjouterLigne(i % 100 ? QString::number(i) : QString());
+    EXPECT_EQ(TexteDe(vue, "Memo"), journal.Lignes().join(u'\n'));
+
+    Cliquer(vue, "Vider");
+    EXPECT_EQ(TexteDe(vue, "Memo"), "");
+    EXPECT_FALSE(Trouver(vue, "Vider")->isEnabled());
+}
