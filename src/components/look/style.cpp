@@ -94,6 +94,11 @@ QIcon TStyleSuite::standardIcon(StandardPixmap icone, const QStyleOption* option
     case SP_MessageBoxWarning: return Icone(u"dialog_warning");
     case SP_MessageBoxCritical: return Icone(u"dialog_error");
     case SP_MessageBoxQuestion: return Icone(u"dialog_question");
+    case SP_ArrowLeft:
+    case SP_ArrowBack: return Icone(u"previous");
+    case SP_ArrowRight:
+    case SP_ArrowForward: return Icone(u"next");
+    case SP_FileDialogToParent: return Icone(u"up");
     default: return QProxyStyle::standardIcon(icone, option, controle);
     }
 }
