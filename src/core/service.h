@@ -54,5 +54,8 @@ signals:
 protected:
     explicit TService(TContexteStation& station);
 
+    /// Warns that a write which nobody was waiting for has failed.
+    void AvertirEchecEnregistrement(const QString& raison);
+
     TContexteStation& m_station;
 };

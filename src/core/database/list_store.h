@@ -52,6 +52,15 @@ public:
         std::ranges::move(enregistree, liste.begin());
     }
 
+    /// Stores a changed copy of the list, and only then takes it.
+    void Changer(std::vector<T>& liste, const std::function<void(std::vector<T>&)>& changement)
+    {
+        std::vector<T> changee = liste;
+        changement(changee);
+        Enregistrer(changee);
+        liste = std::move(changee);
+    }
+
 protected:
     TMagasinListe(TSqliteBase& base, QString table) : m_base(base), m_table(std::move(table)) {}
 

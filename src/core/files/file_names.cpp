@@ -1,5 +1,6 @@
 #include "core/files/file_names.h"
 
+#include "core/language/texts.h"
 #include "core/text/text.h"
 #include "core/time/date_pattern.h"
 
@@ -26,4 +27,9 @@ QString NomFichierDate(const QString& modele, TDateTime date, const QString& ext
     QString nom = morceaux.join(QStringView());
     if (!extension.isEmpty() && !extension.startsWith(u'.')) nom += u'.';
     return Rogner(RetirerCaracteresInterdits(nom + Minuscules(extension), retires));
+}
+
+QString ModeleNomParDefaut(const QString& nom)
+{
+    return nom + u' ' + u'\\' + Texte(Msg::FormatDateCourt).replace(u'/', u'-') + u'\\';
 }

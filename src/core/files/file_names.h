@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/product.h"
 #include "core/time/clock.h"
 
 #include <QString>
@@ -19,3 +20,6 @@ QString NettoyerNomFichier(const QString& texte);
 /// Fills each date pattern that stands between two backslashes, and adds the extension in lower case.
 QString NomFichierDate(const QString& modele, TDateTime date, const QString& extension = {},
                        CaracteresRetires retires = CaracteresRetires::Tous);
+
+/// The name and the current language's date, as a pattern for NomFichierDate: "Tarvolen \DD-MM-YYYY\".
+QString ModeleNomParDefaut(const QString& nom = Produit::Nom);

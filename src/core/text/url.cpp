@@ -29,3 +29,8 @@ bool URLValideProtocole(const QString& url, const QString& protocole, PortURL po
 {
     return URLValide(url, VueRognee(protocole).isEmpty() ? QStringList() : QStringList{protocole}, port);
 }
+
+bool URLWebValide(const QString& url)
+{
+    return URLValide(url, {u"http"_s, u"https"_s});
+}

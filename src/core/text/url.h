@@ -13,3 +13,5 @@ enum class PortURL { Facultatif, Exige };
 bool URLValide(const QString& url, const QStringList& protocoles = {}, PortURL port = PortURL::Facultatif);
 /// A blank scheme stands for the default ones.
 bool URLValideProtocole(const QString& url, const QString& protocole, PortURL port = PortURL::Facultatif);
+/// An http or https address, such as that of a web script.
+bool URLWebValide(const QString& url);

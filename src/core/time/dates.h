@@ -38,6 +38,12 @@ QString FormaterDuree(std::chrono::seconds duree, FormeDuree forme);
 /// The true Unix time of a reading of the station's clock, as documents and peers want it.
 qint64 LocalVersUTC(TDateTime date);
 
+/// The time between two readings, whichever came first, since the clock may have been put back.
+constexpr std::chrono::seconds Ecart(TDateTime a, TDateTime b)
+{
+    return std::chrono::abs(a - b);
+}
+
 /// The bounds belong to the periods.
 constexpr bool PeriodesChevauchent(TDateTime debut1, TDateTime fin1, TDateTime debut2, TDateTime fin2)
 {
