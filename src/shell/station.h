@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/service.h"
+#include "library/history/play_history.h"
+#include "shows/messages/messages.h"
+#include "shows/schedule/shows.h"
 
 /// Every service of the station, each after those it uses.
 struct TStation
@@ -12,12 +15,15 @@ struct TStation
     // Audience
 
     // Shows: schedule and messages
+    TServiceEmissions Emissions{Contexte};
+    TServiceMessages Messages{Contexte};
 
     // Shows: podcasts and downloads
 
     // Shows: recording and crossfade
 
     // Library: play history
+    TServiceHistorique Historique{Contexte, Emissions};
 
     // Library: titles
 
