@@ -7,7 +7,8 @@
 
 void PreparerDossierArchives(TReglageTexte& dossier)
 {
-    const QString voulu = dossier.EtaitStocke() ? dossier.ValeurRognee() : ChercherDossierSpecial(GenreDossier::Documents);
+    const QString voulu =
+        dossier.EtaitStocke() ? dossier.ValeurRognee() : ChercherDossierSpecial(GenreDossier::Documents);
     const bool utilisable = !voulu.isEmpty() && QDir().mkpath(voulu);
     dossier.Definir(QDir::cleanPath(utilisable ? voulu : DossierProgramme()));
 }

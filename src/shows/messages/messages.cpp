@@ -21,7 +21,8 @@ private:
     std::vector<TEvenement> Lire() override
     {
         std::vector<TEvenement> messages;
-        for (auto ligne = m_base.Prepare(u"SELECT id, message, parametres FROM evenements ORDER BY id"_s); ligne.Step();)
+        for (auto ligne = m_base.Prepare(u"SELECT id, message, parametres FROM evenements ORDER BY id"_s);
+             ligne.Step();)
             messages.push_back({ligne.Column_Int(0), ligne.Column_Str(1), TexteVersProgrammation(ligne.Column_Str(2))});
         return messages;
     }
@@ -34,8 +35,9 @@ private:
 
     void Inserer(TEvenement& message) override
     {
-        message.IDBase = static_cast<int>(m_base.Inserer(u"INSERT INTO evenements (message, parametres) VALUES (?, ?)"_s,
-                                                         message.Titre, ProgrammationVersTexte(message.Jour)));
+        message.IDBase =
+            static_cast<int>(m_base.Inserer(u"INSERT INTO evenements (message, parametres) VALUES (?, ?)"_s,
+                                            message.Titre, ProgrammationVersTexte(message.Jour)));
     }
 };
 
@@ -91,7 +93,9 @@ void TServiceMessages::EnvoyerMessage(const QString& texte)
     formulaire.AjouterChamp(u"key"_s, m_station.Radio.CleScripts.ValeurRognee());
     m_dernierEnvoi = m_maintenant;
     m_fil.Lancer(
-        [url, formulaire](const TContexteFil& fil) { TIDHttp({.DelaiLecture = 5s}, fil.Arret()).PosterTexte(url, formulaire); },
+        [url, formulaire](const TContexteFil& fil) {
+            TIDHttp({.DelaiLecture = 5s}, fil.Arret()).PosterTexte(url, formulaire);
+        },
         [this, texte](const TResultat<void>& envoi) {
             if (envoi) m_dernierMessageEnvoye = texte;
         });

@@ -101,8 +101,8 @@ TProchainEvenement TPlanning::Prochain(TDateTime maintenant) const
 
     const QString jour =
         DebutJour(*debut) == DebutJour(maintenant) ? Texte(Msg::Aujourdhui) : NomJour(IndexJour(*debut)).toLower();
-    return {Element(*IndexEnCours(*debut)).Titre,
-            u"%1 %2 %3 %4 :"_s.arg(TexteProchain(), jour, Texte(Msg::AvantHeure), FormaterMinute(MinuteDuJour(*debut)))};
+    return {Element(*IndexEnCours(*debut)).Titre, u"%1 %2 %3 %4 :"_s.arg(TexteProchain(), jour, Texte(Msg::AvantHeure),
+                                                                         FormaterMinute(MinuteDuJour(*debut)))};
 }
 
 QString TPlanning::Semaine() const

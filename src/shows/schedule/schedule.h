@@ -85,7 +85,11 @@ template <class T>
 class TPlanningDe : public TPlanning
 {
 public:
-    void Charger() override { m_liste = m_magasin->Charger(); Installer(); }
+    void Charger() override
+    {
+        m_liste = m_magasin->Charger();
+        Installer();
+    }
 
     const std::vector<T>& Liste() const { return m_liste; }
 

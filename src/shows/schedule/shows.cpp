@@ -19,9 +19,10 @@ private:
     std::vector<TEvenementPodcastable> Lire() override
     {
         std::vector<TEvenementPodcastable> emissions;
-        auto ligne = m_base.Prepare(u"SELECT id, message, parametres, enregistrement, source, repertoire, nom, podcast, "
-                                    "podcast_repertoire, podcast_nom, podcast_delai, source_titrage, pub_desactivee "
-                                    "FROM emissions ORDER BY id"_s);
+        auto ligne =
+            m_base.Prepare(u"SELECT id, message, parametres, enregistrement, source, repertoire, nom, podcast, "
+                           "podcast_repertoire, podcast_nom, podcast_delai, source_titrage, pub_desactivee "
+                           "FROM emissions ORDER BY id"_s);
         while (ligne.Step()) {
             TEvenementPodcastable& emission = emissions.emplace_back();
             emission.IDBase = ligne.Column_Int(0);
@@ -105,11 +106,11 @@ void TServiceEmissions::DefinirCaptation(int id, const TCaptationEmission& capta
     const auto emission = std::ranges::find(m_liste, id, &TEvenement::IDBase);
     if (emission == m_liste.end()) return;
     // These two flags are stored as 1, not as the usual -1.
-    m_station.Base.Execute(u"UPDATE emissions SET enregistrement = ?, source = ?, repertoire = ?, nom = ?, podcast = ?, "
-                           "podcast_repertoire = ?, podcast_nom = ?, podcast_delai = ? WHERE id = ?"_s,
-                           int{captation.Enregistrer}, captation.Source, captation.Repertoire, captation.Nom,
-                           int{captation.Podcast}, captation.Podcast_Repertoire, captation.Podcast_Nom,
-                           captation.Podcast_Delai, id);
+    m_station.Base.Execute(
+        u"UPDATE emissions SET enregistrement = ?, source = ?, repertoire = ?, nom = ?, podcast = ?, "
+        "podcast_repertoire = ?, podcast_nom = ?, podcast_delai = ? WHERE id = ?"_s,
+        int{captation.Enregistrer}, captation.Source, captation.Repertoire, captation.Nom, int{captation.Podcast},
+        captation.Podcast_Repertoire, captation.Podcast_Nom, captation.Podcast_Delai, id);
     static_cast<TCaptationEmission&>(*emission) = captation;
     emit CaptationChangee(id);
 }

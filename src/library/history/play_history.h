@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/service.h"
+#include "core/threads/worker.h"
+#include "library/history/play_store.h"
+
+class TServiceEmissions;
+
+/// How much of the history goes into one archive file.
+enum class FrequenceArchivage { Jamais, Jour, Semaine, Mois };
+
+struct TReglagesPassages : TGroupeReglages
+{
+    TReglageBooleen IgnorerEmissions{*this, u"Historique ignorer"};
+    TReglageTexte DossierArchives{*this, u"Playlist historique archivage dossier"};
+    TReglageChoix<FrequenceArchivage> Frequence{*this, u"Playlist historique archivage fréquence",
+                                                FrequenceArchivage::Jamais, FrequenceArchivage::Mois};
+};
+
+/// Writes what goes on air into the play history and its archive files, in order and off the interface thread.
+class TServiceHistorique : public TService
+{
+    Q_OBJECT
+
+public:
+    TServiceHistorique(TContexteStation& station, const TServiceEmissions& emissions);
+
+    void Charger() override;
+    void Enregistrer() override;
+    /// Ends the last play.
+    void Arreter() override;
+
+    /// Records the source's unfiltered title. An empty one only ends the play in progress.
+    void MettreAJourHistorique(const QString& titre, TDateTime maintenant);
+    /// Ends the play in progress, unless something was noted less than a minute ago.
+    void MarquerDebutEmission(TDateTime maintenant);
+    /// Nothing is recorded while the library is being imported.
+    void DefinirImportationEnCours(bool enCours) { m_importationEnCours = enCours; }
+
+    bool EcritureEnCours() const { return m_filBase.EnCours() || m_filArchive.EnCours(); }
+
+    TReglagesPassages Reglages;
+    std::function<QString(const QString&)> Filtrer = std::identity();
+    /// The listeners of the moment; nothing when they are not known.
+    std::function<std::optional<int>()> Auditeurs = [] { return std::nullopt; };
+
+signals:
+    /// A play has added this title to the library.
+    void TitreCree(const TNouveauTitre& titre);
+    void PassageEnregistre();
+
+private:
+    void UpdateAfterMiseAJourHistorique(const TResultat<TInfoMiseAJourHistorique>& info);
+    void Archiver(const TNouveauTitre& passage);
+
+    const TServiceEmissions& m_emissions;
+    /// In the language of the start, so that a change of language splits no file.
+    QString m_modeleArchive;
+    TDateTime m_dernierAppel;
+    bool m_importationEnCours = false;
+    bool m_enEchec = false;
+    TFil m_filBase;
+    /// The archive folder may be a share that hangs.
+    TFilReseau m_filArchive;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/database/database.h"
+#include "core/text/text.h"
+
+/// A title of the library, as a play found or created it.
+struct TNouveauTitre
+{
+    int ID = 0;
+    int Artiste_ID = 0;
+    TDateTime Date{};
+    QString Titre;
+    QString Artiste;
+    QString Artiste_Nom;
+    QString Artiste_Prenom;
+};
+
+struct TInfoMiseAJourHistorique
+{
+    bool NouveauTitreCree = false;
+    /// False for a title that merely repeats the last play.
+    bool HistoriqueMisAJour = false;
+    TNouveauTitre NouveauTitre;
+};
+
+// A play lasts until the next row, and the newest row is the highest id: dates repeat when the clocks go back.
+// Both functions are all or nothing, may run on any thread and throw ESqlite.
+
+/// Records a play, and creates its artist and its title when the library does not know them.
+TInfoMiseAJourHistorique AjouterHistorique(TSqliteBase& base, const TDecoupeTitre& titre, std::optional<int> auditeurs,
+                                           TDateTime date);
+
+/// Ends the play in progress, if any, without starting another.
+void AjouterSeparateur(TSqliteBase& base, std::optional<int> auditeurs, TDateTime date);
