@@ -30,6 +30,8 @@ set(TARVOLEN_WIDGET_HEADERS
 function(tarvolen_library_from_sources name)
     cmake_parse_arguments(arg "" "" "SOURCES;LINK;HEADERS" ${ARGN})
     add_library(${name} STATIC ${arg_SOURCES})
+    # CMake would not run moc again merely because the glob has found a new header.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${arg_LINK})
     target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
