@@ -148,7 +148,7 @@ TEST_F(SoundCard, ALostCardFailsTheRecordingAndKeepsItsBeginning)
     EXPECT_THROW(m_enregistrement.get(), std::runtime_error);
     EXPECT_GE(DureeAudio(m_fichier), 1);
 
-    m_serveur.Tuer();
+    m_serveur.Arreter();
     EXPECT_THAT(PeripheriquesCapture(), IsEmpty());
     EXPECT_THROW(EnregistrerMp3({}, {}, m_fichier, {}), EAudio);
 }

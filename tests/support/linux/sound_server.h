@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QProcess>
-#include <QTemporaryDir>
+#include "support/servers/server.h"
 
 /// A PulseAudio of this process's own, which its children use too. It has two outputs that lead nowhere,
 /// "Studio" (48 kHz, stereo) and "Casque" (44.1 kHz, stereo), and their loopback devices.
@@ -9,15 +8,14 @@ class TServeurSonPrive
 {
 public:
     TServeurSonPrive();
-    ~TServeurSonPrive();
 
     /// Plays a sine wave on the output until the server ends.
     void JouerSinus(const QString& sortie, int hauteur);
     /// As if the card were pulled out.
     void Debrancher(const QString& sortie);
-    void Tuer();
+    void Arreter() { m_serveur.Arreter(); }
 
 private:
     QTemporaryDir m_dossier;
-    QProcess m_serveur;
+    TProcessusPrive m_serveur;
 };

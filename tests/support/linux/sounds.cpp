@@ -1,36 +1,27 @@
 #include "support/linux/sounds.h"
 
-#include <QProcess>
+#include "support/servers/server.h"
 
 #include <numeric>
 
 using namespace Qt::StringLiterals;
 
-QByteArray LancerOutilSon(const QString& programme, const QStringList& arguments)
-{
-    QProcess outil;
-    outil.start(programme, arguments);
-    if (!outil.waitForFinished(120'000) || outil.exitStatus() != QProcess::NormalExit || outil.exitCode() != 0)
-        throw std::runtime_error((programme.toUtf8() + ": " + outil.readAllStandardError()).toStdString());
-    return outil.readAllStandardOutput();
-}
-
 void FabriquerSon(const QString& fichier, double secondes, const QStringList& options)
 {
     const QString onde = u"aevalsrc='0.5*sin(2*PI*t*if(lt(t,%1),440,880))':d=%2"_s.arg(secondes - 1).arg(secondes);
-    LancerOutilSon(u"ffmpeg"_s, QStringList{u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, onde} << options << fichier);
+    SortieDe(u"ffmpeg"_s, QStringList{u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, onde} << options << fichier);
 }
 
 QString SonderSon(const QString& fichier, const QString& entrees)
 {
     const QStringList arguments{u"-show_entries"_s, entrees, u"-of"_s, u"default=nw=1:nk=1"_s, fichier};
-    return QString::fromUtf8(LancerOutilSon(u"ffprobe"_s, arguments)).trimmed();
+    return QString::fromUtf8(SortieDe(u"ffprobe"_s, arguments)).trimmed();
 }
 
 std::vector<qint16> EchantillonsDe(const QString& fichier)
 {
     const QByteArray octets =
-        LancerOutilSon(u"ffmpeg"_s, QStringList{u"-i"_s, fichier} + u"-ac 1 -ar 44100 -f s16le -"_s.split(u' '));
+        SortieDe(u"ffmpeg"_s, QStringList{u"-i"_s, fichier} + u"-ac 1 -ar 44100 -f s16le -"_s.split(u' '));
     const auto* debut = reinterpret_cast<const qint16*>(octets.constData());
     return {debut, debut + octets.size() / 2};
 }

@@ -5,9 +5,6 @@
 #include <span>
 #include <vector>
 
-/// Runs a program to its end and returns what it printed; throws when it fails.
-QByteArray LancerOutilSon(const QString& programme, const QStringList& arguments);
-
 /// Makes a 44.1 kHz file with `ffmpeg`, in the format of its extension: 440 Hz, then 880 Hz for the last second.
 void FabriquerSon(const QString& fichier, double secondes, const QStringList& options = {});
 
