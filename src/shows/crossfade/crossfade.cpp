@@ -27,8 +27,7 @@ QString CheminAvecValeur(const QString& chemin, const QString& valeur)
 
 } // namespace
 
-TReglagesChevauchement::TReglagesChevauchement()
-    : Repertoire(*this, u"Overlap", DossierSpecial(GenreDossier::Bureau))
+TReglagesChevauchement::TReglagesChevauchement() : Repertoire(*this, u"Overlap", DossierSpecial(GenreDossier::Bureau))
 {
 }
 

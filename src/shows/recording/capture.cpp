@@ -6,7 +6,6 @@
 #include "core/files/folders.h"
 #include "shows/recording/recorded_file.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -46,10 +45,12 @@ TBilanTestCapture TesterCarteSon(const TSourceCapture& source, const QString& ra
     const QDir bureau(DossierSpecial(GenreDossier::Bureau));
     bureau.mkpath(bureau.path());
     const QString nom = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u".mp3"_s;
-    const QString fichier = PremierNomLibre(bureau.filePath(nom), [](const QString& essai) { return QFile::exists(essai); });
+    const QString fichier =
+        PremierNomLibre(bureau.filePath(nom), [](const QString& essai) { return QFile::exists(essai); });
 
     EnregistrerMp3(source.Peripherique, source.Format, fichier, arret);
-    EcrireTagsMP3(fichier, {{TChampId3v1::Artiste, radio}, {TChampId3v1::Annee, JourDe(Maintenant()).toString(u"yyyy")}});
+    EcrireTagsMP3(fichier,
+                  {{TChampId3v1::Artiste, radio}, {TChampId3v1::Annee, JourDe(Maintenant()).toString(u"yyyy")}});
     const TInfosAudio infos = LireInfosAudio(fichier).value_or(TInfosAudio{});
     return {fichier, source.Format, {infos.Format.Canaux, infos.Format.Frequence, infos.Debit}};
 }

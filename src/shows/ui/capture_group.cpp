@@ -51,22 +51,24 @@ TGroupeCapture::TGroupeCapture(TCaptureAudio& capture)
       m_stereo(CreerRadio("PodCast_Stereo", Msg::Stereo)),
       m_frequence(CreerListeDeNombres("PodCast_Echantillonnage", FrequencesCapture)),
       m_debit(CreerListeDeNombres("PodCast_Bitrate", DebitsCapture)),
-      m_tester(CreerBouton("PodCast_Recording", Msg::TesterCapture, "record", [this] { m_capture.LancerTest(SourceAffichee()); }))
+      m_tester(CreerBouton("PodCast_Recording", Msg::TesterCapture, "record",
+                           [this] { m_capture.LancerTest(SourceAffichee()); }))
 {
     m_peripherique->addItems(capture.Peripheriques());
     m_peripherique->setEnabled(m_peripherique->count() > 0);
     m_peripherique->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_peripherique->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setLayout(EnColonne({Etirer(CreerGroupe("GroupBoxCaptureAudio", Msg::SourceAudio, {
-        EnFormulaire({
-            {Msg::SourceDeCapture, EnLigne({m_numero})},
-            {Msg::Peripherique, m_peripherique},
-            {QString(), EnLigne({m_mono, m_stereo})},
-            {Msg::Frequence, EnLigne({m_frequence, Msg::Hertz})},
-            {Msg::Bitrate, EnLigne({m_debit, Msg::KbitsParSeconde})},
-            {QString(), EnLigne({m_tester})},
-        }),
-    }))}));
+    setLayout(EnColonne({Etirer(CreerGroupe("GroupBoxCaptureAudio", Msg::SourceAudio,
+                                            {
+                                                EnFormulaire({
+                                                    {Msg::SourceDeCapture, EnLigne({m_numero})},
+                                                    {Msg::Peripherique, m_peripherique},
+                                                    {QString(), EnLigne({m_mono, m_stereo})},
+                                                    {Msg::Frequence, EnLigne({m_frequence, Msg::Hertz})},
+                                                    {Msg::Bitrate, EnLigne({m_debit, Msg::KbitsParSeconde})},
+                                                    {QString(), EnLigne({m_tester})},
+                                                }),
+                                            }))}));
 
     connect(m_numero, &QComboBox::currentIndexChanged, this, &TGroupeCapture::AfficherSource);
     for (QComboBox* liste : {m_peripherique, m_frequence, m_debit})

@@ -74,7 +74,9 @@ private:
 
 TPageOverlapping::TPageOverlapping(TChevauchements& chevauchements)
     : TFondPage("PageOverlapping"), m_chevauchements(chevauchements),
-      m_grille(CreerGrilleDeSons("Overlap_Liste", new TModeleChevauchements(chevauchements, std::bind_front(&TPageOverlapping::Valider, this), this))),
+      m_grille(CreerGrilleDeSons(
+          "Overlap_Liste",
+          new TModeleChevauchements(chevauchements, std::bind_front(&TPageOverlapping::Valider, this), this))),
       m_ecoute(new TPanneauEcoute(u"Overlap_"_s, chevauchements.Sorties()))
 {
     TReglagesChevauchement& reglages = chevauchements.Reglages;
@@ -90,7 +92,8 @@ TPageOverlapping::TPageOverlapping(TChevauchements& chevauchements)
     });
     PreparerGrille();
 
-    m_ecoute->AjouterBouton(u"Overlap_Bouton6"_s, "player_mark", Msg::FixerRecouvrement, [this] { FixerDepuisLaPosition(); });
+    m_ecoute->AjouterBouton(u"Overlap_Bouton6"_s, "player_mark", Msg::FixerRecouvrement,
+                            [this] { FixerDepuisLaPosition(); });
     m_ecoute->ChoisirSortie(reglages.Peripherique.Valeur());
     connect(m_ecoute, &TPanneauEcoute::SortieChoisie, &reglages.Peripherique, &TReglageTexte::Definir);
     connect(m_ecoute, &TPanneauEcoute::PasDemande, this, [this](int pas) {
@@ -197,5 +200,7 @@ void TPageOverlapping::Valider(int ligne, const QString& saisie)
     }
     const QString nom = QFileInfo(m_chevauchements.Fichiers()[ligne].Chemin).fileName();
     // Not before the cell's editor has closed: losing the focus to the box, it would hand its text in again.
-    QTimer::singleShot(0, this, [nom] { AfficherDialogue(Texte(Msg::RenommageImpossible).replace(u'%', nom), TGenreDialogue::Erreur); });
+    QTimer::singleShot(0, this, [nom] {
+        AfficherDialogue(Texte(Msg::RenommageImpossible).replace(u'%', nom), TGenreDialogue::Erreur);
+    });
 }

@@ -57,10 +57,12 @@ TPanneauEcoute::TPanneauEcoute(const QString& prefixe, const std::vector<TPeriph
     : m_sorties(sorties), m_sortie(CreerListe(prefixe + u"Peripherique"_s)),
       m_titre(new TTitreEcoute(prefixe + u"BarreInfoTitre"_s)), m_barre(CreerCurseur(prefixe + u"Barre"_s, 0, 0)),
       m_temps(CreerEtiquette(prefixe + u"BarreInfo"_s)),
-      m_precedent(CreerCommande(prefixe + u"Bouton1"_s, "player_previous", Msg::EcoutePrecedent, [this] { emit PasDemande(-1); })),
+      m_precedent(CreerCommande(prefixe + u"Bouton1"_s, "player_previous", Msg::EcoutePrecedent,
+                                [this] { emit PasDemande(-1); })),
       m_lecture(CreerCommande(prefixe + u"Bouton2"_s, "player_play", Msg::EcouteLecture, [this] { Lire(); })),
       m_pause(CreerCommande(prefixe + u"Bouton3"_s, "player_pause", Msg::EcoutePause, [this] { Suspendre(); })),
-      m_suivant(CreerCommande(prefixe + u"Bouton5"_s, "player_next", Msg::EcouteSuivant, [this] { emit PasDemande(1); }))
+      m_suivant(
+          CreerCommande(prefixe + u"Bouton5"_s, "player_next", Msg::EcouteSuivant, [this] { emit PasDemande(1); }))
 {
     auto* arret = CreerCommande(prefixe + u"Bouton4"_s, "player_stop", Msg::EcouteArret, [this] { Arreter(); });
     m_actifsAvecUnSon = {arret, m_barre};

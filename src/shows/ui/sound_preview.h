@@ -22,7 +22,8 @@ public:
     void AutoriserNavigation(bool autorisee);
 
     /// Makes the sound ready to play, from its start or that long before its end. A null source leaves the player idle.
-    void Preparer(std::unique_ptr<TSourceAudio> source, const QString& titre, std::optional<TDureeAudio> avantLaFin = {});
+    void Preparer(std::unique_ptr<TSourceAudio> source, const QString& titre,
+                  std::optional<TDureeAudio> avantLaFin = {});
     /// Lets go of the sound.
     void Arreter();
     /// Plays or pauses; false when no sound is loaded.

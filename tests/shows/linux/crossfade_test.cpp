@@ -72,8 +72,8 @@ TEST_F(Crossfade, TypedValuesRenameFilesButNeverOverwrite)
     ASSERT_TRUE(Attendre([&] { return !m_utilisateur.Messages.isEmpty(); }));
 
     EXPECT_THAT(m_utilisateur.Messages, ElementsAre(u"Impossible de renommer le fichier \"c.mp3\"."_s));
-    EXPECT_THAT(SurLeDisque(),
-                UnorderedElementsAre("a=b~3.2.MP3", "B.ogg", "b~4.5.wav", "c.mp3", "c~7.mp3", "notes.txt", "empty.mp3"));
+    EXPECT_THAT(SurLeDisque(), UnorderedElementsAre("a=b~3.2.MP3", "B.ogg", "b~4.5.wav", "c.mp3", "c~7.mp3",
+                                                    "notes.txt", "empty.mp3"));
     EXPECT_EQ(ContenuDe(m_dossier.filePath("c~7.mp3")), "c~7.mp3");
 }
 

@@ -21,16 +21,20 @@ TServeurSonPrive::TServeurSonPrive()
     const QString dossier = m_dossier.path();
     m_serveur.Lancer("pulseaudio",
                      {"-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm", "-L", Sortie("Studio", 48000),
-                      "-L", Sortie("Casque", 44100), "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + prise},
+                      "-L", Sortie("Casque", 44100), "-L",
+                      "module-native-protocol-unix auth-anonymous=1 socket=" + prise},
                      {"HOME=" + dossier, "PULSE_RUNTIME_PATH=" + dossier, "PULSE_STATE_PATH=" + dossier,
                       "DBUS_SESSION_BUS_ADDRESS=disabled:"});
-    Patienter([] { return QProcess::execute("sh", {"-c", "pactl info >/dev/null 2>&1"}) == 0; }, "PulseAudio did not start");
+    Patienter(
+        [] {
+            return QProcess::execute("sh", {"-c", "pactl info >/dev/null 2>&1"}) == 0;
+        },
+        "PulseAudio did not start");
 }
 
 void TServeurSonPrive::JouerSinus(const QString& sortie, int hauteur)
 {
-    SortieDe(u"pactl"_s,
-                   {u"load-module"_s, u"module-sine"_s, u"sink="_s + sortie, u"frequency=%1"_s.arg(hauteur)});
+    SortieDe(u"pactl"_s, {u"load-module"_s, u"module-sine"_s, u"sink="_s + sortie, u"frequency=%1"_s.arg(hauteur)});
 }
 
 void TServeurSonPrive::Debrancher(const QString& sortie)
