@@ -1,8 +1,8 @@
 #include "platform/audio_devices.h"
 
-#include <QThread>
+#include "platform/windows/win32.h"
 
-#include <windows.h>
+#include <QThread>
 
 #include <audioclient.h>
 #include <mmdeviceapi.h>
@@ -28,21 +28,6 @@ void Verifier(HRESULT resultat)
         throw std::runtime_error("WASAPI: error 0x" +
                                  QByteArray::number(static_cast<uint>(resultat), 16).toStdString());
 }
-
-/// Keeps COM open on this thread, in whichever mode the thread already has.
-class TSessionCom
-{
-public:
-    TSessionCom() = default;
-    Q_DISABLE_COPY_MOVE(TSessionCom)
-    ~TSessionCom()
-    {
-        if (m_ouverte) CoUninitialize();
-    }
-
-private:
-    const bool m_ouverte = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
-};
 
 ComPtr<IMMDeviceEnumerator> Enumerateur()
 {
