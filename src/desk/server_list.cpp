@@ -34,7 +34,8 @@ QString DeprotegerMotDePasse(const QString& hexadecimal)
 
 QString TListeServeursAnimateur::CheminIni()
 {
-    return QDir(ChercherDossierSpecial(GenreDossier::DonneesUtilisateur)).filePath(Produit::Editeur + u"/Tarvodesk/Tarvodesk.ini"_s);
+    return QDir(ChercherDossierSpecial(GenreDossier::DonneesUtilisateur))
+        .filePath(Produit::Editeur + u"/Tarvodesk/Tarvodesk.ini"_s);
 }
 
 void TListeServeursAnimateur::ChargerListe()

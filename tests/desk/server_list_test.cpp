@@ -46,7 +46,8 @@ TEST_F(ServerList, ReadsAFileEditedByHand)
     EXPECT_THAT(liste.Adresses(), ElementsAre(u"a"_s, u"b"_s, u"C"_s));
     EXPECT_EQ(liste.AdressePreferee(), u"a"_s);
     EXPECT_EQ(liste.Lire(u"a"_s), TServeurAnimateur{u"a"_s});
-    EXPECT_EQ(liste.Lire(u"b"_s), (TServeurAnimateur{.Adresse = u"b"_s, .Genre = TGenreServeur::Steamcast, .Delai = 60s}));
+    EXPECT_EQ(liste.Lire(u"b"_s),
+              (TServeurAnimateur{.Adresse = u"b"_s, .Genre = TGenreServeur::Steamcast, .Delai = 60s}));
     EXPECT_EQ(liste.Lire(u"c"_s), (TServeurAnimateur{.Adresse = u"c"_s, .Delai = 2s}));
     EXPECT_EQ(liste.Lire(u"gone"_s), std::nullopt);
 }

@@ -14,7 +14,8 @@ QLabel* CreerLien(QAnyStringView nom, const TLibelle& libelle, const QString& ad
 
     lien->setTextFormat(Qt::RichText);
     lien->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    libelle.Suivre(lien, [lien](const QString& texte) { lien->setText(u"<a href=\"#\">%1</a>"_s.arg(texte.toHtmlEscaped())); });
+    libelle.Suivre(
+        lien, [lien](const QString& texte) { lien->setText(u"<a href=\"#\">%1</a>"_s.arg(texte.toHtmlEscaped())); });
     QObject::connect(lien, &QLabel::linkActivated, [adresse] { OuvrirAdresse(adresse); });
     return lien;
 }

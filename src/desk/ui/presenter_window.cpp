@@ -1,7 +1,7 @@
 #include "desk/ui/presenter_window.h"
 
-#include "components/desktop/tray_icon.h"
 #include "components/controls/link_label.h"
+#include "components/desktop/tray_icon.h"
 #include "core/product.h"
 #include "desk/ui/server_editor.h"
 #include "desk/ui/state_panel.h"
@@ -60,7 +60,8 @@ void TFicheAnimateur::CreerMenuIcone()
 {
     auto* menu = new QMenu(this);
     menu->setObjectName("MenuIcone");
-    menu->setDefaultAction(AjouterAction(menu, "MenuOuvrir", u"Ouvrir"_s, {}, [this] { m_icone->MontrerApplication(); }));
+    menu->setDefaultAction(
+        AjouterAction(menu, "MenuOuvrir", u"Ouvrir"_s, {}, [this] { m_icone->MontrerApplication(); }));
     menu->addSeparator();
     QAction* quitter = AjouterAction(menu, "MenuQuitter", u"Quitter"_s, {}, [this] { emit QuitterDemande(); });
     m_icone->DefinirMenu(menu);

@@ -18,6 +18,7 @@ QString DecoderPageDeCode(QByteArrayView octets)
 {
     const auto taille = static_cast<int>(octets.size());
     QString texte(taille, Qt::Uninitialized);
-    texte.resize(MultiByteToWideChar(CP_ACP, 0, octets.data(), taille, reinterpret_cast<wchar_t*>(texte.data()), taille));
+    texte.resize(
+        MultiByteToWideChar(CP_ACP, 0, octets.data(), taille, reinterpret_cast<wchar_t*>(texte.data()), taille));
     return texte;
 }

@@ -30,8 +30,8 @@ struct TLienShell
 QString Citer(QString argument)
 {
     static const QRegularExpression special(uR"(^$|[\s"])"_s);
-    static const QRegularExpression avantGuillemet(uR"((\\*)")"_s);
-    static const QRegularExpression enFin(uR"((\\+)$)"_s);
+    static const QRegularExpression avantGuillemet(uR"((\\*)") "_s);
+        static const QRegularExpression enFin(uR"((\\+)$)"_s);
     if (!argument.contains(special)) return argument;
     return u'"' + argument.replace(avantGuillemet, uR"(\1\1\")"_s).replace(enFin, uR"(\1\1)"_s) + u'"';
 }
@@ -46,8 +46,8 @@ QString ExtensionRaccourci()
 bool CreerRaccourci(const QString& cible, const QString& fichier, const QString& description,
                     const QStringList& arguments)
 {
-    const QFileInfo complet(fichier.endsWith(ExtensionRaccourci(), Qt::CaseInsensitive) ? fichier
-                                                                                        : fichier + ExtensionRaccourci());
+    const QFileInfo complet(
+        fichier.endsWith(ExtensionRaccourci(), Qt::CaseInsensitive) ? fichier : fichier + ExtensionRaccourci());
     QStringList cites;
     std::ranges::transform(arguments, std::back_inserter(cites), Citer);
 

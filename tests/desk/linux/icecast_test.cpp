@@ -13,7 +13,8 @@ TEST_F(PresenterWindow, FollowsARealIcecastAsListenersSourceAndServerStop)
         Capturer(fiche, u"tarvodesk-"_s + capture, fiche.sizeHint());
     };
 
-    liste.Enregistrer({icecast.Hote(), TGenreServeur::Icecast, u"live"_s, icecast.Login, u"wrong"_s, std::chrono::seconds{2}}, true);
+    liste.Enregistrer(
+        {icecast.Hote(), TGenreServeur::Icecast, u"live"_s, icecast.Login, u"wrong"_s, std::chrono::seconds{2}}, true);
     fiche.Demarrer();
     EXPECT_TRUE(Affiche(u"Serveur inaccessible"_s));
 
