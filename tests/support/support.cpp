@@ -3,6 +3,7 @@
 #include "core/error.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTest>
 
 void PrintTo(const QString& texte, std::ostream* sortie)
@@ -39,4 +40,11 @@ void Deposer(const QString& fichier, const QByteArray& contenu)
     QFile cible(fichier);
     if (!cible.open(QIODevice::WriteOnly) || cible.write(contenu) != contenu.size())
         throw EErreur(fichier + ": " + cible.errorString());
+}
+
+QByteArray OctetsAleatoires(qsizetype taille)
+{
+    std::vector<quint32> mots(taille / sizeof(quint32) + 1);
+    QRandomGenerator(static_cast<quint32>(taille)).generate(mots.begin(), mots.end());
+    return {reinterpret_cast<const char*>(mots.data()), taille};
 }

@@ -23,3 +23,6 @@ QByteArray ContenuDe(const QString& fichier);
 
 /// Writes the file in place, creating its folder; throws on failure.
 void Deposer(const QString& fichier, const QByteArray& contenu);
+
+/// Bytes without a pattern, the same for the same size.
+QByteArray OctetsAleatoires(qsizetype taille);

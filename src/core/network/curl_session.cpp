@@ -26,6 +26,10 @@ CauseReseau CauseDe(CURLcode code)
     case CURLE_PEER_FAILED_VERIFICATION: return CauseReseau::Certificat;
     case CURLE_OPERATION_TIMEDOUT: return CauseReseau::Delai;
     case CURLE_GOT_NOTHING: return CauseReseau::FermeeSansReponse;
+    case CURLE_FILESIZE_EXCEEDED: return CauseReseau::TropGros;
+    case CURLE_FTP_COULDNT_USE_REST:
+    case CURLE_BAD_DOWNLOAD_RESUME:
+    case CURLE_QUOTE_ERROR: return CauseReseau::Reprise;
     case CURLE_ABORTED_BY_CALLBACK: return CauseReseau::Interrompu;
     default: return CauseReseau::Transfert;
     }
@@ -62,15 +66,13 @@ void TSessionCurl::BrancherRappels()
         SessionDe(contexte).m_derniereActivite = THorloge::now();
         return CURL_PREREQFUNC_OK;
     };
-    const curl_write_callback entete = [](char*, size_t, size_t taille, void* contexte) {
-        return SessionDe(contexte).Servir(0, [taille] { return taille; });
+    const curl_write_callback entete = [](char* ligne, size_t, size_t taille, void* contexte) {
+        TSessionCurl& session = SessionDe(contexte);
+        return session.Transmettre(session.SurEntete, ligne, taille);
     };
     const curl_write_callback ecrire = [](char* octets, size_t, size_t taille, void* contexte) {
         TSessionCurl& session = SessionDe(contexte);
-        return session.Servir(CURL_WRITEFUNC_ERROR, [&] {
-            if (session.SurDonnees) session.SurDonnees({octets, static_cast<qsizetype>(taille)});
-            return taille;
-        });
+        return session.Transmettre(session.SurDonnees, octets, taille);
     };
     const curl_read_callback lire = [](char* tampon, size_t, size_t taille, void* contexte) {
         TSessionCurl& session = SessionDe(contexte);
@@ -102,6 +104,14 @@ size_t TSessionCurl::Servir(size_t echec, const std::function<size_t()>& rappel)
         m_erreur = std::current_exception();
         return echec;
     }
+}
+
+size_t TSessionCurl::Transmettre(const std::function<void(QByteArrayView)>& rappel, const char* octets, size_t taille)
+{
+    return Servir(CURL_WRITEFUNC_ERROR, [&] {
+        if (rappel) rappel({octets, static_cast<qsizetype>(taille)});
+        return taille;
+    });
 }
 
 void TSessionCurl::ReglerListe(CURLoption option, const QList<QByteArray>& lignes)
@@ -143,8 +153,13 @@ CURLcode TSessionCurl::Derouler(CURLM* multi)
 
 void TSessionCurl::Verifier(CURLcode code)
 {
+    if (code != CURLE_OK) throw Erreur(code);
+}
+
+EReseau TSessionCurl::Erreur(CURLcode code)
+{
     // libcurl's detailed message may quote the address; its general one cannot.
-    if (code != CURLE_OK) throw EReseau(CauseDe(code), QString::fromLatin1(curl_easy_strerror(code)));
+    return {CauseDe(code), QString::fromLatin1(curl_easy_strerror(code))};
 }
 
 int TSessionCurl::Statut() const

@@ -22,6 +22,7 @@ public:
     Q_DISABLE_COPY_MOVE(TSessionCurl)
 
     /// What these throw ends the exchange and comes out of `Executer`.
+    std::function<void(QByteArrayView)> SurEntete; ///< Each HTTP header or FTP reply line.
     std::function<void(QByteArrayView)> SurDonnees;
     std::function<qint64(char* tampon, qint64 taille)> SurLecture;
 
@@ -44,6 +45,8 @@ public:
     QByteArray Entete(const char* nom) const;
     /// The absolute address to which the last reply redirects, empty when it does not.
     QByteArray Redirection() const;
+
+    static EReseau Erreur(CURLcode code);
     CURL* Poignee() const { return m_poignee.get(); }
 
 private:
@@ -52,6 +55,7 @@ private:
     static void Verifier(CURLcode code);
     void BrancherRappels();
     size_t Servir(size_t echec, const std::function<size_t()>& rappel) noexcept;
+    size_t Transmettre(const std::function<void(QByteArrayView)>& rappel, const char* octets, size_t taille);
     CURLcode Derouler(CURLM* multi);
 
     std::stop_token m_arret;

@@ -57,7 +57,7 @@ TReponseHttp Recevoir(TSessionCurl& session, const TOptionsHttp& options)
     session.SurDonnees = [&](QByteArrayView octets) {
         corps.append(octets);
         if (corps.size() > options.TailleMax)
-            throw EReseau(CauseReseau::TropGros, QString::fromLatin1(curl_easy_strerror(CURLE_FILESIZE_EXCEEDED)));
+            throw TSessionCurl::Erreur(CURLE_FILESIZE_EXCEEDED);
     };
     try {
         session.Executer();
@@ -118,7 +118,8 @@ TReponseHttp TIDHttp::Echanger(const QString& url, const TFormulaire* formulaire
     if (m_options.ProxySysteme) PasserParLeProxySysteme(session, url.trimmed());
     const TMime mime = formulaire ? Joindre(session, *formulaire) : TMime(nullptr, curl_mime_free);
 
-    for (bool envoi = formulaire != nullptr;;) {
+    bool envoi = formulaire != nullptr;
+    while (true) {
         TReponseHttp reponse = Recevoir(session, m_options);
         if (!route.Suivre()) return reponse;
         if (reponse.Statut == VoirAilleurs) {

@@ -39,20 +39,20 @@ void TRouteHttp::Viser(const QByteArray& adresse)
 {
     m_courante = QUrl(QString::fromUtf8(adresse));
     if (m_courante.scheme() != "http"_L1 && m_courante.scheme() != "https"_L1)
-        throw EReseau(CauseReseau::Adresse, QString::fromLatin1(curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL)));
+        throw TSessionCurl::Erreur(CURLE_UNSUPPORTED_PROTOCOL);
     m_session.Regler(CURLOPT_URL, adresse);
 }
 
 bool TRouteHttp::Suivre()
 {
     const QByteArray suivante = m_session.Redirection();
-    if (suivante.isEmpty() || m_redirectionsRestantes-- <= 0) return false;
+    if (suivante.isEmpty()) return false;
     Viser(suivante);
     if (!MemeHote()) {
         m_session.Regler(CURLOPT_USERNAME, nullptr);
         m_session.Regler(CURLOPT_PASSWORD, nullptr);
     }
-    return true;
+    return m_redirectionsRestantes-- > 0;
 }
 
 bool TRouteHttp::MemeHote() const

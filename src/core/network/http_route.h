@@ -13,6 +13,7 @@ public:
 
     /// Aims the session at the redirect of its last reply; false when there is none, or one too many.
     bool Suivre();
+    QString Adresse() const { return m_courante.toString(QUrl::FullyEncoded); }
     /// Whether the current address may receive the secrets meant for the first.
     bool MemeHote() const;
 

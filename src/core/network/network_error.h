@@ -10,7 +10,7 @@ enum class CauseReseau {
     FermeeSansReponse, ///< The server hung up before its first byte.
     Statut,            ///< The server answered with an error, or a redirect that is not followed.
     TropGros,
-    Fichier, ///< The local file could not be read or written.
+    Reprise, ///< The FTP server will not restart at an offset.
     Interrompu,
     Transfert, ///< Anything else, such as a reply cut short.
 };

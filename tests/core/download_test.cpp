@@ -1,0 +1,150 @@
+#include "core/downloads/download.h"
+
+#include "support/servers/ftp.h"
+#include "support/servers/php.h"
+#include "support/servers/stand_in.h"
+#include "support/servers/tls.h"
+#include "support/support.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using enum TDownloadStateForImages;
+
+namespace {
+
+struct Download : testing::Test
+{
+    QTemporaryDir Dossier;
+    const QString Destination = Dossier.filePath("new/show.mp3");
+    const QString Partiel = Destination + ".part";
+    const QByteArray Contenu = OctetsAleatoires(400'000);
+    TIndyDownloadableFile Fichier;
+
+    TDownloadStateForImages Issue()
+    {
+        EXPECT_TRUE(Attendre([this] { return Fichier.State() != si_Downloading; }));
+        return Fichier.State();
+    }
+
+    TReponseSimulee Debut(qsizetype taille) const
+    {
+        TReponseSimulee reponse = TReponseSimulee::Http(Contenu, 200, "Accept-Ranges: bytes\r\n");
+        reponse.Octets.chop(Contenu.size() - taille);
+        return reponse;
+    }
+};
+
+} // namespace
+
+TEST_F(Download, ResumesAWebServerThatHangsUpHalfWay)
+{
+    const TServeurPhp php;
+    php.Publier("show.mp3", Contenu);
+    php.Publier("cut.php", R"(<?php $all = file_get_contents('show.mp3'); $size = strlen($all);
+        header('Accept-Ranges: bytes');
+        if (!isset($_SERVER['HTTP_RANGE'])) { header("Content-Length: $size"); exit(substr($all, 0, $size / 2)); }
+        file_put_contents('range', $_SERVER['HTTP_RANGE']);
+        $from = (int) substr($_SERVER['HTTP_RANGE'], 6);
+        header("Content-Range: bytes $from-" . ($size - 1) . "/$size", true, 206);
+        echo substr($all, $from);)");
+    const TRelaisTls tls(php.Port());
+
+    for (const QString& url : {php.Url("cut.php"), tls.Url("cut.php")}) {
+        php.Publier("range", {});
+        Fichier.Start({{.URL = url, .ReadTimeOut = 0s, .Autorites = tls.Certificat()}, Destination, 1, true});
+        EXPECT_EQ(Issue(), si_Succeeded);
+        EXPECT_EQ(ContenuDe(Destination), Contenu);
+        EXPECT_EQ(ContenuDe(php.Fichier("range")), "bytes=195904-");
+        EXPECT_EQ(Fichier.Avancement().Octets, Contenu.size());
+    }
+    Fichier.Start({{tls.Url("show.mp3")}, Destination});
+    EXPECT_EQ(Issue(), si_Failed) << "untrusted certificate";
+}
+
+TEST_F(Download, ResumesAnFtpServerKilledHalfWay)
+{
+    using enum TServeurVsftpd::Tls;
+    for (const auto& [tls, passif] : {std::pair{Aucun, false}, {Aucun, true}, {Explicite, true}, {Implicite, false}}) {
+        TServeurVsftpd ftp(tls, {"anon_max_rate=400000", "trans_chunk_size=8192"});
+        Deposer(ftp.Fichier("été 1.mp3"), Contenu);
+        TFichierDistant source{ftp.Url("été 1.mp3"), ftp.Login, ftp.Passe, 0, passif};
+        if (tls != Aucun) {
+            EXPECT_THROW(Telecharger({source, Destination}, false, {}, {}), EReseau);
+            source.Autorites = ftp.Certificat();
+        }
+
+        bool coupe = false;
+        const auto couper = [&](TAvancement avancement) {
+            if (avancement.Octets > 10'000 && !std::exchange(coupe, true)) ftp.Relancer();
+        };
+        Telecharger({source, Destination, 1, true}, false, couper, {});
+
+        EXPECT_EQ(ContenuDe(Destination), Contenu);
+        EXPECT_TRUE(ftp.Dialogue().contains("\"REST "));
+        EXPECT_TRUE(tls != Aucun || ftp.Dialogue().contains("\"EPSV") == passif);
+    }
+}
+
+TEST_F(Download, StartsOverWhenTheServerWillNotContinue)
+{
+    for (const TReponseSimulee& reponse : {Debut(Contenu.size()), TReponseSimulee::Http("no", 416),
+                                           TReponseSimulee::Http("ab", 206, "Content-Range: bytes 7-8/9\r\n")}) {
+        TServeurSimule serveur;
+        serveur.Repondre([&](const TRequeteRecue& requete) {
+            return requete.Entetes.contains("range") ? reponse : Debut(requete.Methode == "HEAD" ? 0 : Contenu.size());
+        });
+        Deposer(Partiel, QByteArray(500'000, 'x'));
+        Telecharger({{serveur.Url()}, Destination}, true, {}, {});
+        EXPECT_EQ(ContenuDe(Destination), Contenu);
+    }
+}
+
+TEST_F(Download, AFailureKeepsTheOldFileAndIsReportedOnce)
+{
+    const TServeurSimule absent(TReponseSimulee::Http("Not found", 404));
+    const TServeurSimule coupe(Debut(100));
+    const TServeurSimule vide;
+    Deposer(Destination, "old");
+
+    for (const QString& url : {absent.Url(), coupe.Url(), vide.Url(), u"gopher://127.0.0.1/a"_s, u"file:///etc/passwd"_s}) {
+        const QSignalSpy echecs(&Fichier, &TIndyDownloadableFile::Failed);
+        Fichier.Start({{url}, Destination, 1});
+        EXPECT_EQ(Issue(), si_Failed) << url.toStdString();
+        EXPECT_EQ(echecs.size(), 1);
+        EXPECT_EQ(ContenuDe(Destination), "old");
+    }
+    EXPECT_EQ(absent.Requetes().size(), 2);
+}
+
+TEST_F(Download, ARetryAfterARedirectLeavesTheLoginBehind)
+{
+    const TServeurSimule miroir(Debut(100));
+    const TServeurSimule serveur(TReponseSimulee::Redirection(miroir.Url()));
+    Fichier.Start({{serveur.Url(), "me", "secret"}, Destination});
+
+    EXPECT_EQ(Issue(), si_Failed);
+    EXPECT_TRUE(serveur.Recu().contains("Basic"));
+    EXPECT_EQ(miroir.Requetes().size(), 3);
+    EXPECT_FALSE(miroir.Recu().contains("Basic"));
+}
+
+TEST_F(Download, PauseKeepsThePartialFileAndStopDeletesIt)
+{
+    TServeurSimule serveur(TReponseSimulee::ResterEnLigne(Debut(10'000).Octets));
+    const QSignalSpy echecs(&Fichier, &TIndyDownloadableFile::Failed);
+    Fichier.Start({{.URL = serveur.Url(), .ReadTimeOut = 0s}, Destination});
+    ASSERT_TRUE(Attendre([&] { return QFileInfo(Partiel).size() == 10'000; }));
+
+    Fichier.Pause();
+    Fichier.Stop();
+    EXPECT_EQ(Fichier.State(), si_Paused);
+    Fichier.Resume();
+    ASSERT_TRUE(Attendre([&] { return serveur.Recu().contains("bytes=5904-"); }));
+
+    Fichier.Stop();
+    EXPECT_TRUE(Attendre([&] { return !QFile::exists(Partiel); }));
+    EXPECT_EQ(Fichier.State(), si_Stopped);
+    EXPECT_TRUE(echecs.empty());
+}
