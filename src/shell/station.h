@@ -2,7 +2,9 @@
 
 #include "core/service.h"
 #include "library/history/play_history.h"
+#include "shows/downloads/download_service.h"
 #include "shows/messages/messages.h"
+#include "shows/podcasts/podcast_service.h"
 #include "shows/schedule/shows.h"
 
 /// Every service of the station, each after those it uses.
@@ -19,6 +21,8 @@ struct TStation
     TServiceMessages Messages{Contexte};
 
     // Shows: podcasts and downloads
+    TServicePodcasts Podcasts{Contexte};
+    TServiceTelechargements Telechargements{Contexte};
 
     // Shows: recording and crossfade
 

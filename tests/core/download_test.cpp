@@ -108,7 +108,8 @@ TEST_F(Download, AFailureKeepsTheOldFileAndIsReportedOnce)
     const TServeurSimule vide;
     Deposer(Destination, "old");
 
-    for (const QString& url : {absent.Url(), coupe.Url(), vide.Url(), u"gopher://127.0.0.1/a"_s, u"file:///etc/passwd"_s}) {
+    for (const QString& url :
+         {absent.Url(), coupe.Url(), vide.Url(), u"gopher://127.0.0.1/a"_s, u"file:///etc/passwd"_s}) {
         const QSignalSpy echecs(&Fichier, &TIndyDownloadableFile::Failed);
         Fichier.Start({{url}, Destination, 1});
         EXPECT_EQ(Issue(), si_Failed) << url.toStdString();

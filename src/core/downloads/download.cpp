@@ -58,7 +58,8 @@ void CreateCompleteFile(const QString& partiel, const QString& destination)
 {
     if (TailleFichier(partiel) == 0) throw EFichier(destination, u"fichier vide"_s);
     std::error_code erreur;
-    std::filesystem::rename(QFileInfo(partiel).filesystemFilePath(), QFileInfo(destination).filesystemFilePath(), erreur);
+    std::filesystem::rename(QFileInfo(partiel).filesystemFilePath(), QFileInfo(destination).filesystemFilePath(),
+                            erreur);
     if (erreur) throw EFichier(destination, QString::fromLocal8Bit(erreur.message()));
 }
 
@@ -117,8 +118,7 @@ void TIndyDownloadableFile::StartThread(bool reprendre)
     };
     m_fil.Lancer(
         [demande = m_demande, reprendre, avancer](const TContexteFil& fil) {
-            const auto suivi = [&](TAvancement avancement) { fil.Synchroniser(std::bind_front(avancer, avancement)); };
-            Telecharger(demande, reprendre, suivi, fil.Arret());
+            Telecharger(demande, reprendre, RelayerSuivi(fil, avancer), fil.Arret());
         },
         [this](const TResultat<void>& resultat) {
             Passer(resultat ? si_Succeeded : si_Failed);

@@ -32,7 +32,8 @@ public:
             if (!Complete()) throw;
         }
         if (!m_cadence) Ouvrir(situer());
-        if (m_cadence && m_cadence->Avancement().Total > 0 && !Complete()) throw TSessionCurl::Erreur(CURLE_PARTIAL_FILE);
+        if (m_cadence && m_cadence->Avancement().Total > 0 && !Complete())
+            throw TSessionCurl::Erreur(CURLE_PARTIAL_FILE);
     }
 
 private:

@@ -56,8 +56,7 @@ TReponseHttp Recevoir(TSessionCurl& session, const TOptionsHttp& options)
     QByteArray corps;
     session.SurDonnees = [&](QByteArrayView octets) {
         corps.append(octets);
-        if (corps.size() > options.TailleMax)
-            throw TSessionCurl::Erreur(CURLE_FILESIZE_EXCEEDED);
+        if (corps.size() > options.TailleMax) throw TSessionCurl::Erreur(CURLE_FILESIZE_EXCEEDED);
     };
     try {
         session.Executer();

@@ -6,6 +6,8 @@
 #include <functional>
 #include <stop_token>
 
+class TContexteFil;
+
 // File transfers for workers. They block, and throw EReseau, or EFichier for the local file.
 
 /// A file on a server, and how to reach it.
@@ -32,6 +34,9 @@ struct TAvancement
 
 /// Called as each attempt's data begins and ends, and at most ten times a second in between.
 using TSuiviTransfert = std::function<void(TAvancement)>;
+
+/// Turns the worker's reports into calls of `suivi` on the interface thread.
+TSuiviTransfert RelayerSuivi(const TContexteFil& fil, TSuiviTransfert suivi);
 
 /// Completes the local file, continuing what it holds where the server allows. Throws after the last attempt.
 void RecevoirFichier(TFichierDistant source, const QString& local, int tentatives, const TSuiviTransfert& suivi,

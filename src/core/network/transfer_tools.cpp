@@ -20,6 +20,11 @@ bool ModeActifPossible(bool tls)
 
 } // namespace
 
+TSuiviTransfert RelayerSuivi(const TContexteFil& fil, TSuiviTransfert suivi)
+{
+    return [fil, suivi](TAvancement avancement) { fil.Synchroniser(std::bind_front(suivi, avancement)); };
+}
+
 void Insister(int tentatives, const std::function<void()>& tentative)
 {
     while (true) {
@@ -58,7 +63,8 @@ void TCadence::Compter(qint64 octets)
     }
     if (m_octetsParSeconde <= 0) return;
     // A stall earns no burst afterwards.
-    m_echeance = std::max(m_echeance, maintenant - PasCadence) + octets * std::chrono::nanoseconds{1s} / m_octetsParSeconde;
+    m_echeance =
+        std::max(m_echeance, maintenant - PasCadence) + octets * std::chrono::nanoseconds{1s} / m_octetsParSeconde;
     TContexteFil(m_arret).Patienter(std::chrono::ceil<std::chrono::milliseconds>(m_echeance - maintenant));
 }
 

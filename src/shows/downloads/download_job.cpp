@@ -1,0 +1,103 @@
+#include "shows/downloads/download_job.h"
+
+#include "core/crypto/scrambling.h"
+#include "core/files/file_names.h"
+#include "core/files/folders.h"
+#include "core/text/text.h"
+#include "core/time/week.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The table counts days from this one.
+const QDate JourZero(1899, 12, 30);
+
+const QString Colonnes =
+    u"id, source, login, passe, repertoire, nom, heure, jours, debit_max, date, debut, fin, actif, supprimer, passif"_s;
+
+QString Dater(const QString& modele, TDateTime date)
+{
+    return NomFichierDate(modele, date, {}, CaracteresRetires::BarreSeule);
+}
+
+/// No date for a day number that was never set.
+QDate JourStocke(int numero)
+{
+    return numero < 1 ? QDate() : JourZero.addDays(numero);
+}
+
+} // namespace
+
+QString TTelechargement::Adresse(TDateTime date) const
+{
+    return Dater(URLBase, date);
+}
+
+QString TTelechargement::CheminLocal(TDateTime date) const
+{
+    return AvecBarreFinale(Repertoire) + NomLocalTelechargement(URLBase, Nom, date);
+}
+
+bool TTelechargement::EstProgramme(TDateTime date) const
+{
+    const QDate jour = JourDe(date);
+    return MinuteDuJour(date) == Heure && MasqueVersJours(Jours)[IndexJour(date)] &&
+           (!Date || (Debut <= jour && jour <= Fin));
+}
+
+QString NomLocalTelechargement(const QString& url, const QString& nom, TDateTime date)
+{
+    return Dater(VueRognee(nom).isEmpty() ? url.section(u'/', -1) : nom, date);
+}
+
+QString SansIdentifiants(QString url)
+{
+    static const QRegularExpression identifiants(u"^([^/]*//)?[^/]*@"_s);
+    return url.replace(identifiants, u"\\1"_s);
+}
+
+TMagasinTelechargements::TMagasinTelechargements(TSqliteBase& base) : TMagasinListe(base, u"telechargements"_s) {}
+
+std::vector<TTelechargement> TMagasinTelechargements::Lire()
+{
+    std::vector<TTelechargement> taches;
+    for (auto ligne = m_base.Prepare(u"SELECT %1 FROM telechargements ORDER BY id"_s.arg(Colonnes)); ligne.Step();)
+        taches.push_back({.IDBase = ligne.Column_Int64(0),
+                          .URLBase = ligne.Column_Str(1),
+                          .UserName = ligne.Column_Str(2),
+                          .Password = DebrouillerMotDePasse(ligne.Column_Str(3)),
+                          .Repertoire = AvecBarreFinale(ligne.Column_Str(4)),
+                          .Nom = ligne.Column_Str(5),
+                          .Heure = ligne.Column_Int(6),
+                          .Jours = JoursVersMasque(MasqueVersJours(ligne.Column_Int(7))),
+                          .Vitesse = ligne.Column_Int(8),
+                          .Date = ligne.Column_Bool(9),
+                          .Debut = JourStocke(ligne.Column_Int(10)),
+                          .Fin = JourStocke(ligne.Column_Int(11)),
+                          .Actif = ligne.Column_Bool(12),
+                          .DeleteDestinationFirst = ligne.Column_Bool(13),
+                          .ModePassif = ligne.Column_Bool(14)});
+    return taches;
+}
+
+void TMagasinTelechargements::Modifier(const TTelechargement& tache)
+{
+    Ecrire(tache.IDBase, tache);
+}
+
+void TMagasinTelechargements::Inserer(TTelechargement& tache)
+{
+    tache.IDBase = Ecrire(std::nullopt, tache);
+}
+
+qint64 TMagasinTelechargements::Ecrire(std::optional<qint64> id, const TTelechargement& tache)
+{
+    return m_base.Inserer(
+        u"REPLACE INTO telechargements (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s.arg(Colonnes), id,
+        tache.URLBase, tache.UserName, BrouillerMotDePasse(tache.Password), tache.Repertoire, tache.Nom, tache.Heure,
+        tache.Jours, tache.Vitesse, tache.Date, JourZero.daysTo(tache.Debut), JourZero.daysTo(tache.Fin), tache.Actif,
+        tache.DeleteDestinationFirst, tache.ModePassif);
+}
