@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/service.h"
+#include "library/cd/analysis_service.h"
 #include "library/history/play_history.h"
+#include "shows/crossfade/crossfade.h"
 #include "shows/downloads/download_service.h"
 #include "shows/messages/messages.h"
 #include "shows/podcasts/podcast_service.h"
+#include "shows/recording/capture.h"
+#include "shows/recording/show_recorder.h"
 #include "shows/schedule/shows.h"
 
 /// Every service of the station, each after those it uses.
@@ -25,11 +29,15 @@ struct TStation
     TServiceTelechargements Telechargements{Contexte};
 
     // Shows: recording and crossfade
+    TCaptureAudio Capture{Contexte};
+    TEnregistreurEmissions Enregistreur{Contexte, Emissions, Capture, Podcasts};
+    TChevauchements Chevauchements{Contexte};
 
     // Library: play history
     TServiceHistorique Historique{Contexte, Emissions};
 
     // Library: titles
+    TAnalyseCD AnalyseCD{Contexte, Chevauchements};
 
     // Library: reports
 

@@ -79,14 +79,14 @@ TPanneauEcoute::TPanneauEcoute(const QString& prefixe, const std::vector<TPeriph
 
     for (const TPeripheriqueAudio& sortie : m_sorties)
         m_sortie->addItem(sortie.Nom);
+    // In a narrow window a long device name gives way.
+    m_sortie->setMinimumWidth(60);
     m_sortie->setEnabled(!m_sorties.empty());
     connect(m_sortie, &QComboBox::activated, this, [this] {
         if (m_lecteur && m_lecteur->EnLecture()) Lire();
         emit SortieChoisie(m_sortie->currentText());
     });
 
-    m_barre->setTickPosition(QSlider::TicksBelow);
-    m_barre->setTickInterval(10);
     connect(m_barre, &QSlider::valueChanged, this, [this](int seconde) {
         if (m_lecteur) m_lecteur->Positionner(std::chrono::seconds{seconde});
         AfficherTemps();

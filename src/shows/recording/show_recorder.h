@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/service.h"
+#include "shows/schedule/shows.h"
+
+#include <list>
+#include <map>
+
+class TCaptureAudio;
+class TServicePodcasts;
+
+/// Records the show on air when it is set to be, then tags the file and hands it to the podcasts.
+class TEnregistreurEmissions : public TService
+{
+    Q_OBJECT
+
+public:
+    TEnregistreurEmissions(TContexteStation& station, TServiceEmissions& emissions, const TCaptureAudio& capture,
+                           TServicePodcasts& podcasts);
+    ~TEnregistreurEmissions() override;
+
+    void Battre(TDateTime maintenant) override;
+    void Enregistrer() override;
+    void Arreter() override;
+    TOperationsLongues OperationsLongues() const override;
+
+    /// The id of the show being recorded.
+    std::optional<int> EmissionEnregistree() const;
+
+    /// A show's recording settings, with the edits that are not stored yet.
+    TCaptationEmission Captation(const TEvenementPodcastable& emission) const;
+    /// The edit is stored, and takes effect, two seconds after the last one.
+    void ModifierCaptation(int id, const TCaptationEmission& captation);
+
+signals:
+    /// `EmissionEnregistree` has changed.
+    void EnregistrementChange();
+    /// The recording marks are lit one second out of two while a show is recorded.
+    void Clignote(bool allume);
+
+private:
+    struct TPrise;
+
+    void LancerEnregistrementEmission(const TEvenementPodcastable& emission);
+    void TerminerEnregistrementEmission();
+    void Echouer(TPrise& prise, const QString& raison);
+    void Etiqueter(TPrise& prise, const QString& fichier);
+    void Publier(const TPrise& prise, const QString& fichier, qint64 taille);
+
+    void Suivre(TPrise* prise);
+    void Allumer(bool allume);
+    void Noter(Msg message, const TPrise& prise, const QString& suite = {});
+    void SauvegarderEnDiffere();
+
+    TServiceEmissions& m_emissions;
+    const TCaptureAudio& m_capture;
+    TServicePodcasts& m_podcasts;
+
+    /// A recording stays here until its file is finished, which may be after the next one has begun.
+    std::list<TPrise> m_prises;
+    TPrise* m_enCours = nullptr;
+    /// The show on air, when its recording has failed. It is not tried again before its next occurrence or edit.
+    std::optional<int> m_annulee;
+    TDateTime m_maintenant{};
+    bool m_allume = false;
+
+    std::map<int, TCaptationEmission> m_modifications;
+    QTimer m_horlogeSauvegarde;
+};
+
+/// The file-name pattern that a show starts with: its title and the date.
+QString ModeleNomEmission(const QString& titre);
+
+/// The name that a pattern gives to the recording of that date.
+QString NomEnregistrement(const QString& modele, TDateTime date);

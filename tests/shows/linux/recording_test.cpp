@@ -1,0 +1,216 @@
+#include "core/database/configuration.h"
+#include "shows/podcasts/podcast_service.h"
+#include "shows/recording/capture.h"
+#include "shows/ui/recording_page.h"
+
+#include "support/linux/sound_server.h"
+#include "support/linux/sounds.h"
+#include "support/test_station.h"
+#include "support/ui/pages.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using namespace testing;
+
+namespace {
+
+/// Three shows follow one another on Mondays: Aube at 7, Matin at 8, Midi at 9. Matin is recorded and podcast.
+class Recording : public Test
+{
+protected:
+    Recording()
+    {
+        m_son.JouerSinus("Casque", 1000);
+        for (TService* service : m_station.Contexte.Services)
+            service->Charger();
+        m_station.Contexte.Radio.Nom.Definir("Radio Cœur");
+        m_capture.DefinirSource(1, {"Casque - loopback", {2, 44100, 128}});
+
+        for (const QString titre : {"Aube", "Matin", "Midi"}) {
+            const int index = m_emissions.Nombre();
+            m_emissions.Ajouter(titre);
+            m_emissions.Programmer(index, 0, true, u"%1:00 - %1:59"_s.arg(7 + index));
+        }
+        m_emissions.DefinirCaptation(Matin, m_captation);
+        QDir().mkpath(m_captation.Repertoire);
+    }
+
+    QString Fichier(const QString& nom) const { return m_captation.Repertoire + u'/' + nom; }
+
+    bool AttendreDuSon(const QString& nom)
+    {
+        return Attendre([&] { return QFileInfo(Fichier(nom)).size() > 12'000; });
+    }
+
+    /// The journal's lines, oldest first, without their dates.
+    QStringList Journal()
+    {
+        QStringList lignes;
+        for (const QString& ligne : m_podcasts.Journal().Lignes())
+            if (!ligne.isEmpty()) lignes.prepend(ligne.section(") ", 1).section(" (", 0, 0));
+        return lignes;
+    }
+
+    bool AttendreLignes(int nombre)
+    {
+        return Attendre([&] { return Journal().size() >= nombre; });
+    }
+
+    void Dater(const QString& nom, const char* date)
+    {
+        QFile fichier(Fichier(nom));
+        ASSERT_TRUE(fichier.open(QIODevice::ReadWrite));
+        fichier.setFileTime(QDateTime(JourDe(Le(date)), HeureDe(Le(date))), QFile::FileModificationTime);
+    }
+
+    static constexpr int Matin = 2, Midi = 3;
+    const QString Debut = "Début de l'enregistrement de l'émission : Matin";
+    const QString Fin = "Fin de l'enregistrement de l'émission : Matin";
+    const QString Erreur = "Erreur durant l'enregistrement de l'émission : Matin";
+
+    TServeurSonPrive m_son;
+    TStationEssai m_station;
+    const TCaptationEmission m_captation{
+        true, true, m_station.Dossier.filePath("shows"), "matin", "/podcasts", "m_\\YYYYMMDD\\", 1, 3};
+    TServiceEmissions m_emissions{m_station.Contexte};
+    TServicePodcasts m_podcasts{m_station.Contexte};
+    TCaptureAudio m_capture{m_station.Contexte};
+    TEnregistreurEmissions m_enregistreur{m_station.Contexte, m_emissions, m_capture, m_podcasts};
+};
+
+TEST_F(Recording, AShowIsRecordedInOnePieceTaggedAndPodcast)
+{
+    Deposer(Fichier("matin.mp3"), "last week's");
+    Dater("matin.mp3", "2020-12-14 09:00:00");
+    m_enregistreur.Battre(Le("2020-12-21 07:59:59"));
+    EXPECT_FALSE(m_enregistreur.EmissionEnregistree());
+    m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
+    ASSERT_TRUE(AttendreDuSon("matin.mp3"));
+
+    m_emissions.Supprimer(0);
+    m_enregistreur.Battre(Le("2020-12-21 08:30:00"));
+    EXPECT_EQ(m_enregistreur.EmissionEnregistree(), Matin);
+    // Quitting right after the show loses nothing.
+    m_enregistreur.Battre(Le("2020-12-21 09:00:00"));
+    m_enregistreur.Arreter();
+
+    EXPECT_THAT(Journal().first(2), ElementsAre(Debut, Fin));
+    EXPECT_THAT(QDir(m_captation.Repertoire).entryList(QDir::Files), ElementsAre("matin.mp3"));
+    EXPECT_NEAR(HauteurDe(EchantillonsDe(Fichier("matin.mp3"))), 1000, 5);
+    EXPECT_EQ(ContenuDe(Fichier("matin.mp3")).right(128).replace('\0', ' ').simplified(),
+              "TAGMatin Radio C\x9Cur 2020Emission du 21/12/2020 \xFF");
+    ASSERT_THAT(m_podcasts.Liste(), SizeIs(1));
+    EXPECT_EQ(m_podcasts.Liste()[0].CheminDistant(), "/podcasts/m_20201221.mp3");
+    EXPECT_EQ(m_podcasts.Liste()[0].Date, Le("2020-12-21 12:00:00"));
+}
+
+TEST_F(Recording, NeitherARestartNorTheNextShowRecordsOverThisOne)
+{
+    Deposer(Fichier("matin.mp3"), "the first twenty minutes");
+    Dater("matin.mp3", "2020-12-21 08:20:00");
+    m_enregistreur.Battre(Le("2020-12-21 08:21:00"));
+    ASSERT_TRUE(AttendreDuSon("matin (2).mp3"));
+
+    m_emissions.DefinirCaptation(Midi, m_captation);
+    m_enregistreur.Battre(Le("2020-12-21 09:00:00"));
+    ASSERT_TRUE(AttendreDuSon("matin (3).mp3"));
+    m_enregistreur.Arreter();
+
+    EXPECT_EQ(ContenuDe(Fichier("matin.mp3")), "the first twenty minutes");
+    EXPECT_THAT(m_podcasts.Liste(), ElementsAre(Field(&TPodcast::Nom, Fichier("matin (2).mp3"))));
+}
+
+TEST_F(Recording, AMissingFolderCancelsOneOccurrenceOnly)
+{
+    QDir().rmdir(m_captation.Repertoire);
+    m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
+    ASSERT_TRUE(AttendreLignes(1));
+    QDir().mkpath(m_captation.Repertoire);
+    m_enregistreur.Battre(Le("2020-12-21 08:00:01"));
+    EXPECT_FALSE(m_enregistreur.EmissionEnregistree());
+
+    m_enregistreur.Battre(Le("2020-12-21 09:00:00"));
+    m_enregistreur.Battre(Le("2020-12-28 08:00:00"));
+    ASSERT_TRUE(AttendreDuSon("matin.mp3"));
+    EXPECT_THAT(Journal(), ElementsAre(Erreur, Debut));
+}
+
+TEST_F(Recording, AFailedCaptureIsToldOnceAndPublishesNoOlderFile)
+{
+    Deposer(Fichier("matin.mp3"), "last week's");
+    Dater("matin.mp3", "2020-12-14 09:00:00");
+    m_son.Arreter();
+    m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
+    ASSERT_TRUE(AttendreLignes(2));
+    m_enregistreur.Battre(Le("2020-12-21 08:00:01"));
+    m_enregistreur.Battre(Le("2020-12-21 09:00:00"));
+    m_enregistreur.Arreter();
+
+    EXPECT_THAT(Journal(), ElementsAre(Debut, Erreur));
+    EXPECT_EQ(ContenuDe(Fichier("matin.mp3")), "last week's");
+    EXPECT_THAT(m_podcasts.Liste(), IsEmpty());
+}
+
+TEST_F(Recording, TheSoundCardTestReportsDifferencesAndLeavesTheShowAlone)
+{
+    TUtilisateur utilisateur;
+    TPageEnregistrement page(m_emissions, m_capture, m_enregistreur, m_podcasts.Reglages.Emissions);
+    m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
+    EXPECT_FALSE(LireConfiguration(m_station.Base, "Enregistrement 0 Bitrate"));
+
+    // MP3 has no 320 kbit/s at 22,050 Hz.
+    QTest::keyClick(Trouver(page, "PodCast_Echantillonnage"), Qt::Key_Home);
+    EXPECT_THAT(m_station.Lignes("SELECT Valeur FROM configuration WHERE Cle LIKE 'Enregistrement 0 %' ORDER BY Cle"),
+                ElementsAre("320", "2", "22050", "", "Studio - loopback"));
+    const QDir bureau = QDir::home().filePath("Desktop");
+    Deposer(bureau.filePath("shows-tests.mp3"), "an earlier test");
+    utilisateur.Repondra(QMessageBox::Yes);
+    Cliquer(page, "PodCast_Recording");
+    EXPECT_EQ(TexteDe(page, "PodCast_Recording"), "10");
+    auto* horloge = Trouver<QTimer>(m_capture, "HorlogeTestCarteSon");
+    horloge->setInterval(1h);
+    ASSERT_TRUE(Attendre([&] { return QFileInfo(bureau, "shows-tests (2).mp3").size() > 8000; }));
+    horloge->setInterval(1ms);
+    ASSERT_TRUE(Attendre([&] { return !utilisateur.Ouverts.isEmpty(); }));
+
+    EXPECT_THAT(utilisateur.Messages.at(0).toStdString(), HasSubstr(":\n\n- Bitrate : 160 kbits/s\n\nOuvrir"));
+    EXPECT_EQ(utilisateur.Ouverts.at(0).fileName(), "shows-tests (2).mp3");
+    EXPECT_EQ(TexteDe(page, "PodCast_Recording"), "Tester");
+    const qint64 taille = QFileInfo(Fichier("matin.mp3")).size();
+    EXPECT_TRUE(Attendre([&] { return QFileInfo(Fichier("matin.mp3")).size() > taille + 8000; }));
+
+    m_son.Arreter();
+    Cliquer(page, "PodCast_Recording");
+    ASSERT_TRUE(Attendre([&] { return utilisateur.Messages.size() == 2; }));
+    EXPECT_TRUE(utilisateur.Messages.at(1).startsWith("Aucun fichier"));
+}
+
+TEST_F(Recording, ThePageOffersDefaultsAndStoresEachShowsEdits)
+{
+    m_podcasts.Reglages.Emissions.CompatibleWeb.Definir(true);
+    m_podcasts.Reglages.Emissions.Repertoire.Definir(" /sons ");
+    TPageEnregistrement page(m_emissions, m_capture, m_enregistreur, m_podcasts.Reglages.Emissions);
+    auto* emission = Trouver<QComboBox>(page, "Enregistrement_Emission");
+    emission->setCurrentText("Matin");
+    m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
+    EXPECT_FALSE(Trouver(page, "TitreRecord2")->isHidden());
+    Capturer(page, "recording");
+    Saisir(page, "Enregistrement_OptionNom", "../l'aube");
+
+    emission->setCurrentText("Midi");
+    EXPECT_FALSE(Trouver(page, "Enregistrement_OptionNom")->isEnabled());
+    Trouver<QGroupBox>(page, "Enregistrement_Enregistrer")->setChecked(true);
+    m_emissions.Renommer(2, "À table");
+    EXPECT_EQ(emission->currentIndex(), 0);
+
+    ASSERT_TRUE(Attendre([&] { return m_emissions.Emission(Midi)->Enregistrer; }));
+    EXPECT_THAT(m_station.Lignes("SELECT enregistrement, source, nom, podcast, podcast_repertoire, podcast_nom, "
+                                 "podcast_delai FROM emissions ORDER BY id"),
+                ElementsAre("0|0||0|||5", "1|1|matin|1|/podcasts|..l'aube|3",
+                            "1|1|Midi \\DD-MM-YYYY\\|1|/sons|midi_\\dd_mm_yyyy\\|3"));
+    EXPECT_EQ(m_emissions.Emission(Midi)->Repertoire, m_captation.Repertoire);
+}
+
+} // namespace
