@@ -1,9 +1,9 @@
 #include "frame/large_station.h"
 
-#include "core/database/opening.h"
 #include "core/files/files.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLockFile>
 
 #include <iostream>
@@ -50,6 +50,9 @@ QString TGrandeStation::Fichier() const
 
 TSqliteBase& TGrandeStation::Base()
 {
-    if (!m_base) m_base = OuvrirBase(Fichier());
+    if (!m_base) {
+        m_base = std::make_unique<TSqliteBase>(Fichier());
+        m_base->ExecuterScript(u"PRAGMA journal_mode = WAL"_s);
+    }
     return *m_base;
 }

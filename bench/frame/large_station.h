@@ -21,7 +21,7 @@ public:
     TGrandeStation();
 
     QString Fichier() const;
-    /// Opened as the program opens it, on the first call.
+    /// Opened on the first call, with the program's write-ahead log but without its long integrity check.
     TSqliteBase& Base();
 
     TDateTime Debut() const { return m_fin - Periode; }

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <malloc.h>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono;
 
@@ -23,7 +25,10 @@ TDureeBanc Tour(steady_clock::time_point& precedent)
 TDureeBanc Chronometrer(const std::function<void()>& travail, int essais)
 {
     TDureeBanc meilleure = TDureeBanc::max();
-    for (auto depart = steady_clock::now(); essais > 0; --essais) {
+    for (; essais > 0; --essais) {
+        // Or a small run would reuse its predecessor's pages while a large one pays for fresh ones.
+        malloc_trim(0);
+        auto depart = steady_clock::now();
         travail();
         meilleure = std::min(meilleure, Tour(depart));
     }

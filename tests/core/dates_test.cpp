@@ -46,7 +46,8 @@ TEST_F(Dates, InTheCurrentLanguage)
     EXPECT_EQ(FormaterDate(Lundi, {.Court = true, .AnneeSiDifferente = true}, Lundi), u"21/12"_s);
     EXPECT_EQ(FormaterDate(Lundi, {.Court = true, .AnneeSiDifferente = true}, Le("2027-01-01")), u"21/12/26"_s);
     EXPECT_EQ(FormaterDate(Lundi, {.AnneeSiDifferente = true}, Lundi), u"21/12"_s);
-    EXPECT_EQ(FormaterTexteDate(Lundi, u"Audience du %dddd DD mmmm YYYY% !"_s), u"Audience du lundi 21 décembre 2026 !"_s);
+    EXPECT_EQ(FormaterTexteDate(Lundi, u"Audience du %dddd DD mmmm YYYY% !"_s),
+              u"Audience du lundi 21 décembre 2026 !"_s);
 }
 
 TEST_F(Dates, InFileNames)

@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 
 TEST(IniFile, KeepsWhatWasEditedByHand)
 {
-    TFichierIni ini = TFichierIni::DepuisTexte(u"; a=note\n[Général]\r\n Délai = 12 \nBase=C:\\a, b=c;d\ndélai=99\n[Vide]");
+    TFichierIni ini =
+        TFichierIni::DepuisTexte(u"; a=note\n[Général]\r\n Délai = 12 \nBase=C:\\a, b=c;d\ndélai=99\n[Vide]");
     EXPECT_EQ(ini.LireEntier(u"GÉNÉRAL", u"délai", 0), 12);
     EXPECT_EQ(ini.Lire(u"Général", u"Base"), u"C:\\a, b=c;d"_s);
     EXPECT_TRUE(ini.LireBooleen(u"Général", u"Base", true));

@@ -34,8 +34,9 @@ TEST(Text, HalvesRoundToTheEvenNeighbour)
     EXPECT_THAT((std::array{Arrondir(0.5), Arrondir(1.5), Arrondir(-2.5)}), ElementsAre(0, 2, -2));
     EXPECT_THAT((std::array{ArrondirCentaine(0), ArrondirCentaine(20), ArrondirCentaine(30), ArrondirCentaine(100)}),
                 ElementsAre(10, 20, 40, 200));
-    EXPECT_THAT((std::array{FormaterTaille(1024), FormaterTaille(1280), FormaterTaille(1 << 20), FormaterTaille(5LL << 30)}),
-                ElementsAre(u""_s, u"1"_s + QLocale().decimalPoint() + u"2 Ko"_s, u"1024 Ko"_s, u"5 Go"_s));
+    EXPECT_THAT(
+        (std::array{FormaterTaille(1024), FormaterTaille(1280), FormaterTaille(1 << 20), FormaterTaille(5LL << 30)}),
+        ElementsAre(u""_s, u"1"_s + QLocale().decimalPoint() + u"2 Ko"_s, u"1024 Ko"_s, u"5 Go"_s));
 }
 
 TEST(Text, ReplacesAndSplits)
@@ -58,8 +59,11 @@ TEST(Text, APatternThatDoesNotFitComesBackUnchanged)
 
 TEST(Text, BytesOfUnknownEncodingAreDecoded)
 {
-    for (const QByteArray& octets : {"\xEF\xBB\xBF" "A\xC3\xA9"_ba, "\xFF\xFE" "A\0\xE9\0!"_ba, "A\0\xE9\0"_ba,
-                                     "A\xC3\xA9"_ba, "A\xE9"_ba})
+    for (const QByteArray& octets : {"\xEF\xBB\xBF"
+                                     "A\xC3\xA9"_ba,
+                                     "\xFF\xFE"
+                                     "A\0\xE9\0!"_ba,
+                                     "A\0\xE9\0"_ba, "A\xC3\xA9"_ba, "A\xE9"_ba})
         EXPECT_EQ(DecoderOctets(octets), u"Aé"_s);
     EXPECT_EQ(DecoderOctets("\xC0\x80"), u"À€"_s);
     EXPECT_EQ(VersAnsi(u"œ€あ"_s), "\x9C\x80?"_ba);

@@ -98,7 +98,8 @@ TEST(Zip, TheWebScriptsCanReadIt)
 
 TEST(Utc, FollowsTheDaylightRuleOfTheDate)
 {
-    const auto retablir = qScopeGuard([fuseau = qgetenv("TZ")] { fuseau.isNull() ? qunsetenv("TZ") : qputenv("TZ", fuseau); });
+    const auto retablir =
+        qScopeGuard([fuseau = qgetenv("TZ")] { fuseau.isNull() ? qunsetenv("TZ") : qputenv("TZ", fuseau); });
     qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
     EXPECT_EQ(LocalVersUTC(Le("2026-12-21 13:00:00")), DateVersUnix(Le("2026-12-21 12:00:00")));
     EXPECT_EQ(LocalVersUTC(Le("2026-07-01 13:00:00")), DateVersUnix(Le("2026-07-01 11:00:00")));

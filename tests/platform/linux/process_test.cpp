@@ -45,7 +45,8 @@ TEST(Restart, TheProgramStartsAgainWithItsArguments)
 {
     const QTemporaryDir dossier;
     const QString trace = dossier.filePath(u"a \"b\" $c;.xml"_s);
-    const QStringList arguments{u"--gtest_list_tests"_s, u"--gtest_filter=Restart.*"_s, u"--gtest_output=xml:"_s + trace};
+    const QStringList arguments{u"--gtest_list_tests"_s, u"--gtest_filter=Restart.*"_s,
+                                u"--gtest_output=xml:"_s + trace};
     const auto redemarrer = [&] {
         const bool prevu = RedemarrerProgramme(arguments);
         QThread::msleep(300);
