@@ -12,7 +12,10 @@ TStation::TStation(TSqliteBase& base, const TParametresIni& ini) : Contexte{base
 
 void TStation::RelierEmissions() {}
 
-void TStation::RelierBibliotheque() {}
+void TStation::RelierBibliotheque()
+{
+    Historique.Auditeurs = [this] { return Surveillance.Auditeurs(); };
+}
 
 void TStation::RelierTitrage() {}
 

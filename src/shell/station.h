@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audience/monitoring/monitoring.h"
 #include "core/service.h"
 #include "library/cd/analysis_service.h"
 #include "library/history/play_history.h"
@@ -19,6 +20,8 @@ struct TStation
     TContexteStation Contexte;
 
     // Audience
+    TServiceAlertes Alertes{Contexte};
+    TServiceSurveillance Surveillance{Contexte, Alertes};
 
     // Shows: schedule and messages
     TServiceEmissions Emissions{Contexte};

@@ -67,10 +67,10 @@ TReponseHttp Recevoir(TSessionCurl& session, const TOptionsHttp& options)
     return session.Statut() == 0 ? ReponseHorsHttp(corps) : TReponseHttp{session.Statut(), corps};
 }
 
-QString TexteDe(const TReponseHttp& reponse)
+QByteArray CorpsDe(const TReponseHttp& reponse)
 {
     if (!StatutReussi(reponse.Statut)) throw ErreurDeStatut(reponse.Statut, reponse.Corps);
-    return DecoderOctets(reponse.Corps);
+    return reponse.Corps;
 }
 
 } // namespace
@@ -97,12 +97,17 @@ TReponseHttp TIDHttp::Lire(const QString& url) const
 
 QString TIDHttp::LireTexte(const QString& url) const
 {
-    return TexteDe(Lire(url));
+    return DecoderOctets(CorpsDe(Lire(url)));
 }
 
 QString TIDHttp::PosterTexte(const QString& url, const TFormulaire& formulaire) const
 {
-    return TexteDe(Echanger(url, &formulaire));
+    return DecoderOctets(PosterOctets(url, formulaire));
+}
+
+QByteArray TIDHttp::PosterOctets(const QString& url, const TFormulaire& formulaire) const
+{
+    return CorpsDe(Echanger(url, &formulaire));
 }
 
 TReponseHttp TIDHttp::Echanger(const QString& url, const TFormulaire* formulaire) const

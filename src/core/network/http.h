@@ -75,6 +75,8 @@ public:
 
     /// POST, likewise. The form follows a redirect only within its own host.
     QString PosterTexte(const QString& url, const TFormulaire& formulaire) const;
+    /// The same, for an answer that is not text.
+    QByteArray PosterOctets(const QString& url, const TFormulaire& formulaire) const;
 
 private:
     TReponseHttp Echanger(const QString& url, const TFormulaire* formulaire) const;
