@@ -1,5 +1,7 @@
 #include "core/journal.h"
 
+#include "core/time/dates.h"
+
 using namespace Qt::StringLiterals;
 
 void TJournal::Ajouter(const QString& message, TDateTime date)
@@ -9,7 +11,7 @@ void TJournal::Ajouter(const QString& message, TDateTime date)
         return;
     }
     const QString ligne =
-        u"(%1) %2"_s.arg(QDateTime(JourDe(date), HeureDe(date)).toString(u"dd/MM - hh:mm:ss"), message);
+        u"(%1) %2"_s.arg(FormaterDate(date, {.Heure = u"- hh:mm:ss"_s, .Court = true}), message);
     if (m_lignes.value(0) != ligne) AjouterLigne(ligne);
 }
 

@@ -38,6 +38,8 @@ public:
     virtual void Demarrer() {}
     /// The one-second tick. It never waits: not for the network, a slow disk or another thread's batch.
     virtual void Battre(TDateTime /*maintenant*/) {}
+    /// The system's clock was set, or its time zone changed.
+    virtual void HeureChangee() {}
     /// Writes settings and pending edits: every ten minutes, before a copy of the database, and at the end.
     virtual void Enregistrer() {}
     /// The last step, after Enregistrer and in reverse order. Workers are stopped next, by ArreterActivites.

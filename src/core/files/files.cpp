@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <filesystem>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -104,4 +106,10 @@ std::optional<TDateTime> DateFichier(const QString& chemin)
 {
     const QDateTime date = QFileInfo(chemin).lastModified();
     return date.isValid() ? std::optional(ComposerDate(date.date(), date.time())) : std::nullopt;
+}
+
+bool MemeFichier(const QString& a, const QString& b)
+{
+    std::error_code erreur;
+    return std::filesystem::equivalent(a.toStdU16String(), b.toStdU16String(), erreur);
 }

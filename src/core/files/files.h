@@ -32,6 +32,9 @@ bool SupprimerFichier(const QString& chemin);
 /// Deletes the folder and all it holds, without following links. False when it was not there or something stays.
 bool SupprimerDossier(const QString& dossier);
 
+/// Whether two paths lead to one existing file, through links too.
+bool MemeFichier(const QString& a, const QString& b);
+
 /// 0 for a missing file.
 qint64 TailleFichier(const QString& chemin);
 

@@ -1,0 +1,151 @@
+#include "shell/startup/installation.h"
+
+#include "core/crypto/scrambling.h"
+#include "core/files/folders.h"
+#include "core/files/ini_file.h"
+#include "core/language/language_file.h"
+#include "core/product.h"
+#include "core/text/text.h"
+#include "shell/database/snapshots.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QStringView General = u"Général";
+constexpr QStringView CleRemplacement = u"Database";
+
+QString FichierProgramme(const QString& dossier, QStringView extension)
+{
+    return QDir(dossier).filePath(Produit::Nom + extension.toString());
+}
+
+void DeplacerVersDossierDonnees(const QString& fichier, const QString& dossier)
+{
+    const QString cible = QDir(dossier).filePath(QFileInfo(fichier).fileName());
+    if (!QFileInfo(fichier).isFile() || QFileInfo::exists(cible)) return;
+    try {
+        CopierFichier(fichier, cible, AccesFichier::ProprietaireSeul);
+        SupprimerFichier(fichier);
+    } catch (const EFichier& erreur) {
+        qWarning("%s", erreur.what());
+    }
+}
+
+} // namespace
+
+QString MessageEcritureImpossible(const QString& fichier)
+{
+    return Rogner(fichier + u"\n\nEcriture impossible dans le fichier.\nVérifiez que vous disposez des droits suffisants."
+                            "\n\nUnable to write the file.\n"
+                            "Check that you're running this application with sufficient rights."_s);
+}
+
+QString TInstallation::CheminBase() const
+{
+    return FichierProgramme(m_dossier, u".db");
+}
+
+QString TInstallation::CheminIni() const
+{
+    return FichierProgramme(m_dossier, u".ini");
+}
+
+QString TInstallation::CheminLangue() const
+{
+    return FichierProgramme(m_dossier, u".lng");
+}
+
+void TInstallation::ReprendreFichiers(const QString& dossierProgramme) const
+{
+    for (const QStringView extension : {u".db", u".ini", u".txt", u".lng"})
+        DeplacerVersDossierDonnees(FichierProgramme(dossierProgramme, extension), m_dossier);
+    for (int rang = 0; rang < MaximumInstantanes; ++rang)
+        DeplacerVersDossierDonnees(NomBaseNumerotee(FichierProgramme(dossierProgramme, u".db"), PremierInstantane + rang),
+                                   m_dossier);
+    QFile::rename(FichierProgramme(dossierProgramme, u".serveurs"), FichierProgramme(dossierProgramme, u".diff"));
+}
+
+TFichierIni TInstallation::LireIni() const
+{
+    try {
+        return TFichierIni::Charger(CheminIni());
+    } catch (const EFichier&) {
+        throw EAdminRights(CheminIni());
+    }
+}
+
+void TInstallation::ModifierIni(const std::function<void(TFichierIni&)>& modifier) const
+{
+    TFichierIni ini = LireIni();
+    const QString avant = ini.VersTexte();
+    modifier(ini);
+    try {
+        // Left alone when nothing changes, so that a full disk does not keep the station from starting.
+        if (ini.VersTexte() != avant) ini.Enregistrer(CheminIni(), EncodageIni::Utf8, AccesFichier::ProprietaireSeul);
+    } catch (const EFichier&) {
+        throw EAdminRights(CheminIni());
+    }
+}
+
+void TInstallation::ChargerCleBrouillage() const
+{
+    ModifierIni([](TFichierIni& ini) {
+        constexpr QStringView cle = u"Clé de brouillage";
+        if (ini.Lire(General, cle).isEmpty()) ini.Ecrire(General, cle, NouvelleCleBrouillage());
+        DefinirCleBrouillage(ini.Lire(General, cle));
+    });
+}
+
+TParametresIni TInstallation::Parametres() const
+{
+    return LireParametresIni(LireIni());
+}
+
+bool TInstallation::RenouvelerFichierLangue(bool forcer) const
+{
+    if (!forcer && QFileInfo::exists(CheminLangue()) && LireIni().Lire(u"Langue", u"Version") == Produit::Version)
+        return false;
+    try {
+        ExtraireFichierLangue(CheminLangue());
+        ModifierIni([](TFichierIni& ini) { ini.Ecrire(u"Langue", u"Version", Produit::Version); });
+    } catch (const EErreur& erreur) {
+        qWarning("%s", erreur.what());
+    }
+    return true;
+}
+
+void TInstallation::ChargerLangue()
+{
+    try {
+        m_langues = PreparerFichierLangue(CheminLangue());
+    } catch (const EFichier&) {
+        throw EAdminRights(CheminLangue());
+    }
+    AppliquerLangue(LireIni().Lire(General, u"Langue"));
+}
+
+void TInstallation::AppliquerLangue(const QString& langue)
+{
+    const QString choisie = ChoisirLangue(m_langues, langue);
+    ModifierIni([&](TFichierIni& ini) { ini.Ecrire(General, u"Langue", choisie); });
+    m_langue = choisie;
+    ::AppliquerLangue(CheminLangue(), choisie);
+}
+
+QString TInstallation::Remplacement() const
+{
+    return LireIni().Lire(General, CleRemplacement);
+}
+
+void TInstallation::DefinirRemplacement(const QString& source) const
+{
+    ModifierIni([&](TFichierIni& ini) {
+        if (source.isEmpty())
+            ini.SupprimerCle(General, CleRemplacement);
+        else
+            ini.Ecrire(General, CleRemplacement, source);
+    });
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/error.h"
+#include "core/settings/station_settings.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class TFichierIni;
+
+/// A file of the settings folder cannot be written. The message is its path.
+class EAdminRights : public EErreur
+{
+public:
+    using EErreur::EErreur;
+};
+
+/// In French and English, since the language file may be the one at fault.
+QString MessageEcritureImpossible(const QString& fichier);
+
+/// The files of one installation in its settings folder: database, INI file and language file.
+/// Whatever writes the last two throws EAdminRights.
+class TInstallation
+{
+public:
+    explicit TInstallation(QString dossier) : m_dossier(std::move(dossier)) {}
+
+    const QString& Dossier() const { return m_dossier; }
+    QString CheminBase() const;
+    QString CheminIni() const;
+    QString CheminLangue() const;
+
+    /// Older versions kept their files beside the program. A file that is already here is never replaced.
+    void ReprendreFichiers(const QString& dossierProgramme) const;
+
+    /// Puts the scrambling key in force, drawing it at the first start.
+    void ChargerCleBrouillage() const;
+    TParametresIni Parametres() const;
+
+    /// Extracts the language file when it is missing or from another version, or with `forcer`; true when it did.
+    bool RenouvelerFichierLangue(bool forcer) const;
+    /// Applies the language last chosen.
+    void ChargerLangue();
+    void AppliquerLangue(const QString& langue);
+    const QStringList& Langues() const { return m_langues; }
+    const QString& Langue() const { return m_langue; }
+
+    /// What is to take the database's place at the next start: a file, `BaseVide`, or nothing.
+    QString Remplacement() const;
+    void DefinirRemplacement(const QString& source) const;
+    static inline const QString BaseVide = QStringLiteral("*");
+
+private:
+    TFichierIni LireIni() const;
+    void ModifierIni(const std::function<void(TFichierIni&)>& modifier) const;
+
+    QString m_dossier;
+    QStringList m_langues;
+    QString m_langue;
+};

@@ -1,0 +1,242 @@
+#include "shell/startup/program.h"
+
+#include "components/desktop/wheel_rule.h"
+#include "components/dialogs/message_box.h"
+#include "components/look/look.h"
+#include "core/database/opening.h"
+#include "core/files/folders.h"
+#include "core/language/texts.h"
+#include "core/product.h"
+#include "library/history/history_maintenance.h"
+#include "platform/installation.h"
+#include "platform/permissions.h"
+#include "platform/restart.h"
+#include "shell/database/replacement.h"
+#include "shell/startup/rebuild_window.h"
+#include "shell/startup/splash.h"
+#include "shell/window/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using TMode = TFinalization::TMode;
+
+namespace {
+
+// Nobody may be there to read them, and they must not pile up for ever.
+constexpr qsizetype AvertissementsMax = 10;
+
+// The box gets an event loop of its own, since the application's may have been told to end.
+void AfficherEchecFinal(const QString& message)
+{
+    QMessageBox boite(QMessageBox::Critical, Produit::Nom, message, QMessageBox::Ok);
+    boite.setTextFormat(Qt::PlainText);
+    QObject::connect(&boite, &QDialog::finished, qApp, [] { QCoreApplication::exit(); });
+    boite.show();
+    QApplication::exec();
+}
+
+QString AvecCause(const QString& message, const std::exception& erreur)
+{
+    return message + u"\n\n"_s + MessageDe(erreur);
+}
+
+} // namespace
+
+TProgramme::TProgramme(QStringList arguments)
+    : m_arguments(std::move(arguments)), m_installation(RepertoireDonnees()), m_instance(RepertoireDonnees())
+{
+    connect(&m_session, &TSessionSysteme::FinDeSession, this, [this] { Terminer({}); });
+}
+
+TProgramme::~TProgramme() = default;
+
+int TProgramme::Executer()
+{
+    if (!EstAdministrateur() || PasserLaMain()) return EXIT_SUCCESS;
+
+    AppliquerApparence();
+    InstallerRegleMolette();
+    QApplication::setWindowIcon(Icone(u"app_tarvolen"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    try {
+        if (Avec(u"/R"))
+            Reconstruire();
+        else
+            Vivre();
+    } catch (const EAdminRights& erreur) {
+        m_finalisation = {TMode::EcritureImpossible, MessageDe(erreur)};
+    } catch (const std::exception& erreur) {
+        qWarning("%s", erreur.what());
+        m_splash.reset();
+        AfficherDialogue(AvecCause(Texte(Msg::BaseInaccessible).replace(u'%', Produit::Nom), erreur), TGenreDialogue::Erreur);
+        m_finalisation = {TMode::Echec};
+    }
+    m_splash.reset();
+    return Finaliser();
+}
+
+bool TProgramme::Avec(QStringView option) const
+{
+    return option.compare(m_arguments.value(1), Qt::CaseInsensitive) == 0;
+}
+
+bool TProgramme::PasserLaMain()
+{
+    if (!m_instance.DejaLance()) return Avec(u"/Q");
+    if (!Avec(u"/P")) m_instance.Transmettre(Avec(u"/Q") ? DemandeInstance::Quitter : DemandeInstance::Montrer);
+    return true;
+}
+
+void TProgramme::PreparerInstallation()
+{
+    ReprendreDonneesAnciennes(m_arguments);
+    if (QDir().mkpath(RepertoireDonnees())) {
+        ReserverAuProprietaire(RepertoireDonnees());
+    } else {
+        DefinirRepertoireDonnees(DossierProgramme());
+        m_installation = TInstallation(RepertoireDonnees());
+    }
+    m_installation.ReprendreFichiers(DossierProgramme());
+    InscrireInstallation(Produit::Editeur, Produit::Nom, DossierProgramme(), RepertoireDonnees());
+
+    m_premierLancement = !QFileInfo::exists(m_installation.CheminIni());
+    if (m_installation.RenouvelerFichierLangue(Avec(u"/N"))) ReparerRaccourcis(LireDossierAncien(m_arguments));
+    if (m_premierLancement) CreerRaccourcisInitiaux();
+    m_installation.ChargerCleBrouillage();
+    m_installation.ChargerLangue();
+}
+
+void TProgramme::ChangerDeBase()
+{
+    const QString source = m_installation.Remplacement();
+    if (source != TInstallation::BaseVide && !QFileInfo(source).isFile()) return;
+
+    // Forgotten first: an order that stayed in the file would wipe the data at every start.
+    m_installation.DefinirRemplacement({});
+    try {
+        if (source == TInstallation::BaseVide)
+            SupprimerBase(m_installation.CheminBase());
+        else
+            RemplacerBase(m_installation.CheminBase(), source);
+    } catch (const EErreur& erreur) {
+        Avertir(AvecCause(Texte(Msg::BaseNonRemplacee), erreur));
+    }
+}
+
+std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
+{
+    const QString chemin = m_installation.CheminBase();
+    try {
+        if (Avec(u"/N")) PrendreInstantaneSiModifiee(chemin);
+    } catch (const EErreur& erreur) {
+        Avertir(AvecCause(Texte(Msg::ErreurEnregistrement), erreur));
+    }
+
+    if (BasePlusRecente(chemin)) {
+        m_splash.reset();
+        const auto reponse = AfficherDialogue(Texte(Msg::BasePlusRecente), TGenreDialogue::Avertissement, TBoutonsDialogue::OuiNon);
+        if (reponse != TReponseDialogue::Oui) throw EErreur(chemin);
+    }
+    return OuvrirBase(chemin, NettoyerHistorique);
+}
+
+void TProgramme::Reconstruire()
+{
+    PreparerInstallation();
+    FermerBase(OuvrirLaBase());
+
+    TFicheReconstruction fiche(m_installation.CheminBase());
+    connect(&fiche, &TFicheReconstruction::Terminee, this, [this] { Terminer({TMode::Relancer, u"/M"_s}); });
+    connect(&m_instance, &TInstanceUnique::QuitterDemande, &fiche, [this] { Terminer({}); });
+    fiche.show();
+    if (!m_finalisation) QApplication::exec();
+}
+
+void TProgramme::Vivre()
+{
+    if (!Avec(u"/P")) {
+        m_splash = std::make_unique<TFicheSplash>();
+        m_splash->show();
+    }
+    Avancer();
+    PreparerInstallation();
+    ChangerDeBase();
+    Avancer();
+    std::unique_ptr<TSqliteBase> base = OuvrirLaBase();
+    Avancer();
+    {
+        TServicesProgramme services(*base, m_installation.Parametres());
+        Animer(services);
+    }
+    FermerBase(std::move(base));
+}
+
+void TProgramme::Animer(TServicesProgramme& services)
+{
+    THorlogeStation& horloge = services.Horloge;
+    connect(&horloge, &THorlogeStation::Avertir, this, &TProgramme::Avertir);
+    horloge.Charger();
+    Avancer();
+
+    TFicheTarvolen fiche(services, m_installation);
+    connect(&fiche, &TFicheTarvolen::FinDemandee, this, &TProgramme::Terminer);
+    connect(&m_instance, &TInstanceUnique::MontrerDemande, &fiche, &TFicheTarvolen::MontrerApplication);
+    connect(&m_instance, &TInstanceUnique::QuitterDemande, &fiche, &TFicheTarvolen::Quitter);
+    connect(&m_session, &TSessionSysteme::FinAnnoncee, &horloge, &THorlogeStation::EnregistrerParametres);
+    connect(&m_session, &TSessionSysteme::HorlogeChangee, &horloge, &THorlogeStation::SignalerChangementHeure);
+    Avancer();
+
+    m_splash.reset();
+    const bool cachee = Avec(u"/P") || (!Avec(u"/M") && services.Options.Fenetre.Cachee.Valeur());
+    fiche.Presenter(cachee && !m_premierLancement);
+    horloge.Demarrer();
+    m_pret = true;
+    if (!m_avertissements.isEmpty()) QTimer::singleShot(0, this, &TProgramme::AfficherAvertissements);
+    if (!m_finalisation) QApplication::exec();
+
+    m_pret = false;
+    fiche.Retirer();
+    horloge.Arreter();
+    ArreterActivites();
+}
+
+void TProgramme::Terminer(const TFinalization& finalisation)
+{
+    if (!m_finalisation) m_finalisation = finalisation;
+    QCoreApplication::exit();
+}
+
+int TProgramme::Finaliser()
+{
+    const auto [mode, parametre] = m_finalisation.value_or(TFinalization{});
+    bool reussi = mode == TMode::Normal;
+    if (mode == TMode::Relancer) reussi = RedemarrerProgramme(parametre.isEmpty() ? QStringList() : QStringList(parametre));
+    if (mode == TMode::EcritureImpossible) AfficherEchecFinal(MessageEcritureImpossible(parametre));
+
+    const int code = reussi ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!LibererFilsAbandonnes(2s)) std::_Exit(code);
+    return code;
+}
+
+void TProgramme::Avancer()
+{
+    if (m_splash) m_splash->Next();
+}
+
+void TProgramme::Avertir(const QString& message)
+{
+    qWarning("%s", qUtf8Printable(message));
+    if (m_avertissements.contains(message) || m_avertissements.size() >= AvertissementsMax) return;
+    m_avertissements << message;
+    if (m_pret && m_avertissements.size() == 1) QTimer::singleShot(0, this, &TProgramme::AfficherAvertissements);
+}
+
+void TProgramme::AfficherAvertissements()
+{
+    for (; !m_avertissements.isEmpty() && !m_finalisation; m_avertissements.removeFirst())
+        AfficherDialogue(QString(m_avertissements.first()), TGenreDialogue::Avertissement);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/session.h"
+#include "platform/single_instance.h"
+#include "shell/startup/finalization.h"
+#include "shell/startup/installation.h"
+
+#include <memory>
+#include <optional>
+
+class TFicheSplash;
+class TSqliteBase;
+struct TServicesProgramme;
+
+/// One run of the program, from the single-instance test to the last act.
+class TProgramme : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TProgramme(QStringList arguments);
+    ~TProgramme() override;
+
+    /// Returns the process's exit code.
+    int Executer();
+
+private:
+    /// The first argument is the switch.
+    bool Avec(QStringView option) const;
+    /// True when another instance runs, or when there is nothing to do without one.
+    bool PasserLaMain();
+
+    void PreparerInstallation();
+    void ChangerDeBase();
+    std::unique_ptr<TSqliteBase> OuvrirLaBase();
+    void Reconstruire();
+    void Vivre();
+    void Animer(TServicesProgramme& services);
+    void Terminer(const TFinalization& finalisation);
+    int Finaliser();
+
+    void Avancer();
+    /// Shows warnings one after the other, without holding the caller up.
+    void Avertir(const QString& message);
+    void AfficherAvertissements();
+
+    const QStringList m_arguments;
+    TInstallation m_installation;
+    TInstanceUnique m_instance;
+    TSessionSysteme m_session;
+    std::unique_ptr<TFicheSplash> m_splash;
+    std::optional<TFinalization> m_finalisation;
+    QStringList m_avertissements;
+    bool m_premierLancement = false;
+    bool m_pret = false;
+};

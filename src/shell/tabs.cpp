@@ -1,0 +1,89 @@
+#include "shell/tabs.h"
+
+#include "components/page.h"
+#include "shell/station.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget* OngletTitrage(TStation&)
+{
+    return new TFondPage(u"PageTitrage");
+}
+
+QWidget* OngletMessages(TStation&)
+{
+    return new TFondPage(u"PageMessages");
+}
+
+QWidget* OngletDiffusion([[maybe_unused]] TStation& station)
+{
+    auto* classeur = new TClasseur(u"ClasseurDiffusion");
+    // Playlist
+
+    // Intro timing
+
+    // Historique
+
+    // Rapports
+
+    // Import / Export
+
+    auto* page = new TFondPage(u"PageDiffusion");
+    page->Disposer({classeur});
+    return page;
+}
+
+QWidget* OngletAudience(TStation&)
+{
+    return new TFondPage(u"PageAudience");
+}
+
+QWidget* OngletEnregistrement(TStation&)
+{
+    return new TFondPage(u"PageEnregistrementPodcast");
+}
+
+QWidget* OngletTelechargements(TStation&)
+{
+    return new TFondPage(u"PageTelechargements");
+}
+
+QWidget* OngletPublicites(TStation&)
+{
+    return new TFondPage(u"PagePublicites");
+}
+
+QWidget* OngletRDS(TStation&)
+{
+    return new TFondPage(u"PageRDS");
+}
+
+QWidget* OngletCrossfading(TStation&)
+{
+    return new TFondPage(u"PageOverlapping");
+}
+
+QWidget* OngletCron(TStation&)
+{
+    return new TFondPage(u"PageCron");
+}
+
+} // namespace
+
+void CreerOnglets(TClasseur& classeur, TStation& station)
+{
+    classeur.AjouterPage(OngletTitrage(station), Msg::OngletTitrage, u"tab_titling");
+    QWidget* messages = classeur.AjouterPage(OngletMessages(station), Msg::OngletMessages, u"tab_messages");
+    classeur.AjouterPage(OngletDiffusion(station), Msg::OngletDiffusion, u"tab_broadcast");
+    classeur.AjouterPage(OngletAudience(station), Msg::OngletAudience, u"tab_audience");
+    classeur.AjouterPage(OngletEnregistrement(station), Msg::OngletEnregistrement, u"tab_recording");
+    classeur.AjouterPage(OngletTelechargements(station), Msg::OngletTelechargements, u"tab_downloads");
+    classeur.AjouterPage(OngletPublicites(station), Msg::OngletPublicites, u"tab_advertising");
+    classeur.AjouterPage(OngletRDS(station), u"RDS"_s, u"tab_rds");
+    classeur.AjouterPage(OngletCrossfading(station), Msg::OngletCrossfading, u"tab_crossfade");
+    classeur.AjouterPage(OngletCron(station), Msg::OngletCron, u"tab_cron");
+
+    classeur.setTabVisible(classeur.indexOf(messages), station.Contexte.Ini.MessagesAnimateurs);
+}

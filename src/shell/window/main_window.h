@@ -1,0 +1,76 @@
+#pragma once
+
+#include "shell/database/backups.h"
+#include "shell/heartbeat.h"
+#include "shell/options/options.h"
+#include "shell/options/shortcuts.h"
+#include "shell/options/update_check.h"
+#include "shell/startup/finalization.h"
+#include "shell/station.h"
+
+#include <QWidget>
+
+class TAvisMiseAJour;
+class TBarreLiens;
+class TInstallation;
+class TPiconeBarreTache;
+
+/// The station's services with those of the program itself, and the clock that leads them.
+struct TServicesProgramme
+{
+    TServicesProgramme(TSqliteBase& base, const TParametresIni& ini);
+
+    TStation Station;
+    THorlogeStation Horloge{Station.Contexte};
+    TServiceOptions Options{Station.Contexte};
+    TServiceSauvegardes Sauvegardes{Station.Contexte, Horloge};
+    TServiceMiseAJour MiseAJour;
+};
+
+/// The main window is a frame: the tabs, the notification-area icon and the bottom bar.
+class TFicheTarvolen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// The services have been loaded.
+    TFicheTarvolen(TServicesProgramme& services, TInstallation& installation);
+
+    /// The first showing, on the screen or only in the notification area.
+    void Presenter(bool cachee);
+    void MontrerApplication();
+    /// Takes the window and its icon off the screen, at the end.
+    void Retirer();
+    /// Asks first when that would cut long operations short.
+    void Quitter();
+
+signals:
+    void FinDemandee(const TFinalization& finalisation);
+
+protected:
+    bool event(QEvent* evenement) override;
+
+private:
+    void CreerPagesDuProgramme();
+    void CreerMenuOnglets();
+    void CreerIcone();
+    void CreerRaccourcisClavier();
+    void SuivreMisesAJour();
+
+    void ActualiserTitre();
+    void AnimerIcone();
+    void NoterGeometrie();
+    void NoterCachee(bool cachee);
+    bool PoserQuestionOperationLongues() const;
+    /// Ends the run with the write-failure message when the INI file cannot be written; false then.
+    bool EcrireIni(const std::function<void()>& ecrire);
+
+    TServicesProgramme& m_services;
+    TInstallation& m_installation;
+    TReglagesFenetre& m_reglages;
+    TRaccourcis m_raccourcis;
+    TAvisMiseAJour* m_avis;
+    TClasseurPrincipal* m_classeur;
+    TBarreLiens* m_liens;
+    TPiconeBarreTache* m_picone = nullptr;
+};
