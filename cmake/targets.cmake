@@ -27,17 +27,9 @@ set(TARVOLEN_WIDGET_HEADERS
     ${TARVOLEN_CORE_HEADERS} <QAbstractItemView> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox>
     <QFormLayout> <QLabel> <QLineEdit> <QPainter> <QPushButton> <QWidget> <QtGui/qevent.h>)
 
-# CMake does not run moc again by itself when a glob finds a new header.
-function(tarvolen_watch_headers name)
-    get_target_property(headers ${name} SOURCES)
-    list(FILTER headers INCLUDE REGEX "\\.h$")
-    set_property(TARGET ${name} PROPERTY AUTOGEN_TARGET_DEPENDS ${headers})
-endfunction()
-
 function(tarvolen_library_from_sources name)
     cmake_parse_arguments(arg "" "" "SOURCES;LINK;HEADERS" ${ARGN})
     add_library(${name} STATIC ${arg_SOURCES})
-    tarvolen_watch_headers(${name})
     # CMake would not run moc again merely because the glob has found a new header.
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -2,8 +2,8 @@
 
 #include "core/files/file_names.h"
 #include "core/files/files.h"
-#include "core/language/texts.h"
 #include "core/settings/archive_folder.h"
+#include "core/language/texts.h"
 #include "shell/heartbeat.h"
 
 #include <QDir>
@@ -61,10 +61,8 @@ void TServiceSauvegardes::Exporter(const QString& fichier, TFin fin)
 {
     if (EstLaBase(fichier)) return fin({.Erreur = fichier});
 
-    Copier(
-        m_filDemande,
-        [&base = m_station.Base, fichier](std::stop_token arret) { base.CopierVers(fichier, std::move(arret)); },
-        std::move(fin));
+    Copier(m_filDemande, [&base = m_station.Base, fichier](std::stop_token arret) { base.CopierVers(fichier, std::move(arret)); },
+           std::move(fin));
 }
 
 std::vector<TInstantane> TServiceSauvegardes::Instantanes() const
@@ -74,9 +72,8 @@ std::vector<TInstantane> TServiceSauvegardes::Instantanes() const
 
 void TServiceSauvegardes::AjouterInstantane(TFin fin)
 {
-    Copier(
-        m_filDemande, [&base = m_station.Base](std::stop_token arret) { PrendreInstantane(base, std::move(arret)); },
-        std::move(fin));
+    Copier(m_filDemande, [&base = m_station.Base](std::stop_token arret) { PrendreInstantane(base, std::move(arret)); },
+           std::move(fin));
 }
 
 void TServiceSauvegardes::Copier(TFil& fil, std::function<void(std::stop_token)> copie, TFin fin)

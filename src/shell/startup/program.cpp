@@ -72,8 +72,7 @@ int TProgramme::Executer()
     } catch (const std::exception& erreur) {
         qWarning("%s", erreur.what());
         m_splash.reset();
-        AfficherDialogue(AvecCause(Texte(Msg::BaseInaccessible).replace(u'%', Produit::Nom), erreur),
-                         TGenreDialogue::Erreur);
+        AfficherDialogue(AvecCause(Texte(Msg::BaseInaccessible).replace(u'%', Produit::Nom), erreur), TGenreDialogue::Erreur);
         m_finalisation = {TMode::Echec};
     }
     m_splash.reset();
@@ -139,8 +138,7 @@ std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
 
     if (BasePlusRecente(chemin)) {
         m_splash.reset();
-        const auto reponse =
-            AfficherDialogue(Texte(Msg::BasePlusRecente), TGenreDialogue::Avertissement, TBoutonsDialogue::OuiNon);
+        const auto reponse = AfficherDialogue(Texte(Msg::BasePlusRecente), TGenreDialogue::Avertissement, TBoutonsDialogue::OuiNon);
         if (reponse != TReponseDialogue::Oui) throw EErreur(chemin);
     }
     return OuvrirBase(chemin, NettoyerHistorique);
@@ -216,8 +214,7 @@ int TProgramme::Finaliser()
 {
     const auto [mode, parametre] = m_finalisation.value_or(TFinalization{});
     bool reussi = mode == TMode::Normal;
-    if (mode == TMode::Relancer)
-        reussi = RedemarrerProgramme(parametre.isEmpty() ? QStringList() : QStringList(parametre));
+    if (mode == TMode::Relancer) reussi = RedemarrerProgramme(parametre.isEmpty() ? QStringList() : QStringList(parametre));
     if (mode == TMode::EcritureImpossible) AfficherEchecFinal(MessageEcritureImpossible(parametre));
 
     const int code = reussi ? EXIT_SUCCESS : EXIT_FAILURE;

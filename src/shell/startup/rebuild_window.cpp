@@ -16,8 +16,7 @@ namespace {
 
 void Regenerer(const QString& cheminBase)
 {
-    std::unique_ptr<TSqliteBase> base =
-        OuvrirBase(cheminBase, [](TSqliteBase& ancienne) { NettoyerHistorique(ancienne); });
+    std::unique_ptr<TSqliteBase> base = OuvrirBase(cheminBase, [](TSqliteBase& ancienne) { NettoyerHistorique(ancienne); });
     base->Vacuum();
     FermerBase(std::move(base));
 }

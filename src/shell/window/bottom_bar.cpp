@@ -23,9 +23,7 @@ QLabel* CreerLien(QAnyStringView nom, const TLibelle& libelle, const TActionCont
     QLabel* lien = CreerEtiquette(nom);
     lien->setTextFormat(Qt::RichText);
     lien->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    libelle.Suivre(lien, [lien](const QString& texte) {
-        lien->setText(u"<a href='#'>%1</a>"_s.arg(Rogner(texte).toHtmlEscaped()));
-    });
+    libelle.Suivre(lien, [lien](const QString& texte) { lien->setText(u"<a href='#'>%1</a>"_s.arg(Rogner(texte).toHtmlEscaped())); });
     QObject::connect(lien, &QLabel::linkActivated, lien, action);
     return lien;
 }
@@ -50,9 +48,8 @@ QToolButton* CreerDon(const std::function<bool()>& enFrancais)
     don->setCursor(Qt::PointingHandCursor);
     don->setIconSize({104, 22});
     SuivreLangue(don, [=] { don->setIcon(Icone(enFrancais() ? u"donate_fr" : u"donate_en")); });
-    QObject::connect(don, &QToolButton::clicked, don, [=] {
-        OuvrirAdresse(QString(Produit::AdresseDon).replace(u"%1"_s, enFrancais() ? u"FR"_s : u"US"_s));
-    });
+    QObject::connect(don, &QToolButton::clicked, don,
+                     [=] { OuvrirAdresse(QString(Produit::AdresseDon).replace(u"%1"_s, enFrancais() ? u"FR"_s : u"US"_s)); });
     return don;
 }
 
@@ -64,11 +61,10 @@ TBarreLiens::TBarreLiens(const TInstallation& installation)
     const auto enFrancais = [&installation] { return EgalSansCasse(installation.Langue(), LangueFrancaise); };
     const auto date = [] { return u"- %1 %2"_s.arg(NomMois(MoisDeSortie)).arg(AnneeDeSortie); };
     QWidget* don = CreerDon(enFrancais);
-    QLabel* aide = CreerLien(
-        u"Label_Aide", [=] { return enFrancais() ? u"Aide (F1)"_s : u"Help (F1)"_s; }, [this] { emit AideDemandee(); });
+    QLabel* aide = CreerLien(u"Label_Aide", [=] { return enFrancais() ? u"Aide (F1)"_s : u"Help (F1)"_s; },
+                             [this] { emit AideDemandee(); });
 
-    QBoxLayout* credit = EnLigne(
-        {CreerEtiquette(u"LabelDeveloppe1", Msg::DeveloppePar), CreerEditeur(), CreerEtiquette(u"LabelDate", date)});
+    QBoxLayout* credit = EnLigne({CreerEtiquette(u"LabelDeveloppe1", Msg::DeveloppePar), CreerEditeur(), CreerEtiquette(u"LabelDate", date)});
     credit->setSpacing(fontMetrics().horizontalAdvance(u' '));
     QBoxLayout* ligne = EnLigne({credit, Ressort, don, Ressort, aide, m_site});
     ligne->setContentsMargins(10, 0, 10, 0);
