@@ -17,6 +17,11 @@ QLineEdit* CreerIdentite(QAnyStringView nom, TReglageTexte& reglage)
     return Lier(CreerSaisie(nom, LongueurIdentite), reglage);
 }
 
+QImage ChargerBanniere(const QString& fichier)
+{
+    return fichier.isEmpty() ? QImage() : QImage(fichier);
+}
+
 } // namespace
 
 TPageOptions::TPageOptions(TServiceOptions& options, TRaccourcis& raccourcis, const TInstallation& installation)
@@ -65,13 +70,13 @@ QWidget* TPageOptions::CreerBanniere()
     auto* banniere = CreerBouton(u"Options_BanniereRadio", {}, {}, [this] {
         const TDemandeFichier demande{Msg::DialogueChoisirBanniere, {FiltreImages()}};
         const QString fichier = ChoisirFichier(this, demande, m_radio.CheminBanniere.Valeur());
-        m_radio.CheminBanniere.Definir(QImage(fichier).isNull() ? QString() : fichier);
+        m_radio.CheminBanniere.Definir(ChargerBanniere(fichier).isNull() ? QString() : fichier);
     });
     banniere->setIconSize(TailleBanniere);
     banniere->setFixedSize(TailleBanniere + QSize(16, 12));
 
     SuivreReglages(this, {&m_radio.CheminBanniere}, [this, banniere] {
-        const QImage image(m_radio.CheminBanniere.Valeur());
+        const QImage image = ChargerBanniere(m_radio.CheminBanniere.Valeur());
         banniere->setIcon(QPixmap::fromImage(image));
         banniere->setText(image.isNull() ? Texte(Msg::Vide) : QString());
     });

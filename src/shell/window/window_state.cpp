@@ -99,7 +99,7 @@ void MemoriserOnglets(TClasseur& principal, TServiceOptions& options)
 
     std::vector<std::pair<TClasseur*, TReglageEntier*>> pagesActives;
     QSet<QString> noms;
-    for (TClasseur* classeur : principal.findChildren<TClasseur*>() << &principal) {
+    for (TClasseur* classeur : principal.findChildren<TClasseur*>() + QList{&principal}) {
         if (classeur->count() == 0 || noms.contains(classeur->objectName())) continue;
         noms << classeur->objectName();
         pagesActives.emplace_back(classeur, &options.DeclarerOnglet(u"Page "_s + classeur->objectName(), 0));
