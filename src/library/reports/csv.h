@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+/// The fields in double quotes, separated by ";", in the system's code page and without a line end.
+QByteArray LigneCsv(const QStringList& champs);
+
+/// For a cell that holds outside text, such as a title or a name: a leading apostrophe keeps a spreadsheet from
+/// running it as a formula.
+QString SansFormule(const QString& texte);
+
+/// The heading "Nombre de diffusions", on one line.
+QString TitreNombreDiffusions();

@@ -1,0 +1,154 @@
+#include "core/language/texts.h"
+#include "library/reports/declarations/normalisation.h"
+#include "library/reports/declarations/record.h"
+#include "library/reports/declarations/remarks.h"
+#include "library/reports/declarations/societies.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+using enum TFormatChamp;
+using enum TTypeColumn;
+
+constexpr int LongueurEnregistrement = 400;
+/// A programme item up to this length is not declared.
+constexpr auto DureeEmissionIgnoree = 500s;
+constexpr auto DureeChansonMaximum = 1800s;
+
+// Dates and times are numbers here, yyyymmdd and hhnnss, which a numeric field pads.
+
+QString Chiffres(QDate jour)
+{
+    const QCalendar::YearMonthDay date = QCalendar{}.partsFromDate(jour);
+    return QString::number(date.year * 10000 + date.month * 100 + date.day);
+}
+
+/// Whole days are dropped.
+QString Chiffres(std::chrono::seconds temps)
+{
+    const std::chrono::hh_mm_ss heure{temps % 24h};
+    return QString::number(heure.hours().count() * 10000 + heure.minutes().count() * 100 + heure.seconds().count());
+}
+
+struct TInterprete
+{
+    QString Nom;
+    QString NomChamp;
+};
+
+TInterprete ChoisirInterprete(const TTitreDeclare& titre, TSuiviRapport& suivi)
+{
+    if (!EstVideNormalise(titre.Compositeur)) return {titre.Compositeur, TitreColonne(tcCompositeur)};
+    if (!EstVideNormalise(titre.Auteur)) return {titre.Auteur, TitreColonne(tcAuteur)};
+    if (const QString nom = titre.NomComplet(); !EstVideNormalise(nom))
+        return {nom, TitreColonne(tcArtiste_Nom) + u" / "_s + TitreColonne(tcArtiste_Prenom)};
+    SignalerChampVide(suivi, tcArtiste_Nom, titre);
+    return {titre.Artiste, ColonnePlaylist(tcArtiste_Artiste).Header()};
+}
+
+QByteArray EnTete(const TDemandeRapportGlobal& demande, TSuiviRapport& suivi)
+{
+    TEnregistrementFixe enregistrement{LongueurEnregistrement, suivi};
+    enregistrement.Ecrire({
+        {0, 3, Alpha, demande.CodeRadio},
+        {3, 6, Numerique},
+        {9, 8, Numerique, Chiffres(demande.PremierJour)},
+        {17, 8, Numerique, Chiffres(demande.DernierJour)},
+        {25, 2, Numerique},
+        {30, 4, Alpha, u"DIP4"_s},
+        {34, 1, Alpha, u"S"_s},
+        {35, 50, Alpha, demande.NomRadio},
+    });
+    return enregistrement.Octets();
+}
+
+void EcrirePrefixeSACEM(TEnregistrementFixe& enregistrement, const QString& code, int sequence, TDateTime moment)
+{
+    enregistrement.Ecrire({
+        {0, 3, Alpha, code},
+        {3, 6, Numerique, QString::number(sequence)},
+        {9, 8, Numerique, Chiffres(JourDe(moment))},
+        {17, 6, Numerique, Chiffres(moment - DebutJour(moment))},
+        {25, 2, Numerique, u"10"_s},
+    });
+}
+
+void EcrireOeuvre(TEnregistrementFixe& enregistrement, const TDiffusionDeclaree& diffusion)
+{
+    const TTitreDeclare& titre = *diffusion.Titre;
+    enregistrement.Ecrire({
+        {30, 3, Alpha, u"OT"_s},
+        {33, 60, Romain, RemplacerSymboles(titre.Titre), TitreColonne(tcTitre)},
+        {159, 5, Numerique},
+        {174, 3, Alpha, titre.Genre},
+        {177, 6, Numerique, Chiffres(diffusion.Duree)},
+        {197, 1, Alpha, u"N"_s},
+        {198, 1, Alpha, titre.Support},
+        {199, 5, Alpha, u"UUMUS"_s},
+        {217, 8, Numerique},
+        {225, 4, Numerique, u"1"_s},
+        {229, 18, Numerique},
+    });
+}
+
+void EcrireInterpretation(TEnregistrementFixe& enregistrement, const TTitreDeclare& titre, const TInterprete& interprete)
+{
+    enregistrement.Ecrire({
+        {277, 30, Romain, interprete.Nom, interprete.NomChamp},
+        {322, 18, Alpha, titre.ReferenceCommerciale},
+        {340, 12, Alpha, titre.ISRC},
+        {358, 6, Numerique},
+        {364, 2, Alpha, u"NU"_s},
+        {367, 1, Alpha, titre.InterpretesPresents ? u"O"_s : u"N"_s},
+    });
+}
+
+QByteArray Cloture(const QString& code, int nombre, TSuiviRapport& suivi)
+{
+    TEnregistrementFixe enregistrement{LongueurEnregistrement, suivi};
+    enregistrement.Ecrire({
+        {0, 3, Alpha, code},
+        {3, 22, Numerique, QString{22, u'9'}},
+        {25, 2, Numerique, u"99"_s},
+        {30, 6, Numerique, QString::number(nombre)},
+        {36, 6, Numerique},
+        {42, 6, Numerique, QString::number(nombre)},
+        {48, 24, Numerique},
+    });
+    return enregistrement.Octets();
+}
+
+} // namespace
+
+void EcrireSACEM(const TDemandeRapportGlobal& demande, const TDiffusionsDeclarees& diffusions, TSuiviRapport& suivi,
+                 const TSortieDeclaration& sortie)
+{
+    suivi.Compter(std::ssize(diffusions));
+    sortie(EnTete(demande, suivi) + "\r\n");
+
+    int sequence = 0;
+    bool avecEmission = false;
+    for (const TDiffusionDeclaree& diffusion : diffusions) {
+        suivi.Avancer();
+        const TTitreDeclare& titre = *diffusion.Titre;
+        if (titre.EstEmission() && diffusion.Duree <= DureeEmissionIgnoree) continue;
+
+        suivi.CommencerTitre(titre.ID);
+        TEnregistrementFixe enregistrement{LongueurEnregistrement, suivi, titre.Titre};
+        EcrirePrefixeSACEM(enregistrement, demande.CodeRadio, ++sequence, diffusion.Date);
+        EcrireOeuvre(enregistrement, diffusion);
+        const TInterprete interprete = ChoisirInterprete(titre, suivi);
+        EcrireInterpretation(enregistrement, titre, interprete);
+        sortie(enregistrement.Octets() + "\r\n");
+
+        if (titre.EstEmission() && !EstVideNormalise(interprete.Nom)) avecEmission = true;
+        if (diffusion.Duree > DureeChansonMaximum && titre.Genre.compare(u"CHT", Qt::CaseInsensitive) == 0)
+            suivi.Signaler(TGenreSignalement::Avertissement, TexteDureeAnormale(diffusion), true);
+    }
+    sortie(Cloture(demande.CodeRadio, sequence, suivi));
+
+    if (avecEmission) suivi.Signaler(TGenreSignalement::Conseil, Texte(Msg::ConseilTitreEmissions));
+    suivi.Signaler(TGenreSignalement::Conseil, Texte(Msg::ConseilAuteurCompositeur));
+}

@@ -1,0 +1,78 @@
+#include "core/language/texts.h"
+#include "core/text/text.h"
+#include "core/time/dates.h"
+#include "library/reports/csv.h"
+#include "library/reports/declarations/normalisation.h"
+#include "library/reports/declarations/remarks.h"
+#include "library/reports/declarations/societies.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+using enum TTypeColumn;
+
+/// Month, quarter ("trimestre"), half-year ("semestre") or year ("année").
+QString CodePeriode(const TDemandeRapportGlobal& demande)
+{
+    constexpr double JoursParMois = 30.4375;
+    const qint64 mois = Arrondir(static_cast<double>((demande.Fin() - demande.Debut()).count()) / 86400 / JoursParMois);
+    return mois <= 1 ? u"M"_s : mois <= 4 ? u"T"_s : mois <= 8 ? u"S"_s : u"A"_s;
+}
+
+QByteArray EnTete()
+{
+    return LigneCsv({
+        Texte(Msg::Date),
+        Texte(Msg::Heure),
+        TitreColonne(tcDuree),
+        TitreNombreDiffusions(),
+        TitreColonne(tcTitre),
+        ColonnePlaylist(tcArtiste_Artiste).Header(),
+        TitreColonne(tcMarque),
+        TitreColonne(tcReference_Commerciale),
+        TitreColonne(tcAuteur),
+        TitreColonne(tcCompositeur),
+        TitreColonne(tcCode_Barre),
+        TitreColonne(tcISRC),
+        Texte(Msg::PeriodeConcernee),
+    });
+}
+
+} // namespace
+
+void EcrireSPPF(const TDemandeRapportGlobal& demande, const TDiffusionsDeclarees& diffusions, TSuiviRapport& suivi,
+                const TSortieDeclaration& sortie)
+{
+    suivi.Compter(std::ssize(diffusions));
+    sortie(EnTete());
+
+    const QString periode = CodePeriode(demande);
+    for (const TDiffusionDeclaree& diffusion : diffusions) {
+        suivi.Avancer();
+        const TTitreDeclare& titre = *diffusion.Titre;
+        QString artiste = titre.NomComplet();
+        if (EstVideNormalise(artiste)) artiste = titre.Artiste;
+        if (EstVideNormalise(titre.Titre) || EstVideNormalise(artiste) || diffusion.Duree >= 24h) continue;
+
+        suivi.CommencerTitre(titre.ID);
+        if (titre.ISRC.isEmpty()) SignalerChampVide(suivi, tcISRC, titre);
+        const QStringList champs{
+            FormaterDate(diffusion.Date),
+            FormaterDuree(diffusion.Date - DebutJour(diffusion.Date), FormeDuree::HorlogeAvecSecondes),
+            QString::number(diffusion.Duree.count()),
+            u"1"_s,
+            NormaliserTexte(titre.Titre),
+            NormaliserTexte(artiste),
+            Majuscules(titre.Marque),
+            Majuscules(titre.ReferenceCommerciale),
+            Majuscules(titre.Auteur),
+            Majuscules(titre.Compositeur),
+            Majuscules(titre.CodeBarre),
+            Majuscules(titre.ISRC),
+            periode,
+        };
+        sortie("\r\n" + LigneCsv(champs));
+    }
+}
