@@ -4,6 +4,7 @@
 #include "core/service.h"
 #include "library/cd/analysis_service.h"
 #include "library/history/play_history.h"
+#include "library/reports/reports.h"
 #include "shows/crossfade/crossfade.h"
 #include "shows/downloads/download_service.h"
 #include "shows/messages/messages.h"
@@ -43,6 +44,7 @@ struct TStation
     TAnalyseCD AnalyseCD{Contexte, Chevauchements};
 
     // Library: reports
+    TServiceRapports Rapports{Contexte};
 
     // Titling
 

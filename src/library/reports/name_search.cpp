@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 QStringList NomsCommencantPar(TSqliteBase& base, const QString& table, const QString& colonne, const QString& prefixe,
                               int limite)
 {
-    const QString sql = u"SELECT %2 FROM %1 WHERE %2 LIKE ? ORDER BY %2 <> ? COLLATE NOCASE, %2 COLLATE NOCASE LIMIT ?"_s;
+    const QString sql =
+        u"SELECT %2 FROM %1 WHERE %2 LIKE ? ORDER BY %2 <> ? COLLATE NOCASE, %2 COLLATE NOCASE LIMIT ?"_s;
     QStringList noms;
     for (auto ligne = base.Prepare(sql.arg(table, colonne), QString{prefixe + u'%'}, prefixe, limite); ligne.Step();)
         noms << ligne.Column_Str(0);

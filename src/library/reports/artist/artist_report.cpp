@@ -39,7 +39,8 @@ struct TCumul
 
     QStringList Cellules() const
     {
-        return {QString::number(Diffusions), FormaterDuree(Duree, FormeDuree::HorlogeAvecSecondes), QString::number(Auditeurs)};
+        return {QString::number(Diffusions), FormaterDuree(Duree, FormeDuree::HorlogeAvecSecondes),
+                QString::number(Auditeurs)};
     }
 };
 
@@ -47,12 +48,14 @@ void EcrireTableau(TRapportDiffusion& rapport, TSqliteRequete titres)
 {
     const QString cumul = u'\n' + Texte(Msg::Cumul);
     rapport.DefinirColonnes({50, 0, 130, 130, 130});
-    rapport.EcrireEnTetes({Texte(Msg::Titre), Texte(Msg::NombreDeDiffusions), Texte(Msg::DureeApproximative) + cumul, Texte(Msg::Auditeurs) + cumul});
+    rapport.EcrireEnTetes({Texte(Msg::Titre), Texte(Msg::NombreDeDiffusions), Texte(Msg::DureeApproximative) + cumul,
+                           Texte(Msg::Auditeurs) + cumul});
 
     const QStringList jamaisDiffuse{u"0"_s, Texte(Msg::NonApplicable), Texte(Msg::NonApplicable)};
     TCumul total;
     for (int numero = 1; titres.Step(); ++numero) {
-        const TCumul titre{titres.Column_Int64(1), std::chrono::seconds{titres.Column_Int64(2)}, titres.Column_Int64(3)};
+        const TCumul titre{titres.Column_Int64(1), std::chrono::seconds{titres.Column_Int64(2)},
+                           titres.Column_Int64(3)};
         rapport.EcrireLigne(QStringList{QString::number(numero), titres.Column_Str(0)} +
                             (titre.Diffusions == 0 ? jamaisDiffuse : titre.Cellules()));
         total.Diffusions += titre.Diffusions;
@@ -68,7 +71,8 @@ void GenererRapportArtiste(TSqliteBase& base, const TDemandeRapportPdf& demande,
 {
     NettoyerHistorique(base);
     const auto lecture = base.OuvrirLecture(fil.Arret());
-    const auto artiste = lecture->Entier(u"SELECT id FROM diffusion_playlist_artistes WHERE artiste = ?"_s, demande.Sujet);
+    const auto artiste =
+        lecture->Entier(u"SELECT id FROM diffusion_playlist_artistes WHERE artiste = ?"_s, demande.Sujet);
     if (!artiste) throw EErreur(u"Artiste inconnu : "_s + demande.Sujet);
 
     TRapportDiffusion rapport{Texte(Msg::RapportDeDiffusion), demande};
@@ -81,8 +85,8 @@ void GenererRapportArtiste(TSqliteBase& base, const TDemandeRapportPdf& demande,
     if (demande.Global) EcrireTableau(rapport, selection(Cumuls));
     if (demande.Detail) {
         rapport.EcrireListeDiffusions(LireLignesDetail(selection(Chronologie)), Texte(Msg::Titre),
-                                      TRapportDiffusion::TModeListe::Passees, Texte(Msg::DetailChronologique), Texte(Msg::AucunTitreDiffuse),
-                                      demande.SautPage && demande.Global);
+                                      TRapportDiffusion::TModeListe::Passees, Texte(Msg::DetailChronologique),
+                                      Texte(Msg::AucunTitreDiffuse), demande.SautPage && demande.Global);
     }
     rapport.EcrireCoordonnees();
     fil.ControlerArret();

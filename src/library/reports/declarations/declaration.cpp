@@ -1,7 +1,7 @@
 #include "library/reports/declarations/declaration.h"
 
-#include "core/files/files.h"
 #include "core/files/file_names.h"
+#include "core/files/files.h"
 #include "core/files/zip.h"
 #include "core/language/texts.h"
 #include "library/reports/declarations/normalisation.h"
@@ -52,10 +52,11 @@ QByteArray Archiver(const TDemandeRapportGlobal& demande, const TDiffusionsDecla
     };
     controler(texte.open(QIODevice::WriteOnly));
 
-    const auto ecrire = demande.TypeRapport == rgSACEM ? EcrireSACEM
+    const auto ecrire = demande.TypeRapport == rgSACEM  ? EcrireSACEM
                         : demande.TypeRapport == rgSCPP ? EcrireSCPP
                                                         : EcrireSPPF;
-    ecrire(demande, diffusions, suivi, [&](const QByteArray& octets) { controler(texte.write(octets) == octets.size()); });
+    ecrire(demande, diffusions, suivi,
+           [&](const QByteArray& octets) { controler(texte.write(octets) == octets.size()); });
     controler(texte.flush());
     texte.close();
     return AjouterFichierAuZip(texte.fileName(), NomEntree(demande));

@@ -93,7 +93,8 @@ void EcrireOeuvre(TEnregistrementFixe& enregistrement, const TDiffusionDeclaree&
     });
 }
 
-void EcrireInterpretation(TEnregistrementFixe& enregistrement, const TTitreDeclare& titre, const TInterprete& interprete)
+void EcrireInterpretation(TEnregistrementFixe& enregistrement, const TTitreDeclare& titre,
+                          const TInterprete& interprete)
 {
     enregistrement.Ecrire({
         {277, 30, Romain, interprete.Nom, interprete.NomChamp},

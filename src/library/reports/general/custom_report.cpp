@@ -71,11 +71,17 @@ QStringList Valeurs(const std::vector<TCle>& colonnes, const TSqliteRequete& lig
     QStringList champs;
     for (const TCle cle : colonnes) {
         switch (cle) {
-        case Date: champs << ligne.Column_Str(cle) << FormaterDate(ligne.Column_Date(cle), {.Heure = u"- hh:mm:ss"_s}); break;
+        case Date:
+            champs << ligne.Column_Str(cle) << FormaterDate(ligne.Column_Date(cle), {.Heure = u"- hh:mm:ss"_s});
+            break;
         case Titre:
         case Artiste: champs << SansFormule(ligne.Column_Str(cle)); break;
-        case Duree: champs << FormaterDuree(std::chrono::seconds{ligne.Column_Int64(cle)}, FormeDuree::HorlogeAvecSecondes); break;
-        default: champs << (ligne.Column_Int64(cle) < 0 ? Texte(Msg::NonCommunique) : QString::number(ligne.Column_Int64(cle)));
+        case Duree:
+            champs << FormaterDuree(std::chrono::seconds{ligne.Column_Int64(cle)}, FormeDuree::HorlogeAvecSecondes);
+            break;
+        default:
+            champs << (ligne.Column_Int64(cle) < 0 ? Texte(Msg::NonCommunique)
+                                                   : QString::number(ligne.Column_Int64(cle)));
         }
     }
     return champs;

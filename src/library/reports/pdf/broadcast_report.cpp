@@ -108,7 +108,8 @@ int TRapportDiffusion::EcrireBanniere()
 QString TRapportDiffusion::TextePeriode() const
 {
     const auto jour = [](TDateTime date) { return FormaterDate(date, {.AvecJour = true}).toLower(); };
-    return FormaterSansErreur(Texte(Msg::PeriodeDuAu), jour(HistoriqueComplet() ? m_premiereDiffusion : m_demande.Debut),
+    return FormaterSansErreur(Texte(Msg::PeriodeDuAu),
+                              jour(HistoriqueComplet() ? m_premiereDiffusion : m_demande.Debut),
                               jour(HistoriqueComplet() ? m_derniereDiffusion : m_demande.Fin));
 }
 
@@ -201,8 +202,8 @@ void TRapportDiffusion::EcrireListeDiffusions(const std::vector<TLigneDetail>& l
         }
         const TDateTime jour = DebutJour(ligne.Date);
         const bool aVenir = mode == TModeListe::PasseesEtProgrammees && ligne.Date > m_demande.Moment;
-        EcrireLigne({jour == jourEcrit ? QString{} : FormaterDate(jour), FormaterDuree(ligne.Date - jour, FormeDuree::Horloge),
-                     ligne.Nom, TexteAuditeurs(ligne, aVenir)});
+        EcrireLigne({jour == jourEcrit ? QString{} : FormaterDate(jour),
+                     FormaterDuree(ligne.Date - jour, FormeDuree::Horloge), ligne.Nom, TexteAuditeurs(ligne, aVenir)});
         jourEcrit = jour;
     }
 }
