@@ -3,6 +3,8 @@
 #include "core/error.h"
 #include "platform/audio_devices.h"
 
+#include <functional>
+
 class EAudio : public EErreur
 {
 public:
@@ -24,3 +26,6 @@ public:
     /// The next frames; none at the end.
     virtual std::vector<qint16> Lire() = 0;
 };
+
+/// Opens a sound, on any thread; gives null when it cannot.
+using TOuvertureAudio = std::function<std::unique_ptr<TSourceAudio>()>;

@@ -67,8 +67,9 @@ void TAnalyseCD::Terminer()
     emit Terminee();
 }
 
-std::unique_ptr<TSourceAudio> TAnalyseCD::OuvrirSon(const TPisteAnalysee& piste) const
+TOuvertureAudio TAnalyseCD::Son(const TPisteAnalysee& piste) const
 {
-    if (piste.Numero == 0) return OuvrirFichierAudio(piste.Fichier);
-    return OuvrirPisteCD(m_acces.Ouvrir(m_lecteur), piste.Secteurs);
+    return [piste, lecteur = m_lecteur, ouvrir = m_acces.Ouvrir] {
+        return piste.Numero == 0 ? OuvrirFichierAudio(piste.Fichier) : OuvrirPisteCD(ouvrir(lecteur), piste.Secteurs);
+    };
 }

@@ -46,8 +46,8 @@ public:
     /// `Terminee` follows within a second, even from a drive that hangs.
     void Stopper();
 
-    /// The sound of a row of the last analysis; null when the disc or the file is no longer there.
-    std::unique_ptr<TSourceAudio> OuvrirSon(const TPisteAnalysee& piste) const;
+    /// How to open the sound of a row of the last analysis.
+    TOuvertureAudio Son(const TPisteAnalysee& piste) const;
 
     TReglagesAnalyse Reglages;
 

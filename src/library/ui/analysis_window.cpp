@@ -238,9 +238,7 @@ void TFicheISRC::PreparerEcoute()
 {
     if (m_analyse.EnCours() || !m_grille->currentIndex().isValid()) return;
     const TPisteAnalysee& piste = m_modele->Pistes().at(m_grille->currentIndex().row());
-    // The drive serves one reader at a time.
-    m_ecoute->Arreter();
-    m_ecoute->Preparer(m_analyse.OuvrirSon(piste),
+    m_ecoute->Preparer(m_analyse.Son(piste),
                        piste.Numero == 0 ? QFileInfo(piste.Fichier).completeBaseName() : piste.Titre);
 }
 

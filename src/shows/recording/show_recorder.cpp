@@ -33,11 +33,6 @@ QString ChoisirFichier(const QString& voulu, TDateTime debutOccurrence, const QS
 
 } // namespace
 
-QString ModeleNomEmission(const QString& titre)
-{
-    return titre + u" \\"_s + Texte(Msg::FormatDateCourt).replace(u'/', u'-') + u'\\';
-}
-
 QString NomEnregistrement(const QString& modele, TDateTime date)
 {
     return NomFichierDate(modele, date, u"mp3"_s);
@@ -210,6 +205,6 @@ void TEnregistreurEmissions::SauvegarderEnDiffere()
     try {
         Enregistrer();
     } catch (const ESqlite& erreur) {
-        emit Avertir(Texte(Msg::ErreurEnregistrement) + u"\n\n"_s + MessageDe(erreur));
+        AvertirEchecEnregistrement(MessageDe(erreur));
     }
 }

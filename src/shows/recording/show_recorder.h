@@ -68,8 +68,5 @@ private:
     QTimer m_horlogeSauvegarde;
 };
 
-/// The file-name pattern that a show starts with: its title and the date.
-QString ModeleNomEmission(const QString& titre);
-
 /// The name that a pattern gives to the recording of that date.
 QString NomEnregistrement(const QString& modele, TDateTime date);

@@ -178,7 +178,8 @@ void TPageOverlapping::EcouterSelection()
 void TPageOverlapping::EcouterFichierChevauchement(int ligne, TDureeAudio avantLaFin)
 {
     const QString& chemin = m_chevauchements.Fichiers()[ligne].Chemin;
-    m_ecoute->Preparer(OuvrirFichierAudio(chemin), QFileInfo(chemin).completeBaseName(), avantLaFin);
+    m_ecoute->Preparer([chemin] { return OuvrirFichierAudio(chemin); }, QFileInfo(chemin).completeBaseName(),
+                       avantLaFin);
 }
 
 void TPageOverlapping::FixerDepuisLaPosition()

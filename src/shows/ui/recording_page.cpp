@@ -1,5 +1,6 @@
 #include "shows/ui/recording_page.h"
 
+#include "core/files/file_names.h"
 #include "core/files/folders.h"
 #include "shows/podcasts/podcast.h"
 #include "shows/ui/capture_group.h"
@@ -31,7 +32,7 @@ public:
 
 } // namespace
 
-/// A file-name pattern above the name that it gives today. A double click puts in the suggested pattern.
+/// A file-name pattern beside the name that it gives today. A double click puts in the suggested pattern.
 class TChampModele : public QWidget
 {
 public:
@@ -71,12 +72,13 @@ TPageEnregistrement::TPageEnregistrement(const TServiceEmissions& emissions, TCa
       m_emission(CreerListe("Enregistrement_Emission")), m_temoin(CreerImage("TitreRecord2", "record")),
       m_source(CreerListe("Enregistrement_Source", {Msg::SourceCapture1, Msg::SourceCapture2})),
       m_repertoire(new TChampDossier("Enregistrement_Repertoire")),
-      m_nom(new TChampModele(u"Enregistrement_Nom"_s, [this] { return ModeleNomEmission(m_emission->currentText()); })),
+      m_nom(
+          new TChampModele(u"Enregistrement_Nom"_s, [this] { return ModeleNomParDefaut(m_emission->currentText()); })),
       m_repertoireFtp(CreerSaisie("Enregistrement_OptionRepertoire")),
       m_nomFtp(new TChampModele(u"Enregistrement_OptionNom"_s,
                                 [this] {
                                     const QString local = m_nom->Saisie->text().trimmed();
-                                    return local.isEmpty() ? ModeleNomEmission(m_emission->currentText()) : local;
+                                    return local.isEmpty() ? ModeleNomParDefaut(m_emission->currentText()) : local;
                                 })),
       m_delai(CreerCompteur("Enregistrement_OptionDelai", 0, DelaiMaximal))
 {
@@ -162,7 +164,7 @@ void TPageEnregistrement::ListerEmissions()
 void TPageEnregistrement::ChargerEnregistrementEmission()
 {
     const TEvenementPodcastable* emission = EmissionChoisie();
-    const QString modele = emission ? ModeleNomEmission(emission->Titre) : QString();
+    const QString modele = emission ? ModeleNomParDefaut(emission->Titre) : QString();
     TCaptationEmission captation = emission ? m_enregistreur.Captation(*emission) : TCaptationEmission{};
     if (!captation.Enregistrer && captation.Nom.trimmed().isEmpty()) {
         // A show that was never set up is offered the source, the folder and the podcast box of the one shown before.

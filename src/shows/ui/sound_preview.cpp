@@ -116,19 +116,23 @@ void TPanneauEcoute::AutoriserNavigation(bool autorisee)
     m_suivant->setEnabled(autorisee);
 }
 
-void TPanneauEcoute::Preparer(std::unique_ptr<TSourceAudio> source, const QString& titre,
+void TPanneauEcoute::Preparer(const TOuvertureAudio& ouvrir, const QString& titre,
                               std::optional<TDureeAudio> avantLaFin)
 {
     Arreter();
-    if (!source) return;
-    m_lecteur.emplace(std::move(source));
-    if (avantLaFin) m_lecteur->Positionner(m_lecteur->Duree() - *avantLaFin);
-    m_titre->setText(titre);
-    AfficherEtat();
+    m_ouverture.Lancer([ouvrir](const TContexteFil&) { return ouvrir(); },
+                       [=, this](TResultat<std::unique_ptr<TSourceAudio>> source) {
+                           if (!source || !*source) return;
+                           m_lecteur.emplace(std::move(*source));
+                           if (avantLaFin) m_lecteur->Positionner(m_lecteur->Duree() - *avantLaFin);
+                           m_titre->setText(titre);
+                           AfficherEtat();
+                       });
 }
 
 void TPanneauEcoute::Arreter()
 {
+    m_ouverture.Annuler();
     m_horloge.stop();
     m_lecteur.reset();
     m_titre->clear();

@@ -2,6 +2,7 @@
 
 #include "components/forms/controls.h"
 #include "core/audio/player.h"
+#include "core/threads/worker.h"
 
 #include <QGroupBox>
 #include <QTimer>
@@ -21,9 +22,9 @@ public:
     void ChoisirSortie(const QString& nom);
     void AutoriserNavigation(bool autorisee);
 
-    /// Makes the sound ready to play, from its start or that long before its end. A null source leaves the player idle.
-    void Preparer(std::unique_ptr<TSourceAudio> source, const QString& titre,
-                  std::optional<TDureeAudio> avantLaFin = {});
+    /// Opens the sound in the background and makes it ready to play, from its start or that long before its end.
+    /// A sound that does not open leaves the player idle.
+    void Preparer(const TOuvertureAudio& ouvrir, const QString& titre, std::optional<TDureeAudio> avantLaFin = {});
     /// Lets go of the sound.
     void Arreter();
     /// Plays or pauses; false when no sound is loaded.
@@ -47,6 +48,7 @@ private:
     const std::vector<TPeripheriqueAudio> m_sorties;
     std::optional<TLecteurAudio> m_lecteur;
     QTimer m_horloge;
+    TFilReseau m_ouverture;
 
     QComboBox* m_sortie;
     QLabel* m_titre;

@@ -62,7 +62,7 @@ TEST_F(AnalysisWindow, ADiscIsShownSortedHeardAndCopied)
 
     const auto casque = OuvrirEntreeAudio(PeripheriquesCapture().at(1), {44100, 1});
     Cliquer(*m_fiche, "ISRC_Bouton5");
-    EXPECT_EQ(TexteDe(*m_fiche, "ISRC_BarreInfo"), "0:00 / 0:02");
+    ASSERT_TRUE(Attendre([&] { return TexteDe(*m_fiche, "ISRC_BarreInfo") == "0:00 / 0:02"; }));
     Capturer(*m_fiche, "analysis", {1220, 455});
     QTest::keyClick(m_grille, Qt::Key_Space);
     ASSERT_TRUE(Attendre([&] { return Trouver(*m_fiche, "ISRC_Bouton2")->isEnabled(); }));

@@ -43,6 +43,12 @@ protected:
         QTest::qWait(20);
     }
 
+    QString AttendreLeSon()
+    {
+        EXPECT_TRUE(Attendre([&] { return Trouver(*m_page, "Overlap_Bouton2")->isEnabled(); }));
+        return TexteDe(*m_page, "Overlap_BarreInfoTitre") + u' ' + TexteDe(*m_page, "Overlap_BarreInfo");
+    }
+
     QStringList SurLeDisque() const { return QDir(m_dossier.path()).entryList(QDir::Files); }
 
     TServeurSonPrive m_son;
@@ -80,14 +86,14 @@ TEST_F(Crossfade, TypedValuesRenameFilesButNeverOverwrite)
 TEST_F(Crossfade, ThePreviewIsHeardOnTheChosenOutputAndGivesTheOverlap)
 {
     FabriquerSon(m_dossier.filePath("Les Ondes - Nocturne.wav"), 200.4);
-    FabriquerSon(m_dossier.filePath("Solo - Prélude~0.8.mp3"), 3);
+    FabriquerSon(m_dossier.filePath("Solo - Prélude~0.8.mp3"), 2.5);
     Ouvrir();
 
     QTest::keyClick(m_grille, Qt::Key_Space);
-    EXPECT_EQ(TexteDe(*m_page, "Overlap_BarreInfo"), "3:11 / 3:21");
+    EXPECT_EQ(AttendreLeSon(), "Les Ondes - Nocturne 3:11 / 3:21");
     Trouver<QSlider>(*m_page, "Overlap_Barre")->setValue(196);
     Cliquer(*m_page, "Overlap_Bouton6");
-    EXPECT_EQ(TexteDe(*m_page, "Overlap_BarreInfoTitre"), "Les Ondes - Nocturne~4.4");
+    EXPECT_EQ(AttendreLeSon(), "Les Ondes - Nocturne~4.4 3:16 / 3:21");
     EXPECT_THAT(SurLeDisque(), Contains("Les Ondes - Nocturne~4.4.wav"));
     Capturer(*m_page, "crossfade");
 
@@ -96,11 +102,11 @@ TEST_F(Crossfade, ThePreviewIsHeardOnTheChosenOutputAndGivesTheOverlap)
     const auto studio = OuvrirEntreeAudio(PeripheriquesCapture().at(0), {44100, 1});
     const auto casque = OuvrirEntreeAudio(PeripheriquesCapture().at(1), {44100, 1});
     Cliquer(*m_page, "Overlap_Bouton1");
+    AttendreLeSon();
     Cliquer(*m_page, "Overlap_Bouton2");
-    ASSERT_TRUE(Attendre([&] { return Trouver(*m_page, "Overlap_Bouton2")->isVisible(); }));
+    EXPECT_EQ(AttendreLeSon(), "Solo - Prélude~0.8 0:00 / 0:03");
     EXPECT_NEAR(HauteurDe(casque->Lire(1s)), 880, 10);
     EXPECT_EQ(HauteurDe(studio->Lire(1s)), 0);
-    EXPECT_THAT(TexteDe(*m_page, "Overlap_BarreInfo").toStdString(), StartsWith("0:00 / "));
 
     m_grille->selectRow(0);
     EXPECT_FALSE(Trouver(*m_page, "Overlap_Bouton2")->isEnabled());
