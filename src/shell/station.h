@@ -29,8 +29,8 @@ struct TStation
     TServiceMessages Messages{Contexte};
 
     // Shows: podcasts and downloads
-    TServicePodcasts Podcasts{Contexte};
-    TServiceTelechargements Telechargements{Contexte};
+    TServicePodcasts Podcasts{Contexte, Alertes};
+    TServiceTelechargements Telechargements{Contexte, Alertes};
 
     // Shows: recording and crossfade
     TCaptureAudio Capture{Contexte};

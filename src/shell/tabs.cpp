@@ -2,6 +2,7 @@
 
 #include "components/page.h"
 #include "shell/station.h"
+#include "shows/ui/downloads_page.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,9 +46,9 @@ QWidget* OngletEnregistrement(TStation&)
     return new TFondPage(u"PageEnregistrementPodcast");
 }
 
-QWidget* OngletTelechargements(TStation&)
+QWidget* OngletTelechargements(TStation& station)
 {
-    return new TFondPage(u"PageTelechargements");
+    return new TPageTelechargements(station.Telechargements);
 }
 
 QWidget* OngletPublicites(TStation&)

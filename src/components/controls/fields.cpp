@@ -92,8 +92,14 @@ TChampChemin::TChampChemin(QAnyStringView nom, QAnyStringView icone) : TChampSai
     ActiverSiRempli(
         AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, icone, Msg::MenuOuvrir, [this] { Ouvrir(); })),
         this);
-    Saisie()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Saisie(), &QWidget::customContextMenuRequested, this, &TChampChemin::AfficherMenu);
+    PartagerMenu(Saisie());
+}
+
+void TChampChemin::PartagerMenu(QLineEdit* saisie)
+{
+    saisie->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(saisie, &QWidget::customContextMenuRequested, this,
+            [this, saisie](const QPoint& position) { AfficherMenu(saisie, position); });
 }
 
 void TChampChemin::AjouterAuMenu(QAction* action)
@@ -109,17 +115,17 @@ void TChampChemin::Parcourir()
     emit Choisi();
 }
 
-void TChampChemin::AfficherMenu(const QPoint& position)
+void TChampChemin::AfficherMenu(QLineEdit* saisie, const QPoint& position)
 {
     emit MenuDemande();
-    QMenu* menu = Saisie()->createStandardContextMenu();
+    QMenu* menu = saisie->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     AjouterAction(menu, "OuvrirRepertoire", Msg::OuvrirDossier, "open_folder", [this] {
         OuvrirDossier(Dossier());
     })->setEnabled(QFileInfo(Dossier()).isDir());
     menu->addActions(m_actions);
-    menu->popup(Saisie()->mapToGlobal(position));
+    menu->popup(saisie->mapToGlobal(position));
 }
 
 TChampDossier::TChampDossier(QAnyStringView nom) : TChampChemin(nom, "open_folder") {}

@@ -54,6 +54,8 @@ class TChampChemin : public TChampSaisie
 public:
     /// Adds an action of the page to the edit's menu. Refresh its enabled state on `MenuDemande`.
     void AjouterAuMenu(QAction* action);
+    /// Gives the menu to another edit too.
+    void PartagerMenu(QLineEdit* saisie);
 
 signals:
     /// The user picked a path in the dialog; `Change` has been signalled too.
@@ -70,7 +72,7 @@ protected:
 
 private:
     void Parcourir();
-    void AfficherMenu(const QPoint& position);
+    void AfficherMenu(QLineEdit* saisie, const QPoint& position);
 
     QList<QAction*> m_actions;
 };

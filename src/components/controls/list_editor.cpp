@@ -115,12 +115,12 @@ void TEditeurListe::ActualiserLignes()
 
 bool TEditeurListe::SelectionnerElementListe(int index)
 {
-    if (index != m_index && !QuitterElement()) return false;
+    if (index != m_index && !ProposerEnregistrement()) return false;
     Recharger(index);
     return true;
 }
 
-bool TEditeurListe::QuitterElement()
+bool TEditeurListe::ProposerEnregistrement()
 {
     if (!m_modifie || m_index >= m_liste->count()) return true;
     SansMarquer([this] { m_liste->setCurrentRow(m_index, QItemSelectionModel::ClearAndSelect); });
@@ -171,7 +171,7 @@ bool TEditeurListe::Valider()
 
 void TEditeurListe::Agrandir(const TActionControle& ajout)
 {
-    if (QuitterElement() && Tenter(ajout)) Recharger(std::numeric_limits<int>::max());
+    if (ProposerEnregistrement() && Tenter(ajout)) Recharger(std::numeric_limits<int>::max());
 }
 
 void TEditeurListe::Supprimer()

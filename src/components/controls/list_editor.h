@@ -56,6 +56,8 @@ public:
     /// Changes fields without that counting as an edit.
     void SansMarquer(const TActionControle& changement);
     bool Valider();
+    /// Asks whether to save pending edits, if there are any. False when the user cancels or they are refused.
+    bool ProposerEnregistrement();
 
     QListWidget* Liste() const { return m_liste; }
     TSocleBouton* BoutonSupprimer() const { return m_supprimer; }
@@ -66,7 +68,6 @@ signals:
 private:
     void SurveillerChamps();
     void SuivreSelection();
-    bool QuitterElement();
     void Afficher(int index);
     void Marquer(bool modifie);
     void Agrandir(const TActionControle& ajout);

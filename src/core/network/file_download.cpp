@@ -139,11 +139,12 @@ void RecevoirParFtp(const TFichierDistant& source, TReception& reception, qint64
 void RecevoirFichier(TFichierDistant source, const QString& local, int tentatives, const TSuiviTransfert& suivi,
                      const std::stop_token& arret)
 {
-    const bool http = source.URL.trimmed().startsWith(u"http", Qt::CaseInsensitive);
+    // Settled once: a redirect never changes the protocol family.
+    const bool ftp = EstAdresseFtp(source.URL);
     Insister(tentatives, [&] {
         ReprendreOuRecommencer(AvantRecouvrement(TailleFichier(local)), [&](qint64 position) {
             TReception reception(local, source.Vitesse, suivi, arret);
-            if (!http) return RecevoirParFtp(source, reception, position, arret);
+            if (ftp) return RecevoirParFtp(source, reception, position, arret);
             if (position > 0 && !TTentativeHttp(source, arret).AccepteLesPlages()) position = 0;
             TTentativeHttp(source, arret).Recevoir(reception, position);
         });

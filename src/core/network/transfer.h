@@ -26,6 +26,9 @@ struct TFichierDistant
     QString Autorites;
 };
 
+/// Whether the scheme is one of the three of FTP.
+bool EstAdresseFtp(const QString& url);
+
 struct TAvancement
 {
     qint64 Octets = 0; ///< Those of earlier attempts included.

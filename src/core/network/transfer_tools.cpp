@@ -20,6 +20,12 @@ bool ModeActifPossible(bool tls)
 
 } // namespace
 
+bool EstAdresseFtp(const QString& url)
+{
+    return QStringList{u"ftp"_s, u"ftps"_s, u"sftp"_s}.contains(url.trimmed().section("://"_L1, 0, 0),
+                                                                Qt::CaseInsensitive);
+}
+
 TSuiviTransfert RelayerSuivi(const TContexteFil& fil, TSuiviTransfert suivi)
 {
     return [fil, suivi](TAvancement avancement) { fil.Synchroniser(std::bind_front(suivi, avancement)); };
@@ -84,8 +90,7 @@ TSessionFtp::TSessionFtp(const TFichierDistant& fichier, std::stop_token arret)
 
     // A line break would start another FTP command, and a folder would be answered by its listing.
     const bool controles = std::ranges::any_of(url.path() + login + passe, [](QChar c) { return c < u' '; });
-    const bool schemaConnu = QStringList{u"ftp"_s, u"ftps"_s, u"sftp"_s}.contains(url.scheme());
-    if (controles || !schemaConnu || url.fileName().isEmpty()) throw Erreur(CURLE_URL_MALFORMAT);
+    if (controles || url.fileName().isEmpty()) throw Erreur(CURLE_URL_MALFORMAT);
 
     m_racine = (url.scheme() == "sftp"_L1 ? "ftps://" : "ftp://") +
                url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toUtf8() + '/';

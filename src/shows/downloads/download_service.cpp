@@ -4,17 +4,20 @@
 #include "core/language/texts.h"
 #include "core/text/text.h"
 #include "core/text/url.h"
+#include "core/time/dates.h"
 #include "platform/paths.h"
 
 using namespace Qt::StringLiterals;
 using enum TDownloadStateForImages;
 
-TServiceTelechargements::TServiceTelechargements(TContexteStation& station) : TService(station), m_magasin(station.Base)
+TServiceTelechargements::TServiceTelechargements(TContexteStation& station, TServiceAlertes& alertes)
+    : TService(station), m_alertes(alertes), m_magasin(station.Base)
 {
 }
 
 void TServiceTelechargements::Charger()
 {
+    Reglages.Charger(m_station.Base);
     Adopter(m_magasin.Charger());
 }
 
@@ -29,7 +32,10 @@ void TServiceTelechargements::Battre(TDateTime maintenant)
     }
 }
 
-void TServiceTelechargements::Enregistrer() {}
+void TServiceTelechargements::Enregistrer()
+{
+    Reglages.Enregistrer(m_station.Base);
+}
 
 void TServiceTelechargements::Arreter()
 {
@@ -167,6 +173,10 @@ void TServiceTelechargements::Echouer(TIndyDownloadableFileAdvanced& execution)
     }
     Noter(Texte(Msg::TelechargementAnnule), execution);
     execution.Stop();
+    m_alertes.GererAlerte(GenreAlerte::Telechargement,
+                          {Reglages.AlerteParFenetre, Reglages.AlerteParScript, Reglages.AdresseAlerte},
+                          {{u"date"_s, QString::number(LocalVersUTC(execution.HeureLancement))},
+                           {u"fichier"_s, SansIdentifiants(execution.Demande().Source.URL)}});
 }
 
 void TServiceTelechargements::Noter(QString modele, const TIndyDownloadableFile& execution)

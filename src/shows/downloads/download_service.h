@@ -1,11 +1,19 @@
 #pragma once
 
+#include "audience/alerts.h"
 #include "core/downloads/download.h"
 #include "core/journal.h"
 #include "core/service.h"
 #include "shows/downloads/download_job.h"
 
 #include <map>
+
+struct TReglagesTelechargements : TGroupeReglages
+{
+    TReglageBooleen AlerteParFenetre{*this, u"Téléchargements Alertes méthode 1"};
+    TReglageBooleen AlerteParScript{*this, u"Téléchargements Alertes méthode 2"};
+    TReglageTexte AdresseAlerte{*this, u"Téléchargements Alertes URL"};
+};
 
 /// Starts each download at its minute, tries a failed one again once, and then raises the alert.
 class TServiceTelechargements : public TService
@@ -15,7 +23,9 @@ class TServiceTelechargements : public TService
 public:
     static inline const QString ExempleSource = QStringLiteral("http://www.example.com/folder/file_\\DD_MM_YYYY\\.mp3");
 
-    explicit TServiceTelechargements(TContexteStation& station);
+    TServiceTelechargements(TContexteStation& station, TServiceAlertes& alertes);
+
+    TReglagesTelechargements Reglages;
 
     void Charger() override;
     void Battre(TDateTime maintenant) override;
@@ -23,6 +33,7 @@ public:
     void Arreter() override;
     TOperationsLongues OperationsLongues() const override;
 
+    const TServiceAlertes& Alertes() const { return m_alertes; }
     TJournal& Journal() { return m_journal; }
     const std::vector<TTelechargement>& Liste() const { return m_liste; }
     /// The state and the progress of a job's current or last run.
@@ -62,6 +73,7 @@ private:
     void Echouer(TIndyDownloadableFileAdvanced& execution);
     void Noter(QString modele, const TIndyDownloadableFile& execution);
 
+    TServiceAlertes& m_alertes;
     TMagasinTelechargements m_magasin;
     std::vector<TTelechargement> m_liste;
     TJournal m_journal;

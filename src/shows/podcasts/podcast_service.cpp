@@ -2,6 +2,7 @@
 
 #include "core/files/files.h"
 #include "core/language/texts.h"
+#include "core/time/dates.h"
 
 #include <QUrl>
 
@@ -25,7 +26,10 @@ void Transferer(TEnvoiFtp envoi, const TSuiviTransfert& suivi, const std::stop_t
 
 } // namespace
 
-TServicePodcasts::TServicePodcasts(TContexteStation& station) : TService(station), m_magasin(station.Base) {}
+TServicePodcasts::TServicePodcasts(TContexteStation& station, TServiceAlertes& alertes)
+    : TService(station), m_alertes(alertes), m_magasin(station.Base)
+{
+}
 
 void TServicePodcasts::Charger()
 {
@@ -191,6 +195,11 @@ void TServicePodcasts::Conclure(qint64 id, Issue issue)
     if (issue == Issue::Stoppe) return Noter(Msg::PodcastStoppe, podcast);
     Noter(issue == Issue::FichierInaccessible ? Msg::PodcastFichierInaccessible : Msg::PodcastProblemeTransfert,
           podcast);
+    m_alertes.GererAlerte(GenreAlerte::Podcast,
+                          {Reglages.AlerteParFenetre, Reglages.AlerteParScript, Reglages.AdresseAlerte},
+                          {{u"date"_s, QString::number(LocalVersUTC(podcast.Date))},
+                           {u"source"_s, podcast.Nom},
+                           {u"destination"_s, podcast.CheminDistant()}});
 }
 
 void TServicePodcasts::Noter(Msg message, const TPodcast& podcast)

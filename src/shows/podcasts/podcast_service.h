@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audience/alerts.h"
 #include "core/journal.h"
 #include "core/language/msg.h"
 #include "core/network/transfer.h"
@@ -18,6 +19,10 @@ struct TReglagesPodcasts : TGroupeReglages
 
     TDefautsPodcast Emissions{*this, QStringLiteral("Podcast émission")};
     TDefautsPodcast Manuels{*this, QStringLiteral("Podcast manuel")};
+
+    TReglageBooleen AlerteParFenetre{*this, u"Podcast Alertes méthode 1"};
+    TReglageBooleen AlerteParScript{*this, u"Podcast Alertes méthode 2"};
+    TReglageTexte AdresseAlerte{*this, u"Podcast Alertes URL"};
 };
 
 /// The transfer list: sends each podcast when its time has come, one at a time.
@@ -26,7 +31,7 @@ class TServicePodcasts : public TService
     Q_OBJECT
 
 public:
-    explicit TServicePodcasts(TContexteStation& station);
+    TServicePodcasts(TContexteStation& station, TServiceAlertes& alertes);
 
     TReglagesPodcasts Reglages;
 
@@ -35,6 +40,7 @@ public:
     void Enregistrer() override;
     TOperationsLongues OperationsLongues() const override;
 
+    const TServiceAlertes& Alertes() const { return m_alertes; }
     /// Also receives the lines of the recorder.
     TJournal& Journal() { return m_journal; }
     const std::vector<TPodcast>& Liste() const { return m_liste; }
@@ -74,6 +80,7 @@ private:
     void Conclure(qint64 id, Issue issue);
     void Noter(Msg message, const TPodcast& podcast);
 
+    TServiceAlertes& m_alertes;
     TMagasinPodcasts m_magasin;
     std::vector<TPodcast> m_liste;
     qint64 m_dernierId = 0;

@@ -75,7 +75,8 @@ protected:
     const TCaptationEmission m_captation{
         true, true, m_station.Dossier.filePath("shows"), "matin", "/podcasts", "m_\\YYYYMMDD\\", 1, 3};
     TServiceEmissions m_emissions{m_station.Contexte};
-    TServicePodcasts m_podcasts{m_station.Contexte};
+    TServiceAlertes m_alertes{m_station.Contexte};
+    TServicePodcasts m_podcasts{m_station.Contexte, m_alertes};
     TCaptureAudio m_capture{m_station.Contexte};
     TEnregistreurEmissions m_enregistreur{m_station.Contexte, m_emissions, m_capture, m_podcasts};
 };

@@ -1,0 +1,142 @@
+#include "shows/ui/podcast_editor.h"
+
+#include "core/files/files.h"
+#include "core/text/text.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A remote name holds no folder.
+class TSansBarre : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& texte, int& curseur) const override
+    {
+        curseur -= static_cast<int>(texte.left(curseur).count(u'/'));
+        texte.remove(u'/');
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+TEditeurPodcast::TEditeurPodcast(TServicePodcasts& service) : m_service(service)
+{
+    CreerOnglets();
+    setLayout(
+        EnColonne({m_classeur, EnLigne({m_legende, Etirer(m_progression, 100), Ressort, m_valider, m_interrompre})}));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    RelierChamps();
+    connect(&service, &TServicePodcasts::AvancementChange, this, &TEditeurPodcast::AfficherProgression);
+    AfficherInfosPodcast(std::nullopt);
+}
+
+TDemandeFichier TEditeurPodcast::Demande()
+{
+    return {Msg::DialogueChoisirPodcast, {{Msg::FichiersMp3, u"*.mp3"_s}}};
+}
+
+void TEditeurPodcast::CreerOnglets()
+{
+    TSocleBouton* maintenant = CreerBoutonIcone("Upload_OptionsProgrammationMaintenant", "refresh", {}, [this] {
+        Programmer(Maintenant());
+        m_valider->setEnabled(true);
+    });
+    m_classeur->AjouterPage(
+        "PageUploadOptions1", Msg::OngletFichierPodcast,
+        EnFormulaire({
+            {AvecDeuxPoints(Msg::Fichier), m_fichier},
+            {Msg::ProgrammationPodcast, EnLigne({m_jour, m_heure, maintenant, Ressort, Msg::Taille, m_taille})},
+        }));
+    m_classeur->AjouterPage("PageUploadOptions2", Msg::OngletParametresFtp,
+                            EnFormulaire({{Msg::RepertoireDestination, m_repertoire}, {Msg::NomDestination, m_nom}}));
+}
+
+void TEditeurPodcast::RelierChamps()
+{
+    const auto marquer = [this] { m_valider->setEnabled(true); };
+    for (QLineEdit* saisie : {m_fichier->Saisie(), m_repertoire, m_nom}) {
+        connect(saisie, &QLineEdit::textChanged, this, marquer);
+        saisie->installEventFilter(this);
+    }
+    for (QDateTimeEdit* date : std::initializer_list<QDateTimeEdit*>{m_jour, m_heure}) {
+        connect(date, &QDateTimeEdit::dateTimeChanged, this, marquer);
+        date->installEventFilter(this);
+    }
+    connect(m_fichier, &TChampSaisie::Change, this, &TEditeurPodcast::AfficherTaille);
+    m_nom->setValidator(new TSansBarre(m_nom));
+}
+
+bool TEditeurPodcast::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == m_nom && evenement->type() == QEvent::MouseButtonDblClick && m_nom->isEnabled()) {
+        m_nom->setText(QFileInfo(m_fichier->Valeur()).fileName());
+        return true;
+    }
+    const int touche = evenement->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(evenement)->key() : 0;
+    // Queued, so that a date being typed is taken first.
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
+        QMetaObject::invokeMethod(m_valider, &QPushButton::click, Qt::QueuedConnection);
+    return false;
+}
+
+void TEditeurPodcast::AfficherInfosPodcast(const std::optional<TPodcast>& podcast)
+{
+    m_podcast = podcast;
+    const TPodcast montre = podcast.value_or(TPodcast{.Date = Maintenant()});
+    m_fichier->Definir(montre.Nom);
+    Programmer(montre.Date);
+    m_repertoire->setText(montre.Repertoire_FTP);
+    m_nom->setText(montre.Nom_FTP);
+    AfficherTaille();
+    AfficherProgression();
+
+    const bool enCours = montre.Etat == EtatPodcast::EnCours;
+    for (int onglet = 0; onglet < m_classeur->count(); ++onglet)
+        m_classeur->widget(onglet)->setEnabled(podcast && !enCours);
+    for (QWidget* controle : std::initializer_list<QWidget*>{m_legende, m_progression, m_interrompre})
+        controle->setVisible(enCours);
+    m_interrompre->setEnabled(enCours);
+    m_valider->setHidden(enCours);
+    m_valider->setEnabled(false);
+}
+
+void TEditeurPodcast::Programmer(TDateTime date)
+{
+    m_jour->setDate(JourDe(date));
+    m_heure->setTime(HeureDe(std::chrono::floor<std::chrono::minutes>(date)));
+}
+
+void TEditeurPodcast::AfficherTaille()
+{
+    const QString fichier = m_fichier->Valeur();
+    m_taille->setText(QFileInfo(fichier).isFile() ? FormaterTaille(TailleFichier(fichier)) : u"?"_s);
+}
+
+void TEditeurPodcast::AfficherProgression()
+{
+    AfficherAvancement(m_progression, m_service.Avancement());
+    m_progression->setToolTip(QLocale().toString(m_progression->value() / 10.0) + u" %"_s);
+}
+
+void TEditeurPodcast::Valider()
+{
+    m_valider->setEnabled(false);
+    m_service.Valider({.IDBase = m_podcast->IDBase,
+                       .Date = ComposerDate(m_jour->date(), m_heure->time()),
+                       .Nom = m_fichier->Valeur(),
+                       .Repertoire_FTP = m_repertoire->text(),
+                       .Nom_FTP = m_nom->text()});
+}
+
+void TEditeurPodcast::Interrompre()
+{
+    // The transfer may end, and another begin, while the question is open.
+    const std::optional<TPodcast> vise = m_podcast;
+    if (!Confirmer(Texte(Msg::QuestionInterromprePodcast)) || m_podcast != vise) return;
+    m_interrompre->setEnabled(false);
+    m_service.InterrompreTransfertPodcast();
+}

@@ -1,0 +1,177 @@
+#include "shows/ui/downloads_page.h"
+
+#include "core/time/dates.h"
+#include "support/servers/ftp.h"
+#include "support/servers/stand_in.h"
+#include "support/test_station.h"
+#include "support/ui/pages.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using enum TDownloadStateForImages;
+
+namespace {
+
+struct Downloads : testing::Test, TStationEssai
+{
+    TServiceAlertes Alertes{Contexte};
+    TServiceTelechargements Service{Contexte, Alertes};
+
+    Downloads() { Service.Charger(); }
+
+    /// Every Monday at 08:00.
+    TTelechargement Tache(const QString& url) const
+    {
+        return {.URLBase = url, .Repertoire = Dossier.filePath("in"), .Heure = 8 * 60, .Jours = 1};
+    }
+
+    void Programmer(const TTelechargement& tache)
+    {
+        if (Service.Liste().empty()) Service.Ajouter({2026, 12, 1});
+        Service.Modifier(0, tache);
+    }
+
+    /// Whether this tick starts a run, which is then waited for.
+    bool Lance(const char* date)
+    {
+        Service.Battre(Le(date));
+        const bool lance = Service.OperationsLongues().testFlag(OperationLongue::Telechargement);
+        EXPECT_TRUE(Attendre([this] { return !Service.OperationsLongues(); }));
+        return lance;
+    }
+
+    QString Journal() { return Service.Journal().Lignes().join(u'\n'); }
+};
+
+} // namespace
+
+TEST_F(Downloads, ADatedFileArrivesOnceAtItsMinute)
+{
+    const TServeurVsftpd ftp;
+    Deposer(ftp.Fichier("show_20261221.mp3"), "monday");
+    TTelechargement tache = Tache(ftp.Url("show_\\YYYYMMDD\\.mp3"));
+    tache.UserName = ftp.Login;
+    tache.Password = ftp.Passe;
+    Programmer(tache);
+
+    EXPECT_FALSE(Lance("2026-12-21 07:59:59"));
+    EXPECT_TRUE(Lance("2026-12-21 08:00:00"));
+    EXPECT_FALSE(Lance("2026-12-21 08:00:59"));
+    EXPECT_FALSE(Lance("2026-12-22 08:00:00"));
+    EXPECT_EQ(ContenuDe(Dossier.filePath("in/show_20261221.mp3")), "monday");
+    EXPECT_TRUE(Journal().contains("Téléchargement réussi de show_20261221.mp3. (ftp://"));
+}
+
+TEST_F(Downloads, KeepsToTheDateRangeAndSkipsWhatCannotRun)
+{
+    const TServeurSimule serveur(TReponseSimulee::Http("sound"));
+    TTelechargement tache = Tache(serveur.Url("/a.mp3"));
+    tache.Date = true;
+    tache.Debut = {2026, 12, 14};
+    tache.Fin = {2026, 12, 21};
+    Programmer(tache);
+    EXPECT_FALSE(Lance("2026-12-07 08:00:00"));
+    EXPECT_TRUE(Lance("2026-12-14 08:00:00"));
+    EXPECT_TRUE(Lance("2026-12-21 08:00:00"));
+    EXPECT_FALSE(Lance("2026-12-28 08:00:00"));
+
+    tache.Date = false;
+    tache.Actif = false;
+    for (const TTelechargement& inerte : {tache, Tache("ftps://127.0.0.1/a.mp3"), Tache(serveur.Url("/"))}) {
+        Programmer(inerte);
+        EXPECT_FALSE(Lance("2027-01-04 08:00:00")) << inerte.URLBase.toStdString();
+    }
+}
+
+TEST_F(Downloads, AFailureIsRetriedOnceAndThenAlertsWithoutThePassword)
+{
+    const TServeurSimule absent(TReponseSimulee::Http({}, 404));
+    const TServeurSimule script;
+    Service.Reglages.AlerteParFenetre.Definir(true);
+    Service.Reglages.AlerteParScript.Definir(true);
+    Service.Reglages.AdresseAlerte.Definir(script.Url());
+    const QSignalSpy fenetres(&Alertes, &TServiceAlertes::FenetreDemandee);
+    Programmer(Tache("http://me:hunter2@" + absent.Hote() + "/a.mp3"));
+
+    EXPECT_TRUE(Lance("2026-12-21 08:00:00"));
+    EXPECT_TRUE(Journal().contains("reprogrammé de a.mp3 dans 10 mn."));
+    EXPECT_FALSE(Lance("2026-12-21 08:09:59"));
+    EXPECT_TRUE(fenetres.empty());
+    EXPECT_TRUE(Lance("2026-12-21 08:10:00"));
+    EXPECT_FALSE(Lance("2026-12-21 08:30:00"));
+
+    EXPECT_EQ(fenetres.size(), 1);
+    EXPECT_EQ(absent.Requetes().size(), 6);
+    ASSERT_TRUE(Attendre([&] { return !script.Requetes().empty(); }));
+    EXPECT_EQ(script.Requetes().first().Champs["fichier"], absent.Url("/a.mp3").toUtf8());
+    EXPECT_EQ(script.Requetes().first().Champs["date"].toLongLong(), LocalVersUTC(Le("2026-12-21 08:10:00")));
+    EXPECT_FALSE(Journal().contains("hunter2"));
+}
+
+TEST_F(Downloads, SavingCancelsTheRetryAndAManualFailureAlertsAtOnce)
+{
+    Service.Reglages.AlerteParFenetre.Definir(true);
+    const QSignalSpy fenetres(&Alertes, &TServiceAlertes::FenetreDemandee);
+    const TServeurSimule vide;
+    Programmer(Tache(vide.Url("/a.mp3")));
+    EXPECT_TRUE(Lance("2026-12-21 08:00:00"));
+    EXPECT_EQ(Service.Transfert(0).State(), si_Failed);
+
+    Programmer(Tache("gopher://127.0.0.1/a.mp3"));
+    EXPECT_EQ(Service.Transfert(0).State(), si_Stopped);
+    Service.Tester(0, Le("2026-12-21 09:00:00"));
+    EXPECT_TRUE(Attendre([&] { return fenetres.size() == 1; }));
+    EXPECT_EQ(Service.Transfert(0).State(), si_Stopped);
+}
+
+TEST_F(Downloads, JobsKeepTheirStoredForm)
+{
+    const TTelechargement tache{1,  "ftp://h/a", "me",           "hunter2",     "/in/", "b",   485, 65,
+                                50, true,        {2026, 12, 21}, {2027, 1, 21}, true,   false, true};
+    Programmer(tache);
+    Service.Dupliquer(0);
+
+    EXPECT_EQ(Lignes("SELECT id, heure, jours, date, debut, fin, actif, supprimer, passif, passe = 'hunter2' FROM "
+                     "telechargements"),
+              (QStringList{"1|485|65|-1|46377|46408|-1|0|-1|0", "2|485|65|-1|46377|46408|0|0|0|0"}));
+    EXPECT_TRUE(TMagasinTelechargements(Base).Charger().front() == tache);
+}
+
+TEST_F(Downloads, ThePageEditsRunsAndStopsAJob)
+{
+    const TServeurSimule serveur(
+        TReponseSimulee::ResterEnLigne("HTTP/1.1 200 OK\r\nContent-Length: 8192\r\n\r\n" + QByteArray(4096, 'x')));
+    TUtilisateur utilisateur;
+    TPageTelechargements page(Service);
+    Cliquer(page, "Telechargements_Ajouter");
+
+    Saisir(page, "Telechargements_Source", " ");
+    Cliquer(page, "Telechargements_Valider");
+    EXPECT_EQ(utilisateur.Messages, QStringList{Texte(Msg::DonneesVides)});
+    Saisir(page, "Telechargements_Source", "FTPS://host/a.mp3");
+    EXPECT_TRUE(Trouver(page, "Telechargements_ModePassif")->isEnabled());
+    Saisir(page, "Telechargements_Source", serveur.Url("/mix.mp3"));
+    EXPECT_FALSE(Trouver(page, "Telechargements_ModePassif")->isEnabled());
+    utilisateur.Choisira(Dossier.path());
+    Cliquer(page, "Telechargements_Repertoire2");
+    Trouver<QDateEdit>(page, "Telechargements_Date_Fin")->setDate({2020, 1, 2});
+
+    utilisateur.Repondra(QMessageBox::Yes);
+    Cliquer(page, "Telechargements_Test");
+    EXPECT_EQ(Service.Liste()[0].Debut, QDate(2020, 1, 2));
+    ASSERT_TRUE(Attendre([&] { return QFileInfo(Dossier.filePath("mix.mp3.part")).size() == 4096; }));
+    EXPECT_FALSE(Trouver(page, "Telechargements_Supprimer")->isEnabled());
+    Capturer(page, "downloads");
+
+    Cliquer(page, "Telechargements_Test");
+    EXPECT_EQ(TexteDe(page, "Telechargements_Test"), "&Tester");
+    EXPECT_TRUE(Attendre([&] { return !QFile::exists(Dossier.filePath("mix.mp3.part")); }));
+    Trouver<QAction>(page, "InitialiserFichier")->trigger();
+    EXPECT_TRUE(QFile::exists(Dossier.filePath("mix.mp3")));
+
+    utilisateur.Repondra(QMessageBox::Yes);
+    Cliquer(page, "Telechargements_Supprimer");
+    EXPECT_FALSE(Trouver(page, "Telechargements_Test")->isEnabled());
+    EXPECT_TRUE(Lignes("SELECT id FROM telechargements").empty());
+}
