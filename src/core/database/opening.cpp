@@ -13,7 +13,10 @@ namespace {
 
 void VerifierBase(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistorique)
 {
+    // The check jumps all over the file; a large cache for its duration shortens a large station's start.
+    base.ExecuterScript(u"PRAGMA cache_size = -65536"_s);
     base.IntegrityCheck();
+    base.ExecuterScript(u"PRAGMA cache_size = -4096; PRAGMA shrink_memory"_s);
     {
         TLot essai{base};
         if (!MettreAJourSchema(base, nettoyerHistorique)) return essai.Valider();

@@ -1,5 +1,6 @@
 #include "shell/window/bottom_bar.h"
 
+#include "components/controls/link_label.h"
 #include "components/dialogs/opening.h"
 #include "components/page.h"
 #include "core/language/language_file.h"
@@ -18,26 +19,11 @@ namespace {
 constexpr int MoisDeSortie = 11;
 constexpr int AnneeDeSortie = 2026;
 
-QLabel* CreerLien(QAnyStringView nom, const TLibelle& libelle, const TActionControle& action)
+QString AdresseContact()
 {
-    QLabel* lien = CreerEtiquette(nom);
-    lien->setTextFormat(Qt::RichText);
-    lien->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    libelle.Suivre(lien, [lien](const QString& texte) { lien->setText(u"<a href='#'>%1</a>"_s.arg(Rogner(texte).toHtmlEscaped())); });
-    QObject::connect(lien, &QLabel::linkActivated, lien, action);
-    return lien;
-}
-
-QLabel* CreerEditeur()
-{
-    const auto ecrire = [] {
-        const QByteArray sujet = QUrl::toPercentEncoding(TServiceOptions::TitreProduit());
-        OuvrirAdresse(u"mailto:%1?subject=%2"_s.arg(Produit::AdresseMail, QLatin1StringView(sujet)));
-    };
-    QLabel* editeur = Produit::AdresseMail.isEmpty() ? CreerEtiquette(u"LabelDeveloppe2", Produit::Editeur)
-                                                     : CreerLien(u"LabelDeveloppe2", Produit::Editeur, ecrire);
-    MettreEnValeur(editeur);
-    return editeur;
+    if (Produit::AdresseMail.isEmpty()) return {};
+    const QByteArray sujet = QUrl::toPercentEncoding(TServiceOptions::TitreProduit());
+    return u"mailto:%1?subject=%2"_s.arg(Produit::AdresseMail, QLatin1StringView(sujet));
 }
 
 QToolButton* CreerDon(const std::function<bool()>& enFrancais)
@@ -56,7 +42,7 @@ QToolButton* CreerDon(const std::function<bool()>& enFrancais)
 } // namespace
 
 TBarreLiens::TBarreLiens(const TInstallation& installation)
-    : m_site(CreerLien(u"LabelTutoriel", Msg::SiteWeb, [] { OuvrirAdresse(Produit::AdresseSite); }))
+    : m_site(CreerLien(u"LabelTutoriel", Msg::SiteWeb, Produit::AdresseSite))
 {
     const auto enFrancais = [&installation] { return EgalSansCasse(installation.Langue(), LangueFrancaise); };
     const auto date = [] { return u"- %1 %2"_s.arg(NomMois(MoisDeSortie)).arg(AnneeDeSortie); };
@@ -64,7 +50,7 @@ TBarreLiens::TBarreLiens(const TInstallation& installation)
     QLabel* aide = CreerLien(u"Label_Aide", [=] { return enFrancais() ? u"Aide (F1)"_s : u"Help (F1)"_s; },
                              [this] { emit AideDemandee(); });
 
-    QBoxLayout* credit = EnLigne({CreerEtiquette(u"LabelDeveloppe1", Msg::DeveloppePar), CreerEditeur(), CreerEtiquette(u"LabelDate", date)});
+    QBoxLayout* credit = EnLigne({CreerEtiquette(u"LabelDeveloppe1", Msg::DeveloppePar), CreerLien(u"LabelDeveloppe2", Produit::Editeur, AdresseContact()), CreerEtiquette(u"LabelDate", date)});
     credit->setSpacing(fontMetrics().horizontalAdvance(u' '));
     QBoxLayout* ligne = EnLigne({credit, Ressort, don, Ressort, aide, m_site});
     ligne->setContentsMargins(10, 0, 10, 0);
