@@ -5,6 +5,19 @@
 
 #include <QTemporaryDir>
 
+/// The rows of a query, each with its columns joined by "|".
+inline QStringList LignesDe(TSqliteRequete requete)
+{
+    QStringList lignes;
+    while (requete.Step()) {
+        QStringList colonnes;
+        for (int colonne = 0; colonne < requete.Column_Count(); ++colonne)
+            colonnes << requete.Column_Str(colonne);
+        lignes << colonnes.join(u'|');
+    }
+    return lignes;
+}
+
 /// A new database in a private folder, with the context that services are built on.
 struct TStationEssai
 {
@@ -13,17 +26,9 @@ struct TStationEssai
     TSqliteBase& Base = *Connexion;
     TContexteStation Contexte{Base};
 
-    /// The rows of a query, each with its columns joined by "|".
     template <class... Valeurs>
     QStringList Lignes(const QString& sql, const Valeurs&... valeurs)
     {
-        QStringList lignes;
-        for (TSqliteRequete requete = Base.Prepare(sql, valeurs...); requete.Step();) {
-            QStringList colonnes;
-            for (int colonne = 0; colonne < requete.Column_Count(); ++colonne)
-                colonnes << requete.Column_Str(colonne);
-            lignes << colonnes.join(u'|');
-        }
-        return lignes;
+        return LignesDe(Base.Prepare(sql, valeurs...));
     }
 };

@@ -34,8 +34,9 @@ QToolButton* CreerDon(const std::function<bool()>& enFrancais)
     don->setCursor(Qt::PointingHandCursor);
     don->setIconSize({104, 22});
     SuivreLangue(don, [=] { don->setIcon(Icone(enFrancais() ? u"donate_fr" : u"donate_en")); });
-    QObject::connect(don, &QToolButton::clicked, don,
-                     [=] { OuvrirAdresse(QString(Produit::AdresseDon).replace(u"%1"_s, enFrancais() ? u"FR"_s : u"US"_s)); });
+    QObject::connect(don, &QToolButton::clicked, don, [=] {
+        OuvrirAdresse(QString(Produit::AdresseDon).replace(u"%1"_s, enFrancais() ? u"FR"_s : u"US"_s));
+    });
     return don;
 }
 
@@ -47,10 +48,12 @@ TBarreLiens::TBarreLiens(const TInstallation& installation)
     const auto enFrancais = [&installation] { return EgalSansCasse(installation.Langue(), LangueFrancaise); };
     const auto date = [] { return u"- %1 %2"_s.arg(NomMois(MoisDeSortie)).arg(AnneeDeSortie); };
     QWidget* don = CreerDon(enFrancais);
-    QLabel* aide = CreerLien(u"Label_Aide", [=] { return enFrancais() ? u"Aide (F1)"_s : u"Help (F1)"_s; },
-                             [this] { emit AideDemandee(); });
+    QLabel* aide = CreerLien(
+        u"Label_Aide", [=] { return enFrancais() ? u"Aide (F1)"_s : u"Help (F1)"_s; }, [this] { emit AideDemandee(); });
 
-    QBoxLayout* credit = EnLigne({CreerEtiquette(u"LabelDeveloppe1", Msg::DeveloppePar), CreerLien(u"LabelDeveloppe2", Produit::Editeur, AdresseContact()), CreerEtiquette(u"LabelDate", date)});
+    QBoxLayout* credit = EnLigne({CreerEtiquette(u"LabelDeveloppe1", Msg::DeveloppePar),
+                                  CreerLien(u"LabelDeveloppe2", Produit::Editeur, AdresseContact()),
+                                  CreerEtiquette(u"LabelDate", date)});
     credit->setSpacing(fontMetrics().horizontalAdvance(u' '));
     QBoxLayout* ligne = EnLigne({credit, Ressort, don, Ressort, aide, m_site});
     ligne->setContentsMargins(10, 0, 10, 0);

@@ -1,0 +1,118 @@
+#include "core/language/language_file.h"
+#include "core/language/texts.h"
+#include "platform/shortcuts.h"
+#include "platform/special_folders.h"
+#include "shell/startup/installation.h"
+#include "shell/window/main_window.h"
+#include "shell/window/window_state.h"
+
+#include "support/support.h"
+#include "support/test_station.h"
+#include "support/ui/pages.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTabBar>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct MainWindow : testing::Test, TStationEssai
+{
+    TUtilisateur Utilisateur;
+    TInstallation Installation{Dossier.path()};
+    std::optional<TServicesProgramme> Services;
+    std::optional<TFicheTarvolen> Fiche;
+    std::optional<TFinalization> Fin;
+
+    MainWindow()
+    {
+        Installation.RenouvelerFichierLangue(false);
+        Installation.ChargerLangue();
+        Ouvrir();
+    }
+    ~MainWindow() override { Installation.AppliquerLangue(LangueFrancaise); }
+
+    void Ouvrir()
+    {
+        Fiche.reset();
+        Services.emplace(Base, TParametresIni{});
+        Services->Horloge.Charger();
+        Fiche.emplace(*Services, Installation);
+        QObject::connect(&*Fiche, &TFicheTarvolen::FinDemandee, [this](const TFinalization& fin) { Fin = fin; });
+    }
+
+    TClasseur& Onglets() { return *Trouver<TClasseur>(*Fiche, "ClasseurPrincipal"); }
+};
+
+} // namespace
+
+TEST_F(MainWindow, KeepsItsTabsAndItsLanguageForTheNextStart)
+{
+    ASSERT_EQ(Onglets().count(), 12);
+    EXPECT_FALSE(Onglets().isTabVisible(1));
+    Onglets().setCurrentIndex(11);
+    Onglets().tabBar()->moveTab(11, 0);
+    Trouver<QComboBox>(*Fiche, "ListeLangues")->setCurrentText("English");
+    EXPECT_EQ(Onglets().tabText(0), "Settings");
+    Saisir(*Fiche, "Options_NomRadio", "R&B");
+    Services->Horloge.EnregistrerParametres();
+
+    Installation.ChargerLangue();
+    Ouvrir();
+    EXPECT_EQ(Installation.Langue(), "English");
+    EXPECT_EQ(Onglets().currentIndex(), 0);
+    EXPECT_EQ(PageAideContextuelle(Onglets()), "presentation-parametrage.htm");
+    EXPECT_TRUE(Fiche->windowTitle().endsWith(" - R&B"));
+}
+
+TEST_F(MainWindow, EmptyingTheDatabaseGoesOnOnlyAfterASuccessfulCopy)
+{
+    Utilisateur.Repondra(QMessageBox::Yes);
+    Utilisateur.Choisira(Dossier.filePath("copie.db"));
+    Utilisateur.Repondra(QMessageBox::Ok);
+    Utilisateur.Repondra(QMessageBox::Ok);
+    Cliquer(*Fiche, "Options_Vider");
+
+    ASSERT_TRUE(Attendre([&] { return Fin.has_value(); }));
+    EXPECT_EQ(LireVersionBase(Dossier.filePath("copie.db")), "5");
+    EXPECT_EQ(Fin->Mode, TFinalization::TMode::Relancer);
+    EXPECT_EQ(Installation.Remplacement(), "*");
+}
+
+TEST_F(MainWindow, TheDatabaseIsNeverExportedOverItself)
+{
+    QString erreur;
+    Services->Sauvegardes.Exporter(Dossier.path() + "/./Tarvolen.db", [&](const auto& fin) { erreur = fin.Erreur; });
+    EXPECT_NE(erreur, "");
+}
+
+TEST_F(MainWindow, ASnapshotIsTakenThenOfferedForTheNextStart)
+{
+    Cliquer(*Fiche, "Instantane_Nouveau");
+    ASSERT_TRUE(Attendre([&] { return Trouver(*Fiche, "Instantane_Restaurer")->isEnabled(); }));
+
+    Utilisateur.Repondra(QMessageBox::Cancel);
+    Cliquer(*Fiche, "Instantane_Restaurer");
+    EXPECT_FALSE(Fin);
+
+    Utilisateur.Repondra(QMessageBox::No);
+    Utilisateur.Repondra(QMessageBox::Ok);
+    Cliquer(*Fiche, "Instantane_Restaurer");
+    EXPECT_TRUE(Fin);
+    EXPECT_EQ(Installation.Remplacement(), Dossier.filePath("Tarvolen (2).db"));
+}
+
+TEST_F(MainWindow, TheStartUpShortcutFollowsItsOption)
+{
+    const QDir demarrage(ChercherDossierSpecial(GenreDossier::Demarrage));
+    Deposer(demarrage.filePath("Tarvolen" + ExtensionRaccourci()), "another installation's");
+
+    Cliquer(*Fiche, "Options_Option1");
+    EXPECT_TRUE(demarrage.exists("Tarvolen (2)" + ExtensionRaccourci()));
+    Ouvrir();
+    EXPECT_TRUE(Trouver<QAction>(*Fiche, "Lancer")->isChecked());
+    Trouver<QAction>(*Fiche, "Lancer")->trigger();
+    EXPECT_THAT(demarrage.entryList(QDir::Files), ElementsAre("Tarvolen" + ExtensionRaccourci()));
+}

@@ -1,0 +1,135 @@
+#include "core/files/folders.h"
+#include "shell/database/backups.h"
+#include "shell/database/replacement.h"
+#include "shell/heartbeat.h"
+#include "shell/options/options.h"
+#include "shell/options/update_check.h"
+#include "shell/window/window_state.h"
+
+#include "support/servers/stand_in.h"
+#include "support/support.h"
+#include "support/test_station.h"
+
+#include <QSignalSpy>
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+struct TServiceTemoin : TService
+{
+    explicit TServiceTemoin(TContexteStation& station, QString etapeRatee = {})
+        : TService(station), EtapeRatee(std::move(etapeRatee))
+    {
+    }
+
+    void Charger() override { Noter("charger"); }
+    void Battre(TDateTime) override { Noter("battre"); }
+    void Enregistrer() override { Noter("enregistrer"); }
+
+    void Noter(const QString& etape)
+    {
+        Etapes << etape;
+        if (etape == EtapeRatee) throw EErreur(etape);
+    }
+
+    QString EtapeRatee;
+    QStringList Etapes;
+};
+
+struct ShellServices : testing::Test, TStationEssai
+{
+    THorlogeStation Horloge{Contexte};
+    QSignalSpy Avertissements{&Horloge, &THorlogeStation::Avertir};
+};
+
+} // namespace
+
+TEST_F(ShellServices, AServiceThatDidNotLoadIsReportedAndNeverSaved)
+{
+    TServiceTemoin illisible{Contexte, "charger"}, bancal{Contexte, "battre"}, sain{Contexte};
+    Horloge.Charger();
+    EXPECT_EQ(Avertissements.size(), 1);
+
+    for (const char* heure : {"2026-12-21 10:00:00", "2026-12-21 10:09:59", "2026-12-21 10:10:00"})
+        Horloge.HorlogeTimer(Le(heure));
+    EXPECT_THAT(illisible.Etapes, ElementsAre("charger"));
+    EXPECT_THAT(sain.Etapes, ElementsAre("charger", "battre", "battre", "battre", "enregistrer"));
+}
+
+TEST_F(ShellServices, TheWeeklyArchiveIsMadeOnceAndItsFailureIsReported)
+{
+    TServiceSauvegardes sauvegardes{Contexte, Horloge};
+    Horloge.Charger();
+    sauvegardes.Reglages.Actif.Definir(true);
+    sauvegardes.Reglages.Repertoire.Definir(Dossier.filePath("archives"));
+    const QDir archives(Dossier.filePath("archives"));
+
+    for (TDateTime heure = Le("2026-12-20 23:59:58"); heure < Le("2026-12-21 00:01:02"); heure += 1s)
+        Horloge.HorlogeTimer(heure);
+    ASSERT_TRUE(Attendre([&] { return archives.exists("Tarvolen 21-12-2026.db"); }));
+    EXPECT_EQ(TSqliteBase(archives.filePath("Tarvolen 21-12-2026.db"))
+                  .Entier("SELECT Valeur FROM configuration WHERE Cle = 'Option archivage'"),
+              -1);
+
+    sauvegardes.Reglages.Repertoire.Definir(Base.DatabaseName() + "/impossible");
+    Horloge.HorlogeTimer(Le("2026-12-28"));
+    EXPECT_TRUE(Attendre([&] { return Avertissements.size() == 1; }));
+}
+
+TEST_F(ShellServices, SnapshotsAreRenumberedAndTheOldestMakesRoom)
+{
+    for (const int numero : {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 40})
+        Deposer(NomBaseNumerotee(Base.DatabaseName(), numero), QByteArray::number(numero));
+    PrendreInstantane(Base);
+
+    const std::vector<TInstantane> instantanes = ActualiserInstantanes(Base.DatabaseName());
+    ASSERT_EQ(instantanes.size(), 10u);
+    EXPECT_EQ(instantanes[0].Fichier, Dossier.filePath("Tarvolen (11).db"));
+    EXPECT_EQ(LireVersionBase(instantanes[0].Fichier), "5");
+    EXPECT_EQ(ContenuDe(instantanes[1].Fichier), "40");
+    EXPECT_EQ(ContenuDe(Dossier.filePath("Tarvolen (2).db")), "5");
+}
+
+TEST_F(ShellServices, OnlyASoundDatabaseOfOursReplacesTheCurrentOne)
+{
+    const QString cible = Dossier.filePath("cible.db");
+    const QString source = Dossier.filePath("source.db");
+    Deposer(cible, "damaged");
+    Deposer(source, {});
+    EXPECT_THROW(RemplacerBase(cible, source), ESqlite);
+    TSqliteBase(source).Execute("CREATE TABLE autre (x)");
+    EXPECT_THROW(RemplacerBase(cible, source), ESqlite);
+    EXPECT_EQ(ContenuDe(cible), "damaged");
+
+    RemplacerBase(cible, Base.DatabaseName());
+    EXPECT_EQ(LireVersionBase(cible), "5");
+}
+
+TEST_F(ShellServices, OnlyANewerPublishedVersionIsAnnounced)
+{
+    const std::pair<QByteArray, QString> cas[] = {
+        {" 99.1\n", "99.1"}, {"1.0.0.99", ""}, {"<html>", ""}, {"99.1" + QByteArray(20'000, ' '), ""}};
+    for (const auto& [publiee, annoncee] : cas) {
+        const TServeurSimule site(TReponseSimulee::Http(publiee));
+        TServiceMiseAJour service{Contexte, site.Url("/Tarvolen.version")};
+        QSignalSpy verifications(&service, &TServiceMiseAJour::Verifiee);
+        service.Battre(Le("2026-12-21 10:00:00"));
+        service.Battre(Le("2026-12-21 10:00:20"));
+        ASSERT_TRUE(Attendre([&] { return !verifications.isEmpty(); }));
+        EXPECT_EQ(service.VersionDisponible(), annoncee);
+        EXPECT_EQ(service.URLInstallateur(), site.Url("/Tarvolen.exe"));
+    }
+}
+
+TEST_F(ShellServices, TheWindowAlwaysStaysWithinReach)
+{
+    const QRect zone(0, 0, 1920, 1000);
+    TReglagesFenetre reglages;
+    EXPECT_EQ(GeometrieFenetre(reglages, zone), QRect(360, 117, 1200, 765));
+
+    Base.Execute("INSERT INTO configuration VALUES ('Left', '9000'), ('Top', '-9000'), ('Width', '10')");
+    reglages.Charger(Base);
+    EXPECT_EQ(GeometrieFenetre(reglages, zone), QRect(1915, -760, 600, 765));
+}

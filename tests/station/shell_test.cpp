@@ -1,0 +1,118 @@
+#include "core/database/configuration.h"
+#include "core/files/ini_file.h"
+
+#include "support/linux/program.h"
+#include "support/support.h"
+
+#include <QFileInfo>
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Shell : testing::Test
+{
+    TProgrammeEssai Programme;
+
+    QString Reglage(const QString& cle)
+    {
+        return Programme.Lignes("SELECT Valeur FROM configuration WHERE Cle = '" + cle + "'").value(0);
+    }
+    TFichierIni Ini() { return TFichierIni::Charger(Programme.Fichier(".ini")); }
+};
+
+} // namespace
+
+TEST_F(Shell, AFirstStartMakesItsPrivateFilesAndQuitsOnRequest)
+{
+    EXPECT_EQ(Programme.Relancer({"/Q"}), 0);
+    EXPECT_FALSE(QFile::exists(Programme.Fichier(".ini")));
+
+    Programme.Lancer();
+    ASSERT_TRUE(Attendre([&] { return Programme.FenetreVisible(); }));
+    ASSERT_TRUE(Programme.Quitter());
+
+    EXPECT_EQ(Ini().Lire(u"Général", u"Langue"), "Français");
+    EXPECT_EQ(Ini().Lire(u"Général", u"Clé de brouillage").size(), 18);
+    EXPECT_TRUE(ContenuDe(Programme.Fichier(".lng")).startsWith("\xFF\xFE"));
+    for (const char* extension : {".ini", ".db"})
+        EXPECT_FALSE(QFile::permissions(Programme.Fichier(extension)) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(QFile::exists(Programme.Fichier(".db-wal")));
+    EXPECT_THAT(ContenuDe(Programme.Maison() + "/.config/autostart/Tarvolen.desktop").toStdString(), HasSubstr("/P"));
+    EXPECT_EQ(Programme.Journal(), "");
+}
+
+TEST_F(Shell, ClosingGoesToTheTrayAndASecondStartBringsTheWindowBack)
+{
+    Programme.Demarrer();
+    Programme.Ecran.Taper(TProgrammeEssai::TitreFenetre, {"alt+F4"});
+    ASSERT_TRUE(Attendre([&] { return !Programme.FenetreVisible() && Reglage("Application cachée") == "-1"; }));
+    EXPECT_EQ(Programme.Relancer({"/P"}), 0);
+    EXPECT_FALSE(Programme.FenetreVisible());
+
+    EXPECT_EQ(Programme.Relancer(), 0);
+    EXPECT_TRUE(Attendre([&] { return Programme.FenetreVisible(); }));
+    ASSERT_TRUE(Programme.Quitter());
+    EXPECT_EQ(Reglage("Application cachée"), "0");
+}
+
+TEST_F(Shell, SettingsAreClampedAndSavedAtTheEndOfTheSession)
+{
+    for (const auto& [cle, valeur] : {std::pair{"Width", "9000"},
+                                      {"Format icônes", "7"},
+                                      {"Classeur onglet 0", "11"},
+                                      {"Classeur onglet 11", "0"},
+                                      {"Option nom radio", "Radio Essai"}})
+        Programme.Regler(cle, valeur);
+    Programme.Demarrer();
+    EXPECT_NE(Programme.Ecran.Fenetre(" - Radio Essai$"), "");
+    ASSERT_TRUE(Programme.Terminer());
+
+    EXPECT_LE(Reglage("Width").toInt(), 1280);
+    EXPECT_EQ(Reglage("Format icônes"), "0");
+    EXPECT_EQ(Reglage("Classeur onglet 0"), "11");
+    EXPECT_EQ(Reglage("Couleur"), "4227327");
+}
+
+TEST_F(Shell, ASnapshotIsRestoredButJunkLeavesTheDataIntact)
+{
+    Programme.Regler("Option nom radio", "Avant");
+    Programme.Lancer({"/N"});
+    ASSERT_TRUE(Attendre([&] { return Programme.EnCours(); }));
+    ASSERT_TRUE(Programme.Quitter());
+    Programme.Regler("Option nom radio", "Après");
+
+    Deposer(Programme.Maison() + "/junk.db", "not a database");
+    Programme.ReglerIni("Général", "Database", Programme.Maison() + "/junk.db");
+    Programme.Demarrer();
+    Programme.Ecran.Taper("^Avertissement$", {"Return"});
+    ASSERT_TRUE(Programme.Quitter());
+    EXPECT_EQ(Reglage("Option nom radio"), "Après");
+
+    Programme.ReglerIni("Général", "Database", Programme.Fichier(" (2).db"));
+    Programme.Demarrer();
+    ASSERT_TRUE(Programme.Quitter());
+    EXPECT_EQ(Reglage("Option nom radio"), "Avant");
+    EXPECT_FALSE(Ini().Contient(u"Général", u"Database"));
+}
+
+TEST_F(Shell, TheRebuildShrinksTheFileAndComesBack)
+{
+    Programme.Regler("lest", QString(4'000'000, u'x'));
+    SupprimerConfiguration(Programme.Base(), "lest");
+    Programme.Regler("Option nom radio", "Gardée");
+
+    Programme.Lancer({"/R"});
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre(" - Gard").isEmpty(); }));
+    ASSERT_TRUE(Programme.Quitter());
+    EXPECT_LT(QFileInfo(Programme.Fichier(".db")).size(), 1'000'000);
+}
+
+TEST_F(Shell, ADamagedDatabaseStopsTheStartWithAMessage)
+{
+    Deposer(Programme.Fichier(".db"), "not a database");
+    Programme.Lancer();
+    Programme.Ecran.Taper("^Erreur$", {"Return"});
+    EXPECT_TRUE(Attendre([&] { return !Programme.EnCours(); }));
+    EXPECT_EQ(ContenuDe(Programme.Fichier(".db")), "not a database");
+}
