@@ -1,7 +1,7 @@
 #include "shows/ui/podcast_page.h"
 
 #include "support/servers/ftp.h"
-#include "support/servers/php.h"
+#include "support/servers/stand_in.h"
 #include "support/test_station.h"
 #include "support/ui/pages.h"
 
@@ -104,14 +104,13 @@ TEST_F(Podcasts, ADueOneArrivesIdenticalAndLeavesTheList)
     EXPECT_TRUE(AuJournal("Podcasting correctement terminé de : a=b #1.mp3"));
 }
 
-TEST_F(Podcasts, AFailedOneStaysAndItsAlertIsMailedOnce)
+TEST_F(Podcasts, AFailedOneStaysAndAlertsOnce)
 {
     const TServeurVsftpd ftp;
-    const TServeurPhp site;
+    const TServeurSimule script;
     Viser(ftp);
     Service.Reglages.Passe.Definir("wrong");
-    Contexte.Radio.CleScripts.Definir("key");
-    Service.Reglages.AdresseAlerte.Definir(site.Installer("php_alerte_podcasting.php", "key"));
+    Service.Reglages.AdresseAlerte.Definir(script.Url());
     Service.Reglages.AlerteParScript.Definir(true);
     Service.AjouterEmission(Fichier, ftp.Fichier({}), {}, 0h, Midi);
     Service.AjouterEmission("/missing.mp3", {}, {}, 0h, Midi);
@@ -125,7 +124,9 @@ TEST_F(Podcasts, AFailedOneStaysAndItsAlertIsMailedOnce)
     EXPECT_EQ(ftp.Dialogue().count("\"PASS "), 4);
     EXPECT_TRUE(AuJournal("Problème de transfert durant le podcasting de : a=b #1.mp3"));
     EXPECT_TRUE(AuJournal("(fichier inaccessible ?) durant le podcasting de : missing.mp3"));
-    EXPECT_TRUE(Attendre([&] { return site.Courriers().size() == 1; }));
+    ASSERT_TRUE(Attendre([&] { return script.Requetes().size() == 1; }));
+    EXPECT_EQ(script.Requetes().first().Champs["source"], Fichier.toUtf8());
+    EXPECT_EQ(script.Requetes().first().Champs["destination"], ftp.Fichier("a=b #1.mp3").toUtf8());
     EXPECT_FALSE(Service.Reglages.AlerteParScript.Valeur());
 }
 
@@ -147,14 +148,14 @@ TEST_F(Podcasts, ThePagePlansInterruptsAndCancels)
     Service.AjouterEmission("/shows/morning.mp3", {}, {}, 48h, Maintenant());
     EXPECT_EQ(TexteDe(page, "Upload_OptionsNomFTP"), "ab.mp3") << "typing survives the end of a show";
     Cliquer(page, "Upload_OptionsProgrammationMaintenant");
-    Cliquer(page, "Upload_OptionsValider");
+    Cliquer(page, "Upload_Options1Valider");
 
     Service.Battre(Maintenant());
     ASSERT_TRUE(Attendre([&] { return QFileInfo(distant).size() > 0; }));
     EXPECT_FALSE(Trouver(page, "Upload_OptionsNomFTP")->isEnabled());
     Capturer(page, "podcasts");
     utilisateur.Repondra(QMessageBox::Yes);
-    Cliquer(page, "Upload_OptionsInterrompre");
+    Cliquer(page, "Upload_Options1Interrompre");
     Finir();
     EXPECT_FALSE(QFile::exists(distant));
     EXPECT_EQ(liste.index(0, 1).data().toString(), "Echec");

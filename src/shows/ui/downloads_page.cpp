@@ -43,8 +43,10 @@ TPageTelechargements::TPageTelechargements(TServiceTelechargements& service)
     Disposer({
         m_editeur,
         Etirer(CoteACote({
-            CreerGroupeAlertes(u"Telechargements_Alertes"_s, service, GenreAlerte::Telechargement,
-                               u"php_alerte_telechargement.php"_s),
+            EnColonne({CreerNote("Telechargements_Info", Msg::InfoTelechargements),
+CreerNote("Telechargements_Info1", TServiceTelechargements::ExempleSource + u"\nftp://ftp.example.com/folder/file.mp3"_s), Ressort,
+ CreerGroupeAlertes(u"Telechargements_Alertes"_s, service, GenreAlerte::Telechargement,
+                               u"php_alerte_telechargement.php"_s)}),
             Etirer(new TVueJournal("Telechargements_Memo", "Telechargements_Vider", service.Journal()), 2),
         })),
     });
@@ -62,20 +64,19 @@ TPageTelechargements::TPageTelechargements(TServiceTelechargements& service)
 
 TEditeurListe* TPageTelechargements::CreerEditeur()
 {
-    const QString exemples = TServiceTelechargements::ExempleSource + u"\nftp://ftp.example.com/folder/file.mp3"_s;
     m_source->setPlaceholderText(TServiceTelechargements::ExempleSource);
     m_repertoire->Saisie()->setReadOnly(true);
     return new TEditeurListe(
         "Telechargements_",
         {
-            CreerNote("Telechargements_Info", Msg::InfoTelechargements),
             EnFormulaire({
-                {Msg::LibelleSource, AvecBulle(m_source, exemples)},
+                {Msg::LibelleSource, AvecBulle(m_source, TServiceTelechargements::ExempleSource)},
                 {QString(), m_apercuSource},
                 {Msg::Login, EnLigne({m_login, Msg::MotDePasse, m_passe, m_passif})},
                 {AvecDeuxPoints(Msg::Heure), EnLigne({m_heure, m_periode, m_debut, Msg::PeriodeAu, m_fin})},
                 {QString(), m_jours},
-                {Msg::RepertoireDestination, m_repertoire},
+                {Msg::LibelleDestination},
+{Msg::RepertoireDestination, m_repertoire},
                 {Msg::NomDestination, CoteACote({m_nom, m_apercuNom})},
                 {Msg::DebitMaximum, EnLigne({LigneDebit(m_debit, 50), Ressort, m_effacer})},
             }),

@@ -112,8 +112,11 @@ void TEditeurPodcast::Programmer(TDateTime date)
 
 void TEditeurPodcast::AfficherTaille()
 {
-    const QString fichier = m_fichier->Valeur();
-    m_taille->setText(QFileInfo(fichier).isFile() ? FormaterTaille(TailleFichier(fichier)) : u"?"_s);
+    m_taille->setText(u"?"_s);
+    // The file may lie on a share that has gone.
+    m_mesure.Lancer([fichier = m_fichier->Valeur()](const TContexteFil&) {
+        return QFileInfo(fichier).isFile() ? FormaterTaille(TailleFichier(fichier)) : u"?"_s; },
+        [this](const TResultat<QString>& taille) { if (taille) m_taille->setText(*taille); });
 }
 
 void TEditeurPodcast::AfficherProgression()

@@ -41,9 +41,10 @@ private:
     QTimeEdit* m_heure = CreerHeure("Upload_OptionsProgrammationHeure");
     QLineEdit* m_repertoire = CreerSaisie("Upload_OptionsRepertoireFTP");
     QLineEdit* m_nom = CreerSaisie("Upload_OptionsNomFTP");
-    QLabel* m_legende = CreerEtiquette("Upload_OptionsProgressionFTPLabel", Msg::Progression);
-    QProgressBar* m_progression = CreerBarreTransfert(QStringLiteral("Upload_FichierCourantProgression"));
-    TSocleBouton* m_valider = CreerBouton("Upload_OptionsValider", Msg::Valider, "validate", [this] { Valider(); });
+    QLabel* m_legende = CreerEtiquette("Upload_OptionsProgressionFTPLabel1", Msg::Progression);
+    QProgressBar* m_progression = CreerBarreTransfert(QStringLiteral("Upload_FichierCourantProgression1"));
+    TSocleBouton* m_valider = CreerBouton("Upload_Options1Valider", Msg::Valider, "validate", [this] { Valider(); });
     TSocleBouton* m_interrompre =
-        CreerBouton("Upload_OptionsInterrompre", Msg::Interrompre, "stop", [this] { Interrompre(); });
+        CreerBouton("Upload_Options1Interrompre", Msg::Interrompre, "stop", [this] { Interrompre(); });
+    TFilReseau m_mesure;
 };

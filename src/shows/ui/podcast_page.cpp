@@ -32,7 +32,7 @@ QLayout* ChampsDefauts(const QString& prefixe, TDefautsPodcast& defauts)
     });
 }
 
-TClasseur* CreerParametres(TReglagesPodcasts& reglages)
+QWidget* CreerParametres(TReglagesPodcasts& reglages)
 {
     auto* classeur = new TClasseur("ClasseurParametresFTP");
     classeur->AjouterPage("PageParametresFTPOptions1", Msg::OngletServeurFtp, ChampsServeur(reglages));
@@ -40,8 +40,9 @@ TClasseur* CreerParametres(TReglagesPodcasts& reglages)
                           ChampsDefauts(u"PodcastEmissionsDefaut"_s, reglages.Emissions));
     classeur->AjouterPage("PageParametresFTPOptions3", Msg::OngletPodcastsManuels,
                           ChampsDefauts(u"PodcastManuelDefaut"_s, reglages.Manuels));
-    classeur->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return classeur;
+    QGroupBox* groupe = CreerGroupe("GroupeParametresFTP", {}, {classeur});
+    groupe->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return groupe;
 }
 
 } // namespace
