@@ -6,10 +6,25 @@
 
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// A line's colour tells its state, so it stays while the line is selected.
+class TDelegueLigne : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& ligne) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, ligne);
+        option->palette.setBrush(QPalette::HighlightedText, option->palette.text());
+    }
+};
 
 bool Tenter(const TActionControle& enregistrement)
 {
@@ -30,6 +45,7 @@ TEditeurListe::TEditeurListe(QAnyStringView prefixe, TPlaces champs, TActionsLis
     const auto nom = [debut = prefixe.toString()](const char* fin) { return debut + QLatin1StringView(fin); };
     setObjectName(nom("Editeur"));
     m_liste->setObjectName(nom("Liste"));
+    m_liste->setItemDelegate(new TDelegueLigne(m_liste));
     m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ajouter = CreerBouton(nom("Ajouter"), Msg::Ajouter, "add", [this] { Agrandir(m_actions.Ajouter); });
     m_supprimer = CreerBouton(nom("Supprimer"), Msg::Supprimer, "delete", [this] { Supprimer(); });

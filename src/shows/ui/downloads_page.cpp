@@ -44,9 +44,11 @@ TPageTelechargements::TPageTelechargements(TServiceTelechargements& service)
         m_editeur,
         Etirer(CoteACote({
             EnColonne({CreerNote("Telechargements_Info", Msg::InfoTelechargements),
-CreerNote("Telechargements_Info1", TServiceTelechargements::ExempleSource + u"\nftp://ftp.example.com/folder/file.mp3"_s), Ressort,
- CreerGroupeAlertes(u"Telechargements_Alertes"_s, service, GenreAlerte::Telechargement,
-                               u"php_alerte_telechargement.php"_s)}),
+                       CreerNote("Telechargements_Info1",
+                                 TServiceTelechargements::ExempleSource + u"\nftp://ftp.example.com/folder/file.mp3"_s),
+                       Ressort,
+                       CreerGroupeAlertes(u"Telechargements_Alertes"_s, service, GenreAlerte::Telechargement,
+                                          u"php_alerte_telechargement.php"_s)}),
             Etirer(new TVueJournal("Telechargements_Memo", "Telechargements_Vider", service.Journal()), 2),
         })),
     });
@@ -76,7 +78,7 @@ TEditeurListe* TPageTelechargements::CreerEditeur()
                 {AvecDeuxPoints(Msg::Heure), EnLigne({m_heure, m_periode, m_debut, Msg::PeriodeAu, m_fin})},
                 {QString(), m_jours},
                 {Msg::LibelleDestination},
-{Msg::RepertoireDestination, m_repertoire},
+                {Msg::RepertoireDestination, m_repertoire},
                 {Msg::NomDestination, CoteACote({m_nom, m_apercuNom})},
                 {Msg::DebitMaximum, EnLigne({LigneDebit(m_debit, 50), Ressort, m_effacer})},
             }),

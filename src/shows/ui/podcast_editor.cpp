@@ -114,9 +114,13 @@ void TEditeurPodcast::AfficherTaille()
 {
     m_taille->setText(u"?"_s);
     // The file may lie on a share that has gone.
-    m_mesure.Lancer([fichier = m_fichier->Valeur()](const TContexteFil&) {
-        return QFileInfo(fichier).isFile() ? FormaterTaille(TailleFichier(fichier)) : u"?"_s; },
-        [this](const TResultat<QString>& taille) { if (taille) m_taille->setText(*taille); });
+    m_mesure.Lancer(
+        [fichier = m_fichier->Valeur()](const TContexteFil&) {
+            return QFileInfo(fichier).isFile() ? FormaterTaille(TailleFichier(fichier)) : u"?"_s;
+        },
+        [this](const TResultat<QString>& taille) {
+            if (taille) m_taille->setText(*taille);
+        });
 }
 
 void TEditeurPodcast::AfficherProgression()
