@@ -22,5 +22,5 @@ QString SansFormule(const QString& texte)
 
 QString TitreNombreDiffusions()
 {
-    return Texte(Msg::NombreDeDiffusions).replace(u'\n', u' ');
+    return Texte(Msg::NombreDeDiffusions).replace(u'|', u' ');
 }

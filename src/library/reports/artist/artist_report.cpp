@@ -46,7 +46,7 @@ struct TCumul
 
 void EcrireTableau(TRapportDiffusion& rapport, TSqliteRequete titres)
 {
-    const QString cumul = u'\n' + Texte(Msg::Cumul);
+    const QString cumul = u'|' + Texte(Msg::Cumul);
     rapport.DefinirColonnes({50, 0, 130, 130, 130});
     rapport.EcrireEnTetes({Texte(Msg::Titre), Texte(Msg::NombreDeDiffusions), Texte(Msg::DureeApproximative) + cumul,
                            Texte(Msg::Auditeurs) + cumul});

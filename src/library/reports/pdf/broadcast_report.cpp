@@ -89,6 +89,7 @@ bool TRapportDiffusion::LireDatesDiffusion(TSqliteRequete requete)
 
 int TRapportDiffusion::EcrireBanniere()
 {
+    if (m_demande.Radio.Banniere.isEmpty()) return 0;
     const QImage banniere{m_demande.Radio.Banniere};
     if (banniere.isNull()) return 0;
 
@@ -145,7 +146,7 @@ void TRapportDiffusion::EcrireEnTetes(const QStringList& titres)
         m_pdf.Cadre(gauche, y, m_x[i] + m_l[i] - gauche, Hauteur);
 
         // Three slots, filled symmetrically.
-        QStringList lignes = DecouperTexte(titres.value(i - 1), u'\n');
+        QStringList lignes = DecouperTexte(titres.value(i - 1), u'|');
         if (lignes.size() == 1 || lignes.size() == 2) lignes.insert(lignes.size() - 1, QString{});
         for (int j = 0; j < 3; ++j) {
             m_pdf.Ecrire(m_x[i] + Retrait, y + Interligne * j + 10, m_l[i] - 2 * Retrait, Interligne, lignes.value(j),

@@ -86,7 +86,7 @@ public:
 
     /// The column of width 0 takes what the others leave.
     void DefinirColonnes(std::vector<int> largeurs);
-    /// One title, of up to three lines, per column but the first, which numbers the rows.
+    /// One title per column but the first, which numbers the rows; "|" separates its lines, three at most.
     void EcrireEnTetes(const QStringList& titres);
     /// Starts a new page when this one is full. With `fusion`, the first two columns are one cell.
     void EcrireLigne(const QStringList& valeurs, bool gras = false, bool fusion = false);

@@ -12,6 +12,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+TFondPage* CreerPage(QAnyStringView nom, QLayout* formulaire)
+{
+    auto* page = new TFondPage(nom);
+    page->Disposer({CreerGroupe({}, Msg::RapportDeDiffusion, {formulaire})});
+    return page;
+}
+
 TFondPage* CreerPageSACEM(TReglagesRapports& reglages)
 {
     auto* repertoire = Lier(new TChampDossier("SACEM_Repertoire"), reglages.RepertoireSACEM);
@@ -24,36 +31,30 @@ TFondPage* CreerPageSACEM(TReglagesRapports& reglages)
                    [lettre, &reglages] { lettre->setEnabled(!reglages.OrdonnancementAutomatique.Valeur()); });
     QCheckBox* automatique = CreerCase("SACEM_Ordonnancement_Automatique", Msg::Automatique);
 
-    auto* page = new TFondPage("PageSACEM");
-    page->Disposer({EnFormulaire({
+    return CreerPage("PageSACEM", EnFormulaire({
         {Msg::CodeDeclarant, Lier(CreerSaisie("SACEM_CodeDeclarant", 3), reglages.DeclarantSACEM)},
         {Msg::RepertoireDestination, repertoire},
         {Msg::Ordonnancement,
          EnLigne({Lier(automatique, reglages.OrdonnancementAutomatique), Lier(lettre, reglages.Ordonnancement)})},
-    })});
-    return page;
+    }));
 }
 
 TFondPage* CreerPageSCPP(TReglagesRapports& reglages)
 {
-    auto* page = new TFondPage("PageSCPP");
-    page->Disposer({EnFormulaire({
+    return CreerPage("PageSCPP", EnFormulaire({
         {Msg::CodeDeclarant, Lier(CreerSaisie("SCPP_CodeDeclarant", 6), reglages.DeclarantSCPP)},
         {AvecDeuxPoints(Msg::Fichier),
          Lier(new TChampFichierRapport(u"SCPP_Fichier"_s, u"zip"_s), reglages.FichierSCPP)},
         {Msg::Commentaire, Lier(CreerCommentaire("SCPP_Commentaire", 200), reglages.CommentaireSCPP)},
-    })});
-    return page;
+    }));
 }
 
 TFondPage* CreerPageSPPF(TReglagesRapports& reglages)
 {
-    auto* page = new TFondPage("PageSPPF");
-    page->Disposer({EnFormulaire({
+    return CreerPage("PageSPPF", EnFormulaire({
         {AvecDeuxPoints(Msg::Fichier),
          Lier(new TChampFichierRapport(u"SPPF_Fichier"_s, u"zip"_s), reglages.FichierSPPF)},
-    })});
-    return page;
+    }));
 }
 
 TFondPage* CreerPagePerso(TReglagesRapports& reglages)
@@ -63,13 +64,11 @@ TFondPage* CreerPagePerso(TReglagesRapports& reglages)
     auto* parArtiste = CreerRadio("Playlist_RapportPerso_Regroupement3", Msg::ParArtiste);
     Lier({aucun, parTitre, parArtiste}, reglages.Regroupement);
 
+    auto* fichier = Lier(new TChampFichierRapport(u"Personnalise_Fichier"_s, u"csv"_s), reglages.FichierPerso);
     const QString classement = u"Playlist_RapportPerso_Classement"_s;
     auto* page = new TFondPage("PageRapportPerso");
     page->Disposer({
-        EnFormulaire({
-            {AvecDeuxPoints(Msg::Fichier),
-             Lier(new TChampFichierRapport(u"Personnalise_Fichier"_s, u"csv"_s), reglages.FichierPerso)},
-        }),
+        CreerGroupe({}, Msg::RapportDeDiffusion, {EnLigne({AvecDeuxPoints(Msg::Fichier), fichier})}),
         CoteACote({
             CreerGroupe("Playlist_RapportPerso_Regroupement", Msg::Regroupement, {aucun, parTitre, parArtiste}),
             CreerGroupe(classement, Msg::Classement,

@@ -7,9 +7,10 @@ using namespace Qt::StringLiterals;
 TChampFichierRapport::TChampFichierRapport(const QString& nom, const QString& extension) : TChampSaisie(nom)
 {
     Saisie()->setReadOnly(true);
-    AjouterBouton(CreerBouton(QString{nom + u"Choisir"_s}, u"..."_s, {}, [this, extension] {
+    TSocleBouton* choisir = CreerBouton(QString{nom + u"Choisir"_s}, u"..."_s, {}, [this, extension] {
         Definir(ChoisirFichierAEnregistrer(this, DemandeFichierRapport(extension), Valeur()));
-    }));
+    });
+    AjouterBouton(choisir)->setFixedWidth(32);
 }
 
 TDemandeFichier DemandeFichierRapport(const QString& extension, const TLibelle& titre)
