@@ -1,12 +1,19 @@
 #include "shell/tabs.h"
 
 #include "components/page.h"
+#include "library/ui/reports/reports_page.h"
 #include "shell/station.h"
 #include "shows/ui/downloads_page.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// Brings the settings tab of the window that holds `page` to the front.
+void AfficherParametres(const QWidget* page)
+{
+    AfficherOnglets(page->window()->findChild<QWidget*>(u"PageOptions"_s));
+}
 
 QWidget* OngletTitrage(TStation&)
 {
@@ -28,6 +35,8 @@ QWidget* OngletDiffusion([[maybe_unused]] TStation& station)
     // Historique
 
     // Rapports
+    auto* rapports = classeur->AjouterPage(new TPageRapports(station.Rapports), Msg::OngletRapports);
+    QObject::connect(rapports, &TPageRapports::ParametresDemandes, [rapports] { AfficherParametres(rapports); });
 
     // Import / Export
 
