@@ -31,30 +31,33 @@ TFondPage* CreerPageSACEM(TReglagesRapports& reglages)
                    [lettre, &reglages] { lettre->setEnabled(!reglages.OrdonnancementAutomatique.Valeur()); });
     QCheckBox* automatique = CreerCase("SACEM_Ordonnancement_Automatique", Msg::Automatique);
 
-    return CreerPage("PageSACEM", EnFormulaire({
-        {Msg::CodeDeclarant, Lier(CreerSaisie("SACEM_CodeDeclarant", 3), reglages.DeclarantSACEM)},
-        {Msg::RepertoireDestination, repertoire},
-        {Msg::Ordonnancement,
-         EnLigne({Lier(automatique, reglages.OrdonnancementAutomatique), Lier(lettre, reglages.Ordonnancement)})},
-    }));
+    return CreerPage("PageSACEM",
+                     EnFormulaire({
+                         {Msg::CodeDeclarant, Lier(CreerSaisie("SACEM_CodeDeclarant", 3), reglages.DeclarantSACEM)},
+                         {Msg::RepertoireDestination, repertoire},
+                         {Msg::Ordonnancement, EnLigne({Lier(automatique, reglages.OrdonnancementAutomatique),
+                                                        Lier(lettre, reglages.Ordonnancement)})},
+                     }));
 }
 
 TFondPage* CreerPageSCPP(TReglagesRapports& reglages)
 {
-    return CreerPage("PageSCPP", EnFormulaire({
-        {Msg::CodeDeclarant, Lier(CreerSaisie("SCPP_CodeDeclarant", 6), reglages.DeclarantSCPP)},
-        {AvecDeuxPoints(Msg::Fichier),
-         Lier(new TChampFichierRapport(u"SCPP_Fichier"_s, u"zip"_s), reglages.FichierSCPP)},
-        {Msg::Commentaire, Lier(CreerCommentaire("SCPP_Commentaire", 200), reglages.CommentaireSCPP)},
-    }));
+    return CreerPage("PageSCPP",
+                     EnFormulaire({
+                         {Msg::CodeDeclarant, Lier(CreerSaisie("SCPP_CodeDeclarant", 6), reglages.DeclarantSCPP)},
+                         {AvecDeuxPoints(Msg::Fichier),
+                          Lier(new TChampFichierRapport(u"SCPP_Fichier"_s, u"zip"_s), reglages.FichierSCPP)},
+                         {Msg::Commentaire, Lier(CreerCommentaire("SCPP_Commentaire", 200), reglages.CommentaireSCPP)},
+                     }));
 }
 
 TFondPage* CreerPageSPPF(TReglagesRapports& reglages)
 {
-    return CreerPage("PageSPPF", EnFormulaire({
-        {AvecDeuxPoints(Msg::Fichier),
-         Lier(new TChampFichierRapport(u"SPPF_Fichier"_s, u"zip"_s), reglages.FichierSPPF)},
-    }));
+    return CreerPage("PageSPPF",
+                     EnFormulaire({
+                         {AvecDeuxPoints(Msg::Fichier),
+                          Lier(new TChampFichierRapport(u"SPPF_Fichier"_s, u"zip"_s), reglages.FichierSPPF)},
+                     }));
 }
 
 TFondPage* CreerPagePerso(TReglagesRapports& reglages)

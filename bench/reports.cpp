@@ -1,0 +1,100 @@
+#include "frame/bench.h"
+#include "frame/large_station.h"
+
+#include "library/reports/reports.h"
+#include "library/ui/reports/general_page.h"
+#include "library/ui/reports/report_log.h"
+#include "support/servers/server.h"
+#include "support/ui/pages.h"
+
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void LireHistorique(TSqliteBase& base)
+{
+    for (auto ligne = base.Prepare(u"SELECT id, date, titre_id FROM diffusion_historique"_s); ligne.Step();) {
+        for (int colonne = 0; colonne < 3; ++colonne)
+            ligne.Column_Int64(colonne);
+    }
+}
+
+/// Through the service, so that the interface thread is watched meanwhile.
+void MesurerDeclaration(TBanc& banc, TGrandeStation& station, const QString& societe, TTypeRapportGlobal type)
+{
+    const QTemporaryDir dossier;
+    const TDemandeRapportGlobal demande{
+        type, JourDe(station.Debut()), JourDe(station.Fin()), dossier.filePath(u"annee.zip"_s), u"Radio"_s, u"ABC"_s,
+    };
+    TThreadRapportGlobal fil{station.Base()};
+    const TReactivite declaration = SurveillerInterface([&] { fil.Lancer(demande); }, [&] { return !fil.EnCours(); });
+
+    const QByteArray texte = SortieDe(u"unzip"_s, {u"-p"_s, demande.Fichier});
+    const TDureeBanc reference =
+        Chronometrer([&] { LireHistorique(station.Base()); }) + Chronometrer([&] { std::ignore = qCompress(texte); });
+    banc.Comparer(u"%1, a year (%2 MB)"_s.arg(societe).arg(texte.size() / 1'000'000), declaration.Duree,
+                  u"one read and deflate"_s, reference, 3);
+    banc.Reactif(societe + u", meanwhile"_s, declaration);
+}
+
+void MesurerErreurs(TBanc& banc, TGrandeStation& station)
+{
+    constexpr int Erreurs = 20'000;
+    station.Base().Execute(
+        u"UPDATE diffusion_playlist_titres SET genre = '' WHERE id IN (SELECT id FROM "
+        "diffusion_playlist_titres WHERE id IN (SELECT titre_id FROM diffusion_historique) LIMIT ?)"_s,
+        Erreurs);
+    const QTemporaryDir dossier;
+    TContexteStation contexte{station.Base()};
+    contexte.Radio.Nom.Definir(u"Radio"_s);
+    TServiceRapports rapports{contexte};
+    rapports.Reglages.Debut.Definir(station.Debut());
+    rapports.Reglages.DeclarantSACEM.Definir(u"ABC"_s);
+    rapports.Reglages.RepertoireSACEM.Definir(dossier.path());
+
+    TPageRapportGlobal page{rapports};
+    page.resize(1160, 560);
+    page.show();
+    QCoreApplication::processEvents();
+    TUtilisateur utilisateur;
+    const QTextDocument* journal = Trouver<TJournalRapport>(page, u"RapportGlobal_Log"_s)->document();
+    banc.Reactif(u"20,000 error lines reach the log"_s,
+                 SurveillerInterface([&] { Cliquer(page, u"RapportGlobal_Generer"_s); },
+                                     [&] { return journal->blockCount() > Erreurs; }));
+}
+
+void MesurerPdf(TBanc& banc)
+{
+    constexpr int LignesParPage = 39;
+    const QTemporaryDir dossier;
+    TSqliteBase vide{dossier.filePath(u"vide.db"_s), TSqliteBase::Ouverture::Creer};
+    banc.Lineaire(u"a PDF of 500 pages"_s, 500 * LignesParPage, [&](int nombre) {
+        const TDateTime debut = ComposerDate({2026, 1, 1});
+        std::vector<TLigneDetail> lignes;
+        for (int i = 0; i < nombre; ++i)
+            lignes.push_back({u"Un été à la campagne, titre %1"_s.arg(i), debut + std::chrono::minutes{7 * i}, i});
+        return Chronometrer(
+            [&] {
+                TRapportDiffusion rapport{u"Rapport"_s, {.Fichier = dossier.filePath(u"long.pdf"_s)}};
+                rapport.LireDatesDiffusion(vide.Prepare(u"SELECT ?, ?"_s, debut, lignes.back().Date));
+                rapport.EcrireListeDiffusions(lignes, {}, TRapportDiffusion::TModeListe::Passees, {}, {}, false);
+                rapport.Enregistrer();
+            },
+            3);
+    });
+}
+
+const TSujetBanc Sujet("reports", [](TBanc& banc) {
+    MesurerPdf(banc);
+    TGrandeStation station;
+    // A missing label would block two of the three declarations.
+    station.Base().Execute(u"UPDATE diffusion_playlist_titres SET marque = 'Autoproduit' WHERE marque IS NULL"_s);
+    MesurerDeclaration(banc, station, u"SACEM"_s, TTypeRapportGlobal::rgSACEM);
+    MesurerDeclaration(banc, station, u"SCPP"_s, TTypeRapportGlobal::rgSCPP);
+    MesurerDeclaration(banc, station, u"SPPF"_s, TTypeRapportGlobal::rgSPPF);
+    MesurerErreurs(banc, station);
+});
+
+} // namespace

@@ -1,0 +1,243 @@
+#include "fixture.h"
+#include "library/reports/declarations/normalisation.h"
+#include "support/servers/server.h"
+
+using namespace Qt::StringLiterals;
+using namespace testing;
+using enum TTypeRapportGlobal;
+using enum TBilanRapport::TIssue;
+
+namespace {
+
+/// A text field of that width.
+QByteArray T(int largeur, const QByteArray& texte = {})
+{
+    return texte.leftJustified(largeur);
+}
+
+class Declarations : public TEssaiRapports
+{
+protected:
+    /// The lines of the archive's one entry.
+    QByteArrayList Declaration(const char* entree)
+    {
+        SortieDe(u"unzip"_s, {u"-tq"_s, Demande.Fichier});
+        EXPECT_EQ(SortieDe(u"unzip"_s, {u"-Z1"_s, Demande.Fichier}).trimmed(), entree);
+        return SortieDe(u"unzip"_s, {u"-p"_s, Demande.Fichier}).replace("\r\n", "\f").split('\f');
+    }
+
+    qint64 TitreComplet()
+    {
+        return Titre(u"Mylène"_s, u"Acte II & fin"_s,
+                     {{"nom", "Gautier"},
+                      {"prenom", "Mylène"},
+                      {"auteur", "Hugo Victor"},
+                      {"compositeur", "Léo XIV"},
+                      {"marque", "Disques \"Été\""},
+                      {"isrc", "FRZ031400001"},
+                      {"reference_commerciale", "ref-12/b"},
+                      {"code_barre", "602537"},
+                      {"rondelle", 2},
+                      {"piste", 11},
+                      {"support", "D"},
+                      {"interpretes_presents", 1}});
+    }
+};
+
+TEST(Normalisation, KeepsCapitalsDigitsApostrophesAndHyphens)
+{
+    const struct
+    {
+        QString Texte, Simple, AvecRomains;
+    } cas[] = {
+        {"Éléonore & Cie - l'été", "ELEONORE CIE - L'ETE", "ELEONORE CIE - L'ETE"},
+        {" a  b ", " A B ", "A B"},
+        {"Œuvre 5€ ñ 日本", " UVRE 5E N ", " UVRE 5E N "},
+        {"Louis xiv I mix XIV.", "LOUIS XIV I MIX XIV ", "LOUIS 14 I 1009 XIV "},
+        {"MCMXCIX IIII IM Çà", "MCMXCIX IIII IM CA", "1999 4 999 CA"},
+    };
+    for (const auto& [texte, simple, avecRomains] : cas) {
+        EXPECT_EQ(NormaliserTexte(texte), simple);
+        EXPECT_EQ(NormaliserTexte(texte, true), avecRomains);
+    }
+    EXPECT_TRUE(EstVideNormalise(u" ?! "_s));
+    EXPECT_FALSE(EstVideNormalise(u"é"_s));
+}
+
+TEST_F(Declarations, SacemHasAHeaderARecordPerPlayAndATrailer)
+{
+    Diffuser(TitreComplet(), 205);
+    Diffuser(Titre(u"*"_s, u"Jingle"_s), 10);
+    Diffuser(Titre(u"Bref"_s, u"Two seconds"_s), 2);
+    Diffuser(Titre(u"Paul"_s, u"Short item"_s, {{"genre", "EMI"}}), 500);
+    Diffuser(Titre(u"Paul"_s, u"La nuit"_s, {{"genre", "EMS"}, {"compositeur", "???"}}), 90000);
+    Diffuser(Titre(u"Bref"_s, u"On air"_s), 0);
+
+    ASSERT_EQ(Generer(rgSACEM, u"ab"_s).Issue, Ecrit);
+
+    const auto detail = [](QByteArray prefixe, QByteArray titre, QByteArray genreDuree, QByteArray support,
+                           QByteArray interprete, QByteArray reference, QByteArray isrc, QByteArray presents) {
+        return prefixe + T(2) + "10" + T(3) + "OT " + T(60, titre) + T(3) + T(60) + T(3) + "00000" + T(10) +
+               genreDuree + T(14) + "N" + support + "U" + "U" + "MUS" + T(3) + T(10) + "000000" + "00" + "0001" +
+               "00000000" + "0000000000" + T(14) + T(16) + T(30, interprete) + T(15) + T(18, reference) + T(12, isrc) +
+               T(5) + T(1) + "000000" + "N" + "U" + T(1) + presents + T(18) + T(14);
+    };
+    const QByteArrayList lignes = Declaration("rapport.txt");
+    EXPECT_THAT(lignes, Each(SizeIs(400)));
+    EXPECT_THAT(lignes,
+                ElementsAre("AB 000000201402012014022800   DIP4S" + T(50, "RADIO ETE") + T(315),
+                            detail("AB 00000120140203100000", "ACTE 2 ET FIN", "CHT000325", "D", "LEO 14", "REF-12 B",
+                                   "FRZ031400001", "O"),
+                            detail("AB 00000220140203101157", "LA NUIT", "EMS010000", "F", "PAUL", "", "", "N"),
+                            "AB " + QByteArray(22, '9') + "99   000002000000000002000000000000000000000000" + T(328)));
+    EXPECT_THAT(
+        Remarques,
+        ElementsAre(u"Le champ \"Nom\" du titre \"La nuit\" n'est pas renseigné."_s,
+                    u"Assurez-vous d'avoir indiqué le titre de vos émissions et interviews dans le champ adéquat."_s,
+                    u"Veillez à bien avoir renseigné les champs \"Auteur\" et \"Compositeur\" sous la forme "
+                    "\"Nom Prénom\"."_s));
+}
+
+TEST_F(Declarations, ScppCountsEachTitleAndDurationInTheOrderOfItsFirstPlay)
+{
+    const qint64 sansNom = Titre(u"Les MC"_s, u"Zut"_s, {{"marque", "Auto"}, {"genre", {}}, {"piste", 123}});
+    const qint64 complet = TitreComplet();
+    for (const int duree : {205, 190, 205}) {
+        Diffuser(complet, duree);
+        Diffuser(sansNom, 60);
+    }
+    Diffuser(Titre(u"Paul"_s, u"Item"_s, {{"genre", "EMI"}, {"marque", "Auto"}}), 900);
+    Diffuser(Titre(u"!!!"_s, u"Nameless"_s, {{"marque", "Auto"}}), 100);
+    Diffuser(-1, 0);
+    Demande.Commentaire = QString{250, u'é'};
+
+    ASSERT_EQ(Generer(rgSCPP, u"x42"_s).Issue, Ecrit);
+
+    const auto acte = [](QByteArray duree, QByteArray nombre) {
+        return T(60, "ACTE 2 FIN") + "FRZ031400001" + duree + T(40, "GAUTIER") + T(40, "MYLENE") +
+               T(40, "HUGO VICTOR") + T(40, "LEO 14") + T(30, "DISQUES ETE ") + T(20, "REF-12 B") + "0000000602537" +
+               nombre + "0211I" + T(36);
+    };
+    const QByteArrayList lignes = Declaration("rapport.txt");
+    EXPECT_THAT(lignes, Each(SizeIs(350)));
+    EXPECT_THAT(lignes,
+                ElementsAre(T(50, "RADIO ETE") + "X42   010220142802201405032014D" + QByteArray(200, 'E') + T(69),
+                            acte("000205", "00000002"),
+                            T(60, "ZUT") + T(12) + "000060" + T(40, "LES 1100") + T(120) + T(30, "AUTO") + T(20) +
+                                "0000000000000" + "00000003" + "0123I" + T(36),
+                            acte("000190", "00000001")));
+    EXPECT_THAT(Remarques, ElementsAre(u"Le champ \"Nom\" du titre \"Zut\" n'est pas renseigné."_s,
+                                       u"Veillez à renseigner au maximum les champs \"Code ISRC\", \"Référence "
+                                       "catalogue\" et \"Code barre\"."_s));
+    EXPECT_THAT(Progression, ElementsAre(0, 125, 250, 375, 500));
+}
+
+TEST_F(Declarations, SppfListsThePlaysOfWholeDaysInTheSystemCodePage)
+{
+    const qint64 emission = Titre(u"Paul"_s, u"=Item"_s, {{"genre", "EMI"}, {"marque", "=x"}});
+    const qint64 complet = TitreComplet();
+    Horloge = Le("2014-01-31 23:59:00");
+    Diffuser(emission, 60);
+    Diffuser(complet, 205);
+    Diffuser(-1, 0);
+    Horloge = Le("2014-02-28 23:59:59");
+    Diffuser(emission, 3);
+    Diffuser(complet, 205);
+    Diffuser(-1, 0);
+    Demande.NomRadio = u"../Radio 1.2"_s;
+
+    ASSERT_EQ(Generer(rgSPPF).Issue, Ecrit);
+
+    EXPECT_THAT(
+        Declaration("..Radio 1.csv"),
+        ElementsAre(
+            uR"("Date";"Heure";"Durée";"Nombre de diffusions";"Titre";"Artiste";"Marque Producteur";)"
+            R"("Référence catalogue";"Auteur";"Compositeur";"Code barre";"Code ISRC";"Période concernée")"_s.toLatin1(),
+            uR"("01/02/2014";"00:00:00";"205";"1";"ACTE II FIN";"GAUTIER MYLENE";"DISQUES ""ÉTé""";)"
+            R"("REF-12/B";"HUGO VICTOR";"LéO XIV";"602537";"FRZ031400001";"M")"_s.toLatin1(),
+            R"("28/02/2014";"23:59:59";"3";"1";" ITEM";"PAUL";"=X";"";"";"";"";"";"M")"));
+    EXPECT_THAT(Remarques, ElementsAre(u"Le champ \"Code ISRC\" du titre \"=Item\" n'est pas renseigné."_s));
+    EXPECT_THAT(Progression, ElementsAre(0, 250, 500));
+
+    Demande.NomRadio.clear();
+    Demande.PremierJour = {2014, 1, 1};
+    for (const auto& [mois, code] : {std::pair{3, "\"T\""}, {6, "\"S\""}, {12, "\"A\""}}) {
+        Demande.DernierJour = {2014, mois, 30};
+        Generer(rgSPPF);
+        EXPECT_THAT(Declaration("rapport.csv").last().toStdString(), EndsWith(code));
+    }
+}
+
+TEST_F(Declarations, MissingDataBlocksTheFileAndRemovesTheOldOne)
+{
+    Diffuser(Titre(u"A"_s, u"No genre"_s, {{"genre", {}}, {"marque", "M"}}), 100);
+    Diffuser(Titre(u"*"_s, u"No label"_s, {{"genre", ""}}), 100);
+    Diffuser(Titre(u"A"_s, u"Endless"_s, {{"marque", "M"}}), 86400);
+    Diffuser(-1, 0);
+    const QString tropLong =
+        u"Le titre \"Endless\" a été diffusé lundi 03/02/2014 - 10:03:20 durant 24:00:00 : cette "
+        "durée semble anormalement élevée. Indiquez un Genre mieux adapté ou supprimez l'entrée de "
+        "votre historique."_s;
+
+    for (const TTypeRapportGlobal type : {rgSACEM, rgSCPP, rgSPPF}) {
+        Deposer(Demande.Fichier, "last month's");
+        const TBilanRapport bilan = Generer(type, u"AB"_s);
+        EXPECT_EQ(bilan.Issue, DonneesManquantes);
+        EXPECT_THAT(bilan.Erreurs,
+                    ElementsAre(type == rgSACEM
+                                    ? u"Le champ \"Genre\" du titre \"No genre\" doit être renseigné."_s
+                                    : u"Le champ \"Marque Producteur\" du titre \"No label\" doit être renseigné."_s,
+                                tropLong));
+        EXPECT_FALSE(QFile::exists(Demande.Fichier));
+    }
+}
+
+TEST_F(Declarations, ATitleIsWarnedAboutOnceButAnOverlongSongEveryTime)
+{
+    const QString nom{61, u'a'};
+    const qint64 titre = Titre(u"A"_s, nom);
+    TLot lot{Base};
+    for (const int duree : {100, 1801, 1800, 1801}) {
+        Diffuser(titre, duree);
+        Diffuser(-1, 1);
+    }
+    for (int i = 0; i < 1100; ++i)
+        Diffuser(Titre(u"A"_s, QString::number(i)), 10);
+    Diffuser(titre, 1801);
+    Diffuser(-1, 0);
+    lot.Valider();
+
+    EXPECT_EQ(Generer(rgSACEM, u"AB"_s).NbAvertissements, 1001);
+    EXPECT_THAT(
+        Remarques.filter(u"Le champ \""_s).filter(nom),
+        ElementsAre(u"Le champ \"Titre\" du titre \"%1\" dépasse la longueur autorisée (60 caractères) et a été "
+                    "tronqué."_s.arg(nom)));
+    EXPECT_THAT(Remarques.filter(u"durant 00:30:01"_s), SizeIs(3));
+    EXPECT_EQ(Declaration("rapport.txt").at(1).mid(33, 63), QByteArray(60, 'A') + T(3));
+    EXPECT_THAT(Progression, SizeIs(501));
+}
+
+TEST_F(Declarations, AStopOrAFailureLeavesNoFile)
+{
+    Diffuser(TitreComplet(), 100);
+    Diffuser(Titre(u"A"_s, u"B"_s, {{"marque", "M"}}), 100);
+    Diffuser(-1, 0);
+
+    for (const TTypeRapportGlobal type : {rgSACEM, rgSCPP, rgSPPF, rgNone}) {
+        for (const int arretA : {250, 500}) {
+            std::stop_source arret;
+            TSuiviRapport suivi{TContexteFil{arret.get_token()}, [](auto...) {},
+                                [&](int position) { position == arretA&& arret.request_stop(); }};
+            Demande.TypeRapport = type;
+            Demande.CodeRadio = u"01234"_s;
+            EXPECT_EQ(GenererRapportGlobal(Base, Demande, suivi).Issue, Interrompu);
+            EXPECT_THAT(QDir{Dossier.path()}.entryList({u"rapport*"_s}), IsEmpty());
+        }
+    }
+
+    Demande.Fichier = Dossier.filePath(u"gone/rapport.zip"_s);
+    EXPECT_EQ(Generer(rgSACEM, u"AB"_s).Issue, EchecEcriture);
+    EXPECT_EQ(Generer(rgNone, u"01234"_s).Issue, EchecEcriture);
+}
+
+} // namespace
