@@ -12,6 +12,8 @@
 #include "shows/recording/capture.h"
 #include "shows/recording/show_recorder.h"
 #include "shows/schedule/shows.h"
+#include "titling/cron/cron.h"
+#include "titling/titling.h"
 
 /// Every service of the station, each after those it uses.
 struct TStation
@@ -47,6 +49,8 @@ struct TStation
     TServiceRapports Rapports{Contexte};
 
     // Titling
+    TTitrage Titrage{Contexte, Emissions, Historique};
+    TServiceCron Cron{Contexte};
 
     // Titling: countdown
 

@@ -67,7 +67,7 @@ void TServiceMessages::Battre(TDateTime maintenant)
 {
     m_maintenant = maintenant;
     if (Reglages.Actif.Valeur()) EnvoyerMessage(MessageEnCours(maintenant));
-    emit Battement(maintenant);
+    TPlanningDe::Battre(maintenant);
 }
 
 QString TServiceMessages::MessageEnCours(TDateTime maintenant) const

@@ -28,9 +28,6 @@ public:
 
     TReglagesMessages Reglages;
 
-signals:
-    void Battement(TDateTime maintenant);
-
 private:
     bool MemeTitre(const QString& a, const QString& b) const override { return a == b; }
     QString TexteProchain() const override { return Texte(Msg::ProchainMessage); }

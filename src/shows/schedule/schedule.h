@@ -30,6 +30,7 @@ class TPlanning : public TService
     Q_OBJECT
 
 public:
+    void Battre(TDateTime maintenant) override { emit Battement(maintenant); }
     void Enregistrer() override;
 
     int Nombre() const { return static_cast<int>(m_elements.size()); }
@@ -55,6 +56,8 @@ signals:
     void ListeChangee();
     /// That, or a change of ranges.
     void SemaineChangee();
+    /// Every second, for whoever displays the current or the next item.
+    void Battement(TDateTime maintenant);
 
 protected:
     explicit TPlanning(TContexteStation& station);

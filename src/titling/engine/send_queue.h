@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/time/clock.h"
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+/// What was on air at one moment, for the station's web site.
+struct TEnvoiURL
+{
+    struct TEmission
+    {
+        /// 0 when no show is on air.
+        int ID = 0;
+        /// Unfiltered.
+        QString Titre;
+        TDateTime Debut;
+        TDateTime Fin;
+    };
+
+    TDateTime DateLecture;
+    QString Titre_Affiche;
+    /// Unfiltered.
+    QString Titre_Source;
+    /// When the source's title last changed.
+    TDateTime Titre_Debut;
+    TEmission Emission;
+};
+
+/// Holds titles back for as long as the stream lags behind the studio.
+class TFileEnvoiURL
+{
+public:
+    void Ajouter(TEnvoiURL entree) { m_entrees.push_back(std::move(entree)); }
+
+    /// Takes out the newest entry that has waited long enough, and drops the older ones.
+    std::optional<TEnvoiURL> Retirer(std::chrono::seconds decalage, TDateTime maintenant);
+    void NoterEnvoi(const TEnvoiURL& entree) { m_dernierTitreEnvoye = entree.Titre_Source; }
+
+    /// The source title that the site will have once the queue is empty. One that was dropped unsent does not count.
+    const QString& DernierTitreSource() const;
+
+private:
+    std::deque<TEnvoiURL> m_entrees;
+    QString m_dernierTitreEnvoye;
+};
