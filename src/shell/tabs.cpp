@@ -4,6 +4,9 @@
 #include "library/ui/reports/reports_page.h"
 #include "shell/station.h"
 #include "shows/ui/downloads_page.h"
+#include "shows/ui/messages_page.h"
+#include "titling/ui/cron_page.h"
+#include "titling/ui/titling_page.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,14 +18,14 @@ void AfficherParametres(const QWidget* page)
     AfficherOnglets(page->window()->findChild<QWidget*>(u"PageOptions"_s));
 }
 
-QWidget* OngletTitrage(TStation&)
+QWidget* OngletTitrage(TStation& station)
 {
-    return new TFondPage(u"PageTitrage");
+    return new TPageTitrage(station.Titrage, station.Emissions, station.Enregistreur);
 }
 
-QWidget* OngletMessages(TStation&)
+QWidget* OngletMessages(TStation& station)
 {
-    return new TFondPage(u"PageMessages");
+    return new TPageMessages(station.Messages);
 }
 
 QWidget* OngletDiffusion([[maybe_unused]] TStation& station)
@@ -75,9 +78,9 @@ QWidget* OngletCrossfading(TStation&)
     return new TFondPage(u"PageOverlapping");
 }
 
-QWidget* OngletCron(TStation&)
+QWidget* OngletCron(TStation& station)
 {
-    return new TFondPage(u"PageCron");
+    return new TPageCron(station.Cron);
 }
 
 } // namespace

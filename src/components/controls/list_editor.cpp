@@ -1,8 +1,8 @@
 #include "components/controls/list_editor.h"
 
 #include "components/dialogs/message_box.h"
+#include "components/forms/editing.h"
 #include "components/look/look.h"
-#include "core/error.h"
 
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -25,17 +25,6 @@ protected:
         option->palette.setBrush(QPalette::HighlightedText, option->palette.text());
     }
 };
-
-bool Tenter(const TActionControle& enregistrement)
-{
-    try {
-        enregistrement();
-        return true;
-    } catch (const EErreur& erreur) {
-        SignalerEchecEnregistrement(erreur);
-        return false;
-    }
-}
 
 } // namespace
 
@@ -180,19 +169,21 @@ void TEditeurListe::Marquer(bool modifie)
 bool TEditeurListe::Valider()
 {
     bool accepte = false;
-    if (m_index >= 0) Tenter([&] { accepte = m_actions.Valider(m_index); });
+    if (m_index >= 0) TenterEnregistrement([&] { accepte = m_actions.Valider(m_index); });
     if (accepte) Recharger(m_index);
     return accepte;
 }
 
 void TEditeurListe::Agrandir(const TActionControle& ajout)
 {
-    if (ProposerEnregistrement() && Tenter(ajout)) Recharger(std::numeric_limits<int>::max());
+    if (ProposerEnregistrement() && TenterEnregistrement(ajout)) Recharger(std::numeric_limits<int>::max());
 }
 
 void TEditeurListe::Supprimer()
 {
-    if (!Confirmer(Texte(Msg::QuestionSupprimerLigne)) || !Tenter([this] { m_actions.Supprimer(m_index); })) return;
+    if (!Confirmer(Texte(m_actions.QuestionSuppression)) ||
+        !TenterEnregistrement([this] { m_actions.Supprimer(m_index); }))
+        return;
     Recharger(m_index);
     m_liste->setFocus();
 }

@@ -27,6 +27,7 @@ struct TActionsListe
     /// Optional: what the question about pending edits calls an entry, when not its line.
     std::function<QString(int)> Cle;
     Msg Question = Msg::QuestionEnregistrerDonnees;
+    Msg QuestionSuppression = Msg::QuestionSupprimerLigne;
     int Maximum = std::numeric_limits<int>::max();
 };
 
