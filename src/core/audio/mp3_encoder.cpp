@@ -36,10 +36,10 @@ TEncodeurMp3::TEncodeurMp3(const QString& fichier, int frequenceSource, TFormatM
     QStringList arguments{u"--quiet"_s, u"-r"_s, u"-s"_s, Kilohertz(frequenceSource)};
     if (format.Canaux == 1) arguments << u"-m"_s << u"m"_s;
     arguments << u"--resample"_s << Kilohertz(format.Frequence) << u"--cbr"_s << u"-b"_s
-              << QString::number(format.Debit) << u"-"_s
-              << QDir::toNativeSeparators(QFileInfo(fichier).absoluteFilePath());
+              << QString::number(format.Debit) << u"-"_s << u"-"_s;
 
-    m_processus.setProcessChannelMode(QProcess::MergedChannels);
+    // The file is opened here: on Windows the encoder would mangle a name outside the system's code page.
+    m_processus.setStandardOutputFile(fichier);
     m_processus.start(ProgrammeLame(), arguments);
     if (!m_processus.waitForStarted()) Echouer();
 }
@@ -77,6 +77,6 @@ bool TEncodeurMp3::AttendreLaFin()
 
 void TEncodeurMp3::Echouer()
 {
-    const QString plainte = QString::fromLocal8Bit(m_processus.readAll()).simplified();
+    const QString plainte = QString::fromLocal8Bit(m_processus.readAllStandardError()).simplified();
     throw EAudio(u"lame: "_s + (plainte.isEmpty() ? m_processus.errorString() : plainte));
 }
