@@ -3,8 +3,11 @@
 #include "components/page.h"
 #include "library/ui/reports/reports_page.h"
 #include "shell/station.h"
+#include "shows/ui/crossfade_page.h"
 #include "shows/ui/downloads_page.h"
 #include "shows/ui/messages_page.h"
+#include "shows/ui/podcast_page.h"
+#include "shows/ui/recording_page.h"
 #include "titling/ui/cron_page.h"
 #include "titling/ui/titling_page.h"
 
@@ -53,9 +56,18 @@ QWidget* OngletAudience(TStation&)
     return new TFondPage(u"PageAudience");
 }
 
-QWidget* OngletEnregistrement(TStation&)
+QWidget* OngletEnregistrement(TStation& station)
 {
-    return new TFondPage(u"PageEnregistrementPodcast");
+    auto* classeur = new TClasseur(u"ClasseurPodcastFTP");
+    classeur->AjouterPage(new TPageEnregistrement(station.Emissions, station.Capture, station.Enregistreur,
+                                                  station.Podcasts.Reglages.Emissions),
+                          Msg::OngletConfigurationEnregistrement);
+    classeur->AjouterPage(new TPagePodcast(station.Podcasts), Msg::OngletPodcasting);
+    classeur->AjouterPage(new TPageInformations(station.Podcasts.Journal()), Msg::Journal);
+
+    auto* page = new TFondPage(u"PageEnregistrementPodcast");
+    page->Disposer({classeur});
+    return page;
 }
 
 QWidget* OngletTelechargements(TStation& station)
@@ -73,9 +85,9 @@ QWidget* OngletRDS(TStation&)
     return new TFondPage(u"PageRDS");
 }
 
-QWidget* OngletCrossfading(TStation&)
+QWidget* OngletCrossfading(TStation& station)
 {
-    return new TFondPage(u"PageOverlapping");
+    return new TPageOverlapping(station.Chevauchements);
 }
 
 QWidget* OngletCron(TStation& station)
