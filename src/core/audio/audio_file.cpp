@@ -112,8 +112,11 @@ public:
     TDureeAudio Mesurer()
     {
         // Without a header that says so, the library guesses from the first bit rate, which may vary afterwards.
-        if (m_piste->duration > 0 && m_contexte->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE)
-            return std::max(Instant(m_piste->duration), TDureeAudio{});
+        if (m_piste->duration > 0 && m_contexte->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) {
+            // An MP3 header counts the encoder's lead-in, which is never heard.
+            const double amorce = Parametres().codec_id == AV_CODEC_ID_MP3 ? Origine() : 0;
+            return TDureeAudio{std::max(double(m_piste->duration) - amorce, 0.0) * av_q2d(BaseDeTemps())};
+        }
         double duree = 0;
         while (const AVPacket* paquet = Suivant())
             duree += static_cast<double>(paquet->duration);

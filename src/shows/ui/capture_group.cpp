@@ -1,6 +1,7 @@
 #include "shows/ui/capture_group.h"
 
 #include "components/dialogs/opening.h"
+#include "components/forms/editing.h"
 #include "components/page.h"
 
 using namespace Qt::StringLiterals;
@@ -97,11 +98,7 @@ TSourceCapture TGroupeCapture::SourceAffichee() const
 
 void TGroupeCapture::Sauvegarder()
 {
-    try {
-        m_capture.DefinirSource(m_numero->currentIndex(), SourceAffichee());
-    } catch (const EErreur& erreur) {
-        SignalerEchecEnregistrement(erreur);
-    }
+    TenterEnregistrement([this] { m_capture.DefinirSource(m_numero->currentIndex(), SourceAffichee()); });
 }
 
 void TGroupeCapture::AfficherDecompte()
