@@ -171,7 +171,8 @@ void TPageOverlapping::EcouterSelection()
     const int ligne = m_grille->currentIndex().row();
     if (ligne < 0) return;
     // A click with Ctrl held may have unselected the row.
-    m_grille->selectionModel()->select(m_grille->currentIndex(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_grille->selectionModel()->select(m_grille->currentIndex(),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const bool depuisLaFin = QApplication::keyboardModifiers() & Qt::ControlModifier;
     const double secondes = LireSecondes(m_chevauchements.Fichiers()[ligne].Valeur).value_or(SecondesParDefaut);
     EcouterFichierChevauchement(ligne, TDureeAudio{depuisLaFin ? 0 : secondes});

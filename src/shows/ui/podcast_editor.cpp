@@ -5,24 +5,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-/// A remote name holds no folder.
-class TSansBarre : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& texte, int& curseur) const override
-    {
-        curseur -= static_cast<int>(texte.left(curseur).count(u'/'));
-        texte.remove(u'/');
-        return Acceptable;
-    }
-};
-
-} // namespace
-
 TEditeurPodcast::TEditeurPodcast(TServicePodcasts& service) : m_service(service)
 {
     CreerOnglets();

@@ -4,10 +4,10 @@
 #include "core/files/folders.h"
 #include "shows/podcasts/podcast.h"
 #include "shows/ui/capture_group.h"
+#include "shows/ui/transfer_controls.h"
 
 #include <QCollator>
 #include <QScopedValueRollback>
-#include <QValidator>
 
 using namespace Qt::StringLiterals;
 
@@ -15,20 +15,6 @@ namespace {
 
 constexpr int DelaiMaximal = 164;
 constexpr int DelaiPropose = 3;
-
-/// Drops every "/", typed or pasted.
-class TSansBarre : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& texte, int& curseur) const override
-    {
-        curseur -= static_cast<int>(texte.left(curseur).count(u'/'));
-        texte.remove(u'/');
-        return Acceptable;
-    }
-};
 
 } // namespace
 

@@ -6,12 +6,27 @@
 #include "core/network/transfer.h"
 
 #include <QProgressBar>
+#include <QValidator>
 
 // What the pages of downloads and of podcasts share.
 
 QProgressBar* CreerBarreTransfert(const QString& nom);
 /// Shows thousandths, since the bar cannot count the bytes of a large file.
 void AfficherAvancement(QProgressBar* barre, const TAvancement& avancement);
+
+/// A remote name holds no folder.
+class TSansBarre : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& texte, int& curseur) const override
+    {
+        curseur -= static_cast<int>(texte.left(curseur).count(u'/'));
+        texte.remove(u'/');
+        return Acceptable;
+    }
+};
 
 /// The speed limit with its unit and its explanation.
 QLayout* LigneDebit(QSpinBox* debit, int pas);

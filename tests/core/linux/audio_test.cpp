@@ -33,7 +33,7 @@ TEST(AudioFile, EveryFormatIsMeasuredAndReadFromAnyPoint)
         {u"é ♪.mp3"_s, u"-ac 2"_s}, {u"headerless.mp3"_s, u"-q:a 2 -write_xing 0"_s},
         {u"a.mp2"_s, u"-ac 2"_s},   {u"a.ogg"_s, u"-ac 2"_s},
         {u"a.wav"_s, u"-ac 2"_s},   {u"a.aiff"_s, u"-c:a pcm_s24be"_s},
-        {u"a.wma"_s, u"-ac 2"_s}, {u"cut from a stream.ogg"_s, u"-output_ts_offset 100"_s},
+        {u"a.wma"_s, u"-ac 2"_s},   {u"cut from a stream.ogg"_s, u"-output_ts_offset 100"_s},
     };
     for (const auto& [nom, options] : cas) {
         SCOPED_TRACE(nom.toStdString());
