@@ -168,6 +168,21 @@ TEST_F(Declarations, SppfListsThePlaysOfWholeDaysInTheSystemCodePage)
     }
 }
 
+TEST_F(Declarations, PlaysStayInDateOrderWhenTheClockWentBack)
+{
+    const auto titre = [this](const char* nom) { return Titre(u"A"_s, nom, {{"marque", "M"}}); };
+    Diffuser(titre("Second"), 60);
+    Diffuser(titre("Across"), -3540);
+    Diffuser(titre("First"), 70);
+    Diffuser(-1, 0);
+
+    Generer(rgSCPP, u"AB"_s);
+    const QByteArrayList lignes = Declaration("rapport.txt");
+    ASSERT_THAT(lignes, SizeIs(3));
+    EXPECT_EQ(lignes[1].first(78), T(72, "FIRST") + "000070");
+    EXPECT_EQ(lignes[2].first(78), T(72, "SECOND") + "000060");
+}
+
 TEST_F(Declarations, MissingDataBlocksTheFileAndRemovesTheOldOne)
 {
     Diffuser(Titre(u"A"_s, u"No genre"_s, {{"genre", {}}, {"marque", "M"}}), 100);

@@ -45,44 +45,58 @@ std::vector<TTitreDeclare> LireTitres(TSqliteBase& base, const std::vector<qint6
     return titres;
 }
 
+struct TPassage
+{
+    TDateTime Date;
+    /// 0 for the title on air, which has no following row.
+    std::chrono::seconds Duree;
+    qint64 Titre;
+};
+
+/// Reads the table straight through, which is several times faster than joining each row to the next.
+std::vector<TPassage> LirePassages(TSqliteBase& base, TDateTime debut, TDateTime fin)
+{
+    // Left open, the first statement keeps the table as it was for the second.
+    auto bornes = base.Prepare(u"SELECT MIN(id), MAX(id) FROM diffusion_historique WHERE date BETWEEN ? AND ?"_s, debut, fin);
+    bornes.Step();
+    auto ligne = base.Prepare(u"SELECT date, titre_id FROM diffusion_historique WHERE id BETWEEN ? AND ? ORDER BY id"_s,
+                              bornes.Column_Int64(0), bornes.Column_Int64(1) + 1);
+
+    std::vector<TPassage> passages;
+    for (bool aClore = false; ligne.Step();) {
+        const TPassage passage{ligne.Column_Date(0), {}, ligne.Column_Int64(1)};
+        if (aClore) passages.back().Duree = passage.Date - passages.back().Date;
+        aClore = passage.Titre > 0 && passage.Date >= debut && passage.Date <= fin;
+        if (aClore) passages.push_back(passage);
+    }
+    // Dates go back when the clock does.
+    if (!std::ranges::is_sorted(passages, {}, &TPassage::Date)) std::ranges::stable_sort(passages, {}, &TPassage::Date);
+    return passages;
+}
+
 } // namespace
 
 TPeriodeDeclaree LirePeriodeDeclaree(TSqliteBase& base, TDateTime debut, TDateTime fin)
 {
-    struct TLigne
-    {
-        TDateTime Date;
-        std::chrono::seconds Duree;
-        qint64 Titre;
-    };
-    std::vector<TLigne> lignes;
-    std::vector<qint64> ids;
+    const std::vector<TPassage> passages = LirePassages(base, debut, fin);
 
-    // The title on air has no following row: its duration reads as 0.
-    auto historique = base.Prepare(uR"(
-        SELECT H.date, S.date - H.date, H.titre_id
-        FROM diffusion_historique AS H LEFT JOIN diffusion_historique AS S ON S.id = H.id + 1
-        WHERE H.date BETWEEN ? AND ? AND +H.titre_id > 0 ORDER BY H.date, H.id)"_s,
-                                   debut, fin);
-    while (historique.Step()) {
-        const TLigne ligne{historique.Column_Date(0), std::chrono::seconds{historique.Column_Int64(1)},
-                           historique.Column_Int64(2)};
-        ids.push_back(ligne.Titre);
-        if (ligne.Duree >= DureeMinimum) lignes.push_back(ligne);
+    std::unordered_map<qint64, const TTitreDeclare*> declares;
+    std::vector<qint64> ids;
+    for (const TPassage& passage : passages) {
+        if (declares.try_emplace(passage.Titre).second) ids.push_back(passage.Titre);
     }
     std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
 
     TPeriodeDeclaree periode;
     periode.Titres = LireTitres(base, ids);
-
-    std::unordered_map<qint64, const TTitreDeclare*> declares;
     for (const TTitreDeclare& titre : periode.Titres) {
-        if (titre.AvecArtiste) declares.emplace(titre.ID, &titre);
+        if (titre.AvecArtiste) declares[titre.ID] = &titre;
     }
-    for (const TLigne& ligne : lignes) {
-        if (const auto titre = declares.find(ligne.Titre); titre != declares.end())
-            periode.Diffusions.push_back({ligne.Date, ligne.Duree, titre->second});
+
+    periode.Diffusions.reserve(passages.size());
+    for (const TPassage& passage : passages) {
+        const TTitreDeclare* titre = declares[passage.Titre];
+        if (titre && passage.Duree >= DureeMinimum) periode.Diffusions.push_back({passage.Date, passage.Duree, titre});
     }
     return periode;
 }

@@ -4,6 +4,8 @@
 #include "library/reports/declarations/remarks.h"
 #include "library/reports/declarations/societies.h"
 
+#include <unordered_map>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -36,16 +38,17 @@ struct TInterprete
 {
     QString Nom;
     QString NomChamp;
+    /// The library knows no person behind the stage name.
+    bool ParDefaut = false;
 };
 
-TInterprete ChoisirInterprete(const TTitreDeclare& titre, TSuiviRapport& suivi)
+TInterprete ChoisirInterprete(const TTitreDeclare& titre)
 {
     if (!EstVideNormalise(titre.Compositeur)) return {titre.Compositeur, TitreColonne(tcCompositeur)};
     if (!EstVideNormalise(titre.Auteur)) return {titre.Auteur, TitreColonne(tcAuteur)};
     if (const QString nom = titre.NomComplet(); !EstVideNormalise(nom))
         return {nom, TitreColonne(tcArtiste_Nom) + u" / "_s + TitreColonne(tcArtiste_Prenom)};
-    SignalerChampVide(suivi, tcArtiste_Nom, titre);
-    return {titre.Artiste, ColonnePlaylist(tcArtiste_Artiste).Header()};
+    return {titre.Artiste, ColonnePlaylist(tcArtiste_Artiste).Header(), true};
 }
 
 QByteArray EnTete(const TDemandeRapportGlobal& demande, TSuiviRapport& suivi)
@@ -64,6 +67,36 @@ QByteArray EnTete(const TDemandeRapportGlobal& demande, TSuiviRapport& suivi)
     return enregistrement.Octets();
 }
 
+/// The part of a detail record that all the plays of a title share.
+TEnregistrementFixe Oeuvre(const TTitreDeclare& titre, TSuiviRapport& suivi)
+{
+    TEnregistrementFixe enregistrement{LongueurEnregistrement, suivi, titre.Titre};
+    enregistrement.Ecrire({
+        {30, 3, Alpha, u"OT"_s},
+        {33, 60, Romain, RemplacerSymboles(titre.Titre), TitreColonne(tcTitre)},
+        {159, 5, Numerique},
+        {174, 3, Alpha, titre.Genre},
+        {197, 1, Alpha, u"N"_s},
+        {198, 1, Alpha, titre.Support},
+        {199, 5, Alpha, u"UUMUS"_s},
+        {217, 8, Numerique},
+        {225, 4, Numerique, u"1"_s},
+        {229, 18, Numerique},
+    });
+    // A title gets one warning: that of its first field at fault.
+    const TInterprete interprete = ChoisirInterprete(titre);
+    if (interprete.ParDefaut) SignalerChampVide(suivi, tcArtiste_Nom, titre);
+    enregistrement.Ecrire({
+        {277, 30, Romain, interprete.Nom, interprete.NomChamp},
+        {322, 18, Alpha, titre.ReferenceCommerciale},
+        {340, 12, Alpha, titre.ISRC},
+        {358, 6, Numerique},
+        {364, 2, Alpha, u"NU"_s},
+        {367, 1, Alpha, titre.InterpretesPresents ? u"O"_s : u"N"_s},
+    });
+    return enregistrement;
+}
+
 void EcrirePrefixeSACEM(TEnregistrementFixe& enregistrement, const QString& code, int sequence, TDateTime moment)
 {
     enregistrement.Ecrire({
@@ -72,37 +105,6 @@ void EcrirePrefixeSACEM(TEnregistrementFixe& enregistrement, const QString& code
         {9, 8, Numerique, Chiffres(JourDe(moment))},
         {17, 6, Numerique, Chiffres(moment - DebutJour(moment))},
         {25, 2, Numerique, u"10"_s},
-    });
-}
-
-void EcrireOeuvre(TEnregistrementFixe& enregistrement, const TDiffusionDeclaree& diffusion)
-{
-    const TTitreDeclare& titre = *diffusion.Titre;
-    enregistrement.Ecrire({
-        {30, 3, Alpha, u"OT"_s},
-        {33, 60, Romain, RemplacerSymboles(titre.Titre), TitreColonne(tcTitre)},
-        {159, 5, Numerique},
-        {174, 3, Alpha, titre.Genre},
-        {177, 6, Numerique, Chiffres(diffusion.Duree)},
-        {197, 1, Alpha, u"N"_s},
-        {198, 1, Alpha, titre.Support},
-        {199, 5, Alpha, u"UUMUS"_s},
-        {217, 8, Numerique},
-        {225, 4, Numerique, u"1"_s},
-        {229, 18, Numerique},
-    });
-}
-
-void EcrireInterpretation(TEnregistrementFixe& enregistrement, const TTitreDeclare& titre,
-                          const TInterprete& interprete)
-{
-    enregistrement.Ecrire({
-        {277, 30, Romain, interprete.Nom, interprete.NomChamp},
-        {322, 18, Alpha, titre.ReferenceCommerciale},
-        {340, 12, Alpha, titre.ISRC},
-        {358, 6, Numerique},
-        {364, 2, Alpha, u"NU"_s},
-        {367, 1, Alpha, titre.InterpretesPresents ? u"O"_s : u"N"_s},
     });
 }
 
@@ -129,6 +131,7 @@ void EcrireSACEM(const TDemandeRapportGlobal& demande, const TDiffusionsDeclaree
     suivi.Compter(std::ssize(diffusions));
     sortie(EnTete(demande, suivi) + "\r\n");
 
+    std::unordered_map<qint64, TEnregistrementFixe> oeuvres;
     int sequence = 0;
     bool avecEmission = false;
     for (const TDiffusionDeclaree& diffusion : diffusions) {
@@ -137,14 +140,16 @@ void EcrireSACEM(const TDemandeRapportGlobal& demande, const TDiffusionsDeclaree
         if (titre.EstEmission() && diffusion.Duree <= DureeEmissionIgnoree) continue;
 
         suivi.CommencerTitre(titre.ID);
-        TEnregistrementFixe enregistrement{LongueurEnregistrement, suivi, titre.Titre};
-        EcrirePrefixeSACEM(enregistrement, demande.CodeRadio, ++sequence, diffusion.Date);
-        EcrireOeuvre(enregistrement, diffusion);
-        const TInterprete interprete = ChoisirInterprete(titre, suivi);
-        EcrireInterpretation(enregistrement, titre, interprete);
-        sortie(enregistrement.Octets() + "\r\n");
+        auto oeuvre = oeuvres.find(titre.ID);
+        if (oeuvre == oeuvres.end()) {
+            oeuvre = oeuvres.emplace(titre.ID, Oeuvre(titre, suivi)).first;
+            if (titre.EstEmission() && !EstVideNormalise(ChoisirInterprete(titre).Nom)) avecEmission = true;
+        }
+        TEnregistrementFixe detail = oeuvre->second;
+        EcrirePrefixeSACEM(detail, demande.CodeRadio, ++sequence, diffusion.Date);
+        detail.Ecrire({{177, 6, Numerique, Chiffres(diffusion.Duree)}});
+        sortie(detail.Octets() + "\r\n");
 
-        if (titre.EstEmission() && !EstVideNormalise(interprete.Nom)) avecEmission = true;
         if (diffusion.Duree > DureeChansonMaximum && titre.Genre.compare(u"CHT", Qt::CaseInsensitive) == 0)
             suivi.Signaler(TGenreSignalement::Avertissement, TexteDureeAnormale(diffusion), true);
     }

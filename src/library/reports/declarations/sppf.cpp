@@ -6,6 +6,8 @@
 #include "library/reports/declarations/remarks.h"
 #include "library/reports/declarations/societies.h"
 
+#include <unordered_map>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -40,6 +42,29 @@ QByteArray EnTete()
     });
 }
 
+/// The fields that all the plays of a title share, after its duration. Empty for a title that cannot be declared.
+QByteArray Oeuvre(const TTitreDeclare& titre, const QString& periode, TSuiviRapport& suivi)
+{
+    QString artiste = titre.NomComplet();
+    if (EstVideNormalise(artiste)) artiste = titre.Artiste;
+    if (EstVideNormalise(titre.Titre) || EstVideNormalise(artiste)) return {};
+
+    suivi.CommencerTitre(titre.ID);
+    if (titre.ISRC.isEmpty()) SignalerChampVide(suivi, tcISRC, titre);
+    return LigneCsv({
+        u"1"_s,
+        NormaliserTexte(titre.Titre),
+        NormaliserTexte(artiste),
+        Majuscules(titre.Marque),
+        Majuscules(titre.ReferenceCommerciale),
+        Majuscules(titre.Auteur),
+        Majuscules(titre.Compositeur),
+        Majuscules(titre.CodeBarre),
+        Majuscules(titre.ISRC),
+        periode,
+    });
+}
+
 } // namespace
 
 void EcrireSPPF(const TDemandeRapportGlobal& demande, const TDiffusionsDeclarees& diffusions, TSuiviRapport& suivi,
@@ -49,30 +74,21 @@ void EcrireSPPF(const TDemandeRapportGlobal& demande, const TDiffusionsDeclarees
     sortie(EnTete());
 
     const QString periode = CodePeriode(demande);
+    std::unordered_map<qint64, QByteArray> oeuvres;
+    TDateTime jour = TDateTime::min();
+    QString date;
     for (const TDiffusionDeclaree& diffusion : diffusions) {
         suivi.Avancer();
-        const TTitreDeclare& titre = *diffusion.Titre;
-        QString artiste = titre.NomComplet();
-        if (EstVideNormalise(artiste)) artiste = titre.Artiste;
-        if (EstVideNormalise(titre.Titre) || EstVideNormalise(artiste) || diffusion.Duree >= 24h) continue;
+        if (diffusion.Duree >= 24h) continue;
+        const auto [oeuvre, nouvelle] = oeuvres.try_emplace(diffusion.Titre->ID);
+        if (nouvelle) oeuvre->second = Oeuvre(*diffusion.Titre, periode, suivi);
+        if (oeuvre->second.isEmpty()) continue;
 
-        suivi.CommencerTitre(titre.ID);
-        if (titre.ISRC.isEmpty()) SignalerChampVide(suivi, tcISRC, titre);
-        const QStringList champs{
-            FormaterDate(diffusion.Date),
-            FormaterDuree(diffusion.Date - DebutJour(diffusion.Date), FormeDuree::HorlogeAvecSecondes),
-            QString::number(diffusion.Duree.count()),
-            u"1"_s,
-            NormaliserTexte(titre.Titre),
-            NormaliserTexte(artiste),
-            Majuscules(titre.Marque),
-            Majuscules(titre.ReferenceCommerciale),
-            Majuscules(titre.Auteur),
-            Majuscules(titre.Compositeur),
-            Majuscules(titre.CodeBarre),
-            Majuscules(titre.ISRC),
-            periode,
-        };
-        sortie("\r\n" + LigneCsv(champs));
+        if (DebutJour(diffusion.Date) != jour) {
+            jour = DebutJour(diffusion.Date);
+            date = FormaterDate(jour);
+        }
+        const QString heure = FormaterDuree(diffusion.Date - jour, FormeDuree::HorlogeAvecSecondes);
+        sortie("\r\n" + LigneCsv({date, heure, QString::number(diffusion.Duree.count())}) + ';' + oeuvre->second);
     }
 }
