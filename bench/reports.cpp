@@ -1,6 +1,7 @@
 #include "frame/bench.h"
 #include "frame/large_station.h"
 
+#include "library/history/history_maintenance.h"
 #include "library/reports/reports.h"
 #include "library/ui/reports/general_page.h"
 #include "library/ui/reports/report_log.h"
@@ -91,6 +92,9 @@ const TSujetBanc Sujet("reports", [](TBanc& banc) {
     TGrandeStation station;
     // A missing label would block two of the three declarations.
     station.Base().Execute(u"UPDATE diffusion_playlist_titres SET marque = 'Autoproduit' WHERE marque IS NULL"_s);
+    // The generated history has a few repeats. Closing their gaps rewrites nearly every row, once, and is no part of
+    // what a declaration costs.
+    NettoyerHistorique(station.Base());
     MesurerDeclaration(banc, station, u"SACEM"_s, TTypeRapportGlobal::rgSACEM);
     MesurerDeclaration(banc, station, u"SCPP"_s, TTypeRapportGlobal::rgSCPP);
     MesurerDeclaration(banc, station, u"SPPF"_s, TTypeRapportGlobal::rgSPPF);

@@ -57,7 +57,8 @@ struct TPassage
 std::vector<TPassage> LirePassages(TSqliteBase& base, TDateTime debut, TDateTime fin)
 {
     // Left open, the first statement keeps the table as it was for the second.
-    auto bornes = base.Prepare(u"SELECT MIN(id), MAX(id) FROM diffusion_historique WHERE date BETWEEN ? AND ?"_s, debut, fin);
+    auto bornes =
+        base.Prepare(u"SELECT MIN(id), MAX(id) FROM diffusion_historique WHERE date BETWEEN ? AND ?"_s, debut, fin);
     bornes.Step();
     auto ligne = base.Prepare(u"SELECT date, titre_id FROM diffusion_historique WHERE id BETWEEN ? AND ? ORDER BY id"_s,
                               bornes.Column_Int64(0), bornes.Column_Int64(1) + 1);
