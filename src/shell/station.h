@@ -1,6 +1,7 @@
 #pragma once
 
-#include "audience/monitoring/monitoring.h"
+#include "audience/graphs/archives.h"
+#include "audience/statistics/statistics.h"
 #include "core/service.h"
 #include "library/cd/analysis_service.h"
 #include "library/history/play_history.h"
@@ -25,6 +26,9 @@ struct TStation
     // Audience
     TServiceAlertes Alertes{Contexte};
     TServiceSurveillance Surveillance{Contexte, Alertes};
+    TServiceStatistiques Statistiques{Contexte, Surveillance};
+    TServiceCourbes Courbes{Contexte, Surveillance};
+    TServiceArchivesAudience ArchivesAudience{Contexte, Surveillance, Courbes};
 
     // Shows: schedule and messages
     TServiceEmissions Emissions{Contexte};

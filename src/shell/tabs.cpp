@@ -1,5 +1,6 @@
 #include "shell/tabs.h"
 
+#include "audience/ui/audience_page.h"
 #include "components/page.h"
 #include "library/ui/reports/reports_page.h"
 #include "shell/station.h"
@@ -51,9 +52,10 @@ QWidget* OngletDiffusion([[maybe_unused]] TStation& station)
     return page;
 }
 
-QWidget* OngletAudience(TStation&)
+QWidget* OngletAudience(TStation& station)
 {
-    return new TFondPage(u"PageAudience");
+    return new TPageAudience(station.Alertes, station.Surveillance, station.Statistiques, station.Courbes,
+                             station.ArchivesAudience);
 }
 
 QWidget* OngletEnregistrement(TStation& station)

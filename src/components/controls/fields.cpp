@@ -153,7 +153,8 @@ TChampFichier::TChampFichier(QAnyStringView nom, TDemandeFichier demande, TUsage
 
 QString TChampFichier::Choisir()
 {
-    return (m_usage == TUsage::Lire ? ChoisirFichier : ChoisirFichierAEnregistrer)(this, m_demande, Valeur().trimmed());
+    if (m_usage == TUsage::Lire) return ChoisirFichier(this, m_demande, Valeur().trimmed());
+    return ChoisirFichierAEnregistrer(this, m_demande, Valeur().trimmed());
 }
 
 QString TChampFichier::Dossier() const

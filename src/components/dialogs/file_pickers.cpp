@@ -66,7 +66,8 @@ QStringList ChoisirFichiers(QWidget* parent, const TDemandeFichier& demande, con
     return Executer(Preparer(parent, demande, Msg::MenuOuvrir, depart), QFileDialog::ExistingFiles);
 }
 
-QString ChoisirFichierAEnregistrer(QWidget* parent, const TDemandeFichier& demande, const QString& depart)
+QString ChoisirFichierAEnregistrer(QWidget* parent, const TDemandeFichier& demande, const QString& depart,
+                                   int* rangFiltre)
 {
     QFileDialog* dialogue = Preparer(parent, demande, Msg::DialogueEnregistrerFichier, depart);
     dialogue->setAcceptMode(QFileDialog::AcceptSave);
@@ -76,6 +77,9 @@ QString ChoisirFichierAEnregistrer(QWidget* parent, const TDemandeFichier& deman
     suivreFiltre(dialogue->nameFilters().value(0));
     suivreFiltre(dialogue->selectedNameFilter());
     QObject::connect(dialogue, &QFileDialog::filterSelected, dialogue, suivreFiltre);
+    QObject::connect(dialogue, &QDialog::accepted, dialogue, [dialogue, rangFiltre] {
+        if (rangFiltre) *rangFiltre = std::max(0, int(dialogue->nameFilters().indexOf(dialogue->selectedNameFilter())));
+    });
     return Executer(dialogue, QFileDialog::AnyFile).value(0);
 }
 

@@ -28,8 +28,10 @@ TFiltreFichier FiltreImages();
 
 QString ChoisirFichier(QWidget* parent, const TDemandeFichier& demande, const QString& depart = {});
 QStringList ChoisirFichiers(QWidget* parent, const TDemandeFichier& demande, const QString& depart = {});
-/// Asks before overwriting. A name typed without an extension gets that of the chosen filter.
-QString ChoisirFichierAEnregistrer(QWidget* parent, const TDemandeFichier& demande, const QString& depart = {});
+/// Asks before overwriting. A name typed without an extension gets that of the chosen filter, whose rank goes to
+/// `rangFiltre`.
+QString ChoisirFichierAEnregistrer(QWidget* parent, const TDemandeFichier& demande, const QString& depart = {},
+                                   int* rangFiltre = nullptr);
 
 /// The chosen folder, or `depart` when the user cancels.
 QString SelectDirectory(QWidget* parent, const QString& depart);

@@ -1,5 +1,7 @@
 #include "components/look/colours.h"
 
+#include "core/colour.h"
+
 #include <cmath>
 
 namespace {
@@ -26,8 +28,7 @@ QColor AssombrirJusqua(QColor couleur, const QColor& fond, double contraste)
 
 QColor MelangerCouleurs(const QColor& a, const QColor& b, int part)
 {
-    const auto canal = [part](int x, int y) { return (x * (100 - part) + y * part) / 100; };
-    return {canal(a.red(), b.red()), canal(a.green(), b.green()), canal(a.blue(), b.blue())};
+    return MelangerRvb(a.rgb(), b.rgb(), part);
 }
 
 double Contraste(const QColor& a, const QColor& b)

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QStringList>
-
-/// The fields in double quotes, separated by ";", in the system's code page and without a line end.
-QByteArray LigneCsv(const QStringList& champs);
+#include "core/text/csv.h"
 
 /// For a cell that holds outside text, such as a title or a name: a leading apostrophe keeps a spreadsheet from
 /// running it as a formula.

@@ -64,6 +64,7 @@ TFicheTarvolen::TFicheTarvolen(TServicesProgramme& services, TInstallation& inst
     CreerIcone();
     CreerRaccourcisClavier();
     SuivreMisesAJour();
+    connect(&services.Station.Alertes, &TServiceAlertes::FenetreDemandee, this, &TFicheTarvolen::MontrerApplication);
     SuivreReglages(this, {&services.Station.Contexte.Radio.Nom}, [this] { ActualiserTitre(); });
 
     setMinimumWidth(LargeurMinimale);
@@ -76,10 +77,12 @@ void TFicheTarvolen::CreerPagesDuProgramme()
 {
     auto* base = new TPageBaseDeDonnees(m_services.Sauvegardes, [this] { return PoserQuestionOperationLongues(); });
     m_classeur->AjouterPage(base, Msg::OngletBaseDeDonnees, u"tab_database");
-    connect(base, &TPageBaseDeDonnees::CompactageDemande, this,
-            [this] { emit FinDemandee({TFinalization::TMode::Relancer, u"/R"_s}); });
+    connect(base, &TPageBaseDeDonnees::CompactageDemande, this, [this] {
+        emit FinDemandee({TFinalization::TMode::Relancer, u"/R"_s});
+    });
     connect(base, &TPageBaseDeDonnees::RemplacementDemande, this, [this](const QString& source) {
-        if (EcrireIni([&] { m_installation.DefinirRemplacement(source); })) emit FinDemandee({TFinalization::TMode::Relancer});
+        if (EcrireIni([&] { m_installation.DefinirRemplacement(source); }))
+            emit FinDemandee({TFinalization::TMode::Relancer});
     });
 
     auto* options = new TPageOptions(m_services.Options, m_raccourcis, m_installation);
@@ -95,7 +98,8 @@ void TFicheTarvolen::CreerMenuOnglets()
     for (const Msg libelle : {Msg::GrandesIcones, Msg::PetitesIcones, Msg::TexteSeul}) {
         const auto rang = static_cast<int>(formats->actions().size());
         const auto choisir = [this, rang] { m_reglages.FormatOnglets.Definir(TFormatOnglets{rang}); };
-        formats->addAction(AjouterAction(menu, u"MenuItem_Icones%1"_s.arg(rang), libelle, {}, choisir))->setCheckable(true);
+        formats->addAction(AjouterAction(menu, u"MenuItem_Icones%1"_s.arg(rang), libelle, {}, choisir))
+            ->setCheckable(true);
     }
     SuivreReglages(this, {&m_reglages.FormatOnglets}, [this, formats] {
         const TFormatOnglets format = m_reglages.FormatOnglets.Valeur();

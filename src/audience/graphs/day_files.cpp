@@ -1,0 +1,101 @@
+#include "audience/graphs/day_files.h"
+
+#include "audience/graphs/background.h"
+#include "audience/graphs/gif.h"
+#include "audience/graphs/metafile.h"
+#include "audience/monitoring/server.h"
+#include "core/files/file_names.h"
+#include "core/language/texts.h"
+#include "core/text/csv.h"
+#include "core/time/dates.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray ListerReleves(TSqliteBase& base, TDateTime jour)
+{
+    QByteArray csv = LigneCsv({Texte(Msg::Date), Texte(Msg::Date) + u" (Unix)"_s, Texte(Msg::Serveur), Texte(Msg::Etat),
+                               Texte(Msg::Auditeurs)});
+    auto ligne = base.Prepare(u"SELECT date, pseudo, etat = ?, auditeurs FROM statistiques "
+                              "LEFT JOIN serveurs ON serveur_id = id WHERE date BETWEEN ? AND ? ORDER BY date"_s,
+                              EtatServeurSuivi::EnLigne, DebutJour(jour), FinJour(jour));
+    std::optional<TDateTime> releve;
+    QString date;
+    while (ligne.Step()) {
+        if (std::exchange(releve, ligne.Column_Date(0)) != ligne.Column_Date(0))
+            date = FormaterDate(*releve, {.Heure = u"- hh:nn:ss"_s});
+        const QString pseudo = ligne.Column_Str(1);
+        csv += "\r\n" + LigneCsv({date, ligne.Column_Str(0), pseudo.isEmpty() ? Texte(Msg::NonCommunique) : pseudo,
+                                  ligne.Column_Str(2), ligne.Column_Bool(2) ? ligne.Column_Str(3) : QString()});
+    }
+    return csv;
+}
+
+QImage RendreTransparent(QImage image, QRgb couleur)
+{
+    image.convertTo(QImage::Format_ARGB32);
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    std::replace(pixels, pixels + qsizetype{image.width()} * image.height(), couleur, couleur & RGB_MASK);
+    return image;
+}
+
+QByteArray Encoder(const QImage& image, FormatAudience format)
+{
+    QBuffer tampon;
+    QImageWriter encodeur(&tampon, NomFormat(format).toLatin1());
+    if (format == FormatAudience::Jpg) encodeur.setQuality(90);
+    if (!encodeur.write(image)) throw EErreur(encodeur.errorString());
+    return tampon.data();
+}
+
+} // namespace
+
+QStringList NomsFormatsAudience()
+{
+    return {u"GIF"_s, u"PNG"_s, u"JPG"_s, u"BMP"_s, u"WMF"_s, u"CSV"_s};
+}
+
+QString NomFormat(FormatAudience format)
+{
+    return NomsFormatsAudience().at(static_cast<int>(format));
+}
+
+QString TOptionsFichierAudience::NomFichier(TDateTime jour) const
+{
+    return NomFichierDate(Nom, jour, NomFormat(Format));
+}
+
+TGenerateurFichiersAudience::TGenerateurFichiersAudience(TOptionsFichierAudience options)
+    : m_options(std::move(options)), m_fond(ConstruireImageFond(m_options.Fond, m_options.Taille))
+{
+}
+
+QByteArray TGenerateurFichiersAudience::Jour(TSqliteBase& base, TDateTime jour, const TOptionsCourbes& courbes) const
+{
+    if (m_options.Format == FormatAudience::Csv) return ListerReleves(base, jour);
+    return Image(ComposerGraphique(CalculerCourbes(base, jour, courbes), m_options.PiedVisible));
+}
+
+QByteArray TGenerateurFichiersAudience::Image(TGraphiqueAudience graphique) const
+{
+    graphique.Fond = m_fond;
+    const auto dessiner = [&](QPainter& peintre) { graphique.Dessiner(peintre, {{}, m_options.Taille}); };
+    if (m_options.Format == FormatAudience::Wmf) return EncoderMetafichier(m_options.Taille, dessiner);
+
+    QImage image(m_options.Taille, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    dessiner(peintre);
+    peintre.end();
+
+    std::optional<QRgb> transparente;
+    if (m_options.Transparent) transparente = image.pixel(0, image.height() - 1);
+    if (m_options.Format == FormatAudience::Gif) return EncoderGif(image, transparente);
+    if (m_options.Format == FormatAudience::Png && transparente) image = RendreTransparent(image, *transparente);
+    return Encoder(image, m_options.Format);
+}

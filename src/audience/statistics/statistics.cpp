@@ -1,0 +1,99 @@
+#include "audience/statistics/statistics.h"
+
+#include "audience/statistics/state_journal.h"
+#include "core/settings/period.h"
+
+namespace {
+
+std::optional<TDateTime> DebutDe(PeriodeStatistiques periode, TDateTime fin)
+{
+    using std::chrono::days;
+    switch (periode) {
+    case PeriodeStatistiques::Jour: return fin - days{1};
+    case PeriodeStatistiques::Semaine: return fin - days{7};
+    case PeriodeStatistiques::Mois: return fin - days{30};
+    case PeriodeStatistiques::Annee: return fin - days{365};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+TServiceStatistiques::TServiceStatistiques(TContexteStation& station, TServiceSurveillance& surveillance)
+    : TService(station), m_surveillance(surveillance)
+{
+}
+
+void TServiceStatistiques::Charger()
+{
+    Reglages.Charger(m_station.Base);
+    GarderPeriodeOrdonnee(Reglages.Debut, Reglages.Fin);
+}
+
+void TServiceStatistiques::Enregistrer()
+{
+    Reglages.Enregistrer(m_station.Base);
+}
+
+void TServiceStatistiques::Calculer(PeriodeStatistiques periode, TDateTime maintenant)
+{
+    if (periode == PeriodeStatistiques::Actuelles) return StopperCalcul();
+    m_bilan = {};
+    m_filCalcul.Lancer(
+        [&base = m_station.Base, debut = DebutDe(periode, maintenant), maintenant](const TContexteFil& fil) {
+            return CalculerBilanAudience(*base.OuvrirLecture(fil.Arret()), debut, maintenant);
+        },
+        [this](TResultat<TBilanAudience> bilan) {
+            m_bilan = std::move(bilan);
+            emit BilanChange();
+        });
+    emit BilanChange();
+}
+
+void TServiceStatistiques::StopperCalcul()
+{
+    m_filCalcul.Annuler();
+    m_bilan = {};
+    emit BilanChange();
+}
+
+TSelectionAudience TServiceStatistiques::Selection(int element) const
+{
+    TSelectionAudience selection;
+    if (const TServeur* serveur = m_surveillance.ServeurChoisi(element))
+        selection = {serveur->IDBase, NomServeur(*serveur)};
+    if (!Reglages.ToutePeriode.Valeur()) {
+        selection.Debut = DebutJour(std::min(Reglages.Debut.Valeur(), Reglages.Fin.Valeur()));
+        selection.Fin = FinJour(Reglages.Fin.Valeur());
+    }
+    return selection;
+}
+
+void TServiceStatistiques::GenererJournal(const TSelectionAudience& selection, TDateTime maintenant)
+{
+    m_filJournal.Lancer(
+        [&base = m_station.Base, selection, maintenant](const TContexteFil& fil) {
+            return RedigerJournalEtats(*base.OuvrirLecture(fil.Arret()), selection, maintenant);
+        },
+        [this](const TResultat<QString>& journal) { emit JournalGenere(journal); });
+}
+
+void TServiceStatistiques::SonderMaintenance(const TMaintenanceAudience& maintenance)
+{
+    m_filMaintenance.Lancer(
+        [&base = m_station.Base, maintenance](const TContexteFil& fil) {
+            return maintenance.TrouveDesDonnees(*base.OuvrirLecture(fil.Arret()));
+        },
+        [this, maintenance](const TResultat<bool>& donnees) { emit MaintenanceSondee(maintenance, donnees); });
+}
+
+void TServiceStatistiques::ExecuterMaintenance(const TMaintenanceAudience& maintenance)
+{
+    m_filMaintenance.Lancer(
+        [&base = m_station.Base, maintenance](const TContexteFil& fil) { maintenance.Executer(base, fil); },
+        [this, maintenance](const TResultat<void>& resultat) {
+            if (maintenance.Operation == OperationAudience::ReinitialiserUptime)
+                m_surveillance.OublierUpTime(maintenance.Selection.IDServeur);
+            emit MaintenanceTerminee(resultat);
+        });
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "audience/monitoring/monitoring.h"
+#include "audience/statistics/maintenance.h"
+#include "audience/statistics/period_figures.h"
+
+enum class PeriodeStatistiques { Actuelles, Jour, Semaine, Mois, Annee, Globales };
+
+struct TReglagesStatistiques : TGroupeReglages
+{
+    TReglageEntier ColonneGrille{*this, u"Grille colonne", 0, {0, 7}};
+    TReglageBooleen GrilleCroissante{*this, u"Grille classement", true};
+    TReglageEntier ColonneCumul{*this, u"GrilleCumul colonne", 0, {0, 3}};
+    TReglageBooleen CumulCroissant{*this, u"GrilleCumul classement", true};
+    /// The height of the lower panel; 0 until the user has moved the splitter.
+    TReglageEntier HauteurGestion{*this, u"Splitter", 0};
+
+    TReglageBooleen ToutePeriode{*this, u"Serveurs période complète", true};
+    TReglageDate Debut{*this, u"Archivage_Start"};
+    TReglageDate Fin{*this, u"Archivage_Stop"};
+};
+
+/// Works on the stored polls, off the interface thread: figures of a period, journal of incidents, maintenance.
+class TServiceStatistiques : public TService
+{
+    Q_OBJECT
+
+public:
+    TServiceStatistiques(TContexteStation& station, TServiceSurveillance& surveillance);
+
+    void Charger() override;
+    void Enregistrer() override;
+
+    /// Forgets the figures and stops their computation; then starts that of the period, unless it is `Actuelles`.
+    void Calculer(PeriodeStatistiques periode, TDateTime maintenant);
+    void StopperCalcul();
+    bool CalculEnCours() const { return m_filCalcul.EnCours(); }
+    /// Has a value only after a computation that went to its end.
+    const TResultat<TBilanAudience>& Bilan() const { return m_bilan; }
+
+    /// The period of the settings, for an item of the list of servers whose item 0 stands for all.
+    TSelectionAudience Selection(int element) const;
+
+    void GenererJournal(const TSelectionAudience& selection, TDateTime maintenant);
+    void SonderMaintenance(const TMaintenanceAudience& maintenance);
+    void ExecuterMaintenance(const TMaintenanceAudience& maintenance);
+
+    TReglagesStatistiques Reglages;
+
+signals:
+    void BilanChange();
+    void JournalGenere(const TResultat<QString>& journal);
+    /// Whether it would find anything to do.
+    void MaintenanceSondee(const TMaintenanceAudience& maintenance, const TResultat<bool>& donnees);
+    void MaintenanceTerminee(const TResultat<void>& resultat);
+
+private:
+    TServiceSurveillance& m_surveillance;
+    TResultat<TBilanAudience> m_bilan;
+    TFil m_filCalcul;
+    TFil m_filJournal;
+    TFil m_filMaintenance;
+};
