@@ -3,11 +3,46 @@
 #include "components/dialogs/opening.h"
 #include "core/files/file_names.h"
 
+#include <QAbstractFileIconProvider>
 #include <QFileSystemModel>
 #include <QProgressBar>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Folders only, all with the same icon: asking the system for theirs would hold the interface up.
+class TModeleDossiers : public QFileSystemModel
+{
+public:
+    explicit TModeleDossiers(QObject* parent) : QFileSystemModel(parent)
+    {
+        static TSansIcones sansIcones;
+        setIconProvider(&sansIcones);
+        setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        setRootPath({});
+    }
+
+    int columnCount(const QModelIndex&) const override { return 1; }
+
+    QVariant data(const QModelIndex& dossier, int role) const override
+    {
+        return role == Qt::DecorationRole ? m_icone : QFileSystemModel::data(dossier, role);
+    }
+
+private:
+    struct TSansIcones : QAbstractFileIconProvider
+    {
+        QIcon icon(IconType) const override { return {}; }
+        QIcon icon(const QFileInfo&) const override { return {}; }
+        QString type(const QFileInfo&) const override { return {}; }
+    };
+
+    QIcon m_icone = Icone("open_folder");
+};
+
+} // namespace
 
 TPageArchivesAudience::TPageArchivesAudience(TServiceArchivesAudience& archives, TReglagesCourbes& courbes)
     : TFondPage("PageStockage"), m_archives(archives), m_arbre(new QTreeView), m_progression(new QProgressBar)
@@ -119,15 +154,16 @@ void TPageArchivesAudience::showEvent(QShowEvent* evenement)
 
 void TPageArchivesAudience::CreerArbreArchives()
 {
-    m_dossiers = new QFileSystemModel(this);
-    m_dossiers->setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    m_dossiers->setRootPath({});
+    m_dossiers = new TModeleDossiers(this);
     m_arbre->setModel(m_dossiers);
-    for (int colonne = 1; colonne < m_dossiers->columnCount(); ++colonne)
-        m_arbre->hideColumn(colonne);
-    const QModelIndex maison = m_dossiers->index(QDir::homePath());
-    m_arbre->scrollTo(maison, QAbstractItemView::PositionAtTop);
+    const QPersistentModelIndex maison = m_dossiers->index(QDir::homePath());
     m_arbre->expand(maison);
+    m_arbre->scrollTo(maison);
+    // The folders above the user's own arrive one by one, and would push it out of view.
+    const auto suivi = connect(
+        m_dossiers, &QFileSystemModel::layoutChanged, this,
+        [this, maison] { m_arbre->scrollTo(maison, QAbstractItemView::PositionAtTop); }, Qt::QueuedConnection);
+    QTimer::singleShot(std::chrono::seconds{2}, this, [suivi] { disconnect(suivi); });
     connect(m_arbre->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { AfficherArchivage(!m_choix->isEnabled()); });
 }

@@ -43,10 +43,19 @@ QWidget* TGestionAudience::CreerSelection()
     Lier(tout, periode, reglages.ToutePeriode);
     QDateEdit* debut = Lier(CreerDate("Serveurs_DateDebutArchiver"), reglages.Debut);
     QDateEdit* fin = Lier(CreerDate("Serveurs_DateFinArchiver"), reglages.Fin);
-    for (const QDateEdit* date : {debut, fin})
+    for (QDateEdit* date : {debut, fin}) {
+        date->installEventFilter(this);
         connect(date, &QDateEdit::dateChanged, periode, [periode] { periode->setChecked(true); });
+    }
     return CreerGroupe("GroupeSelection", {},
                        {m_serveur, tout, periode, EnRetrait(EnFormulaire({{Msg::Debut, debut}, {Msg::Fin, fin}}))});
+}
+
+bool TGestionAudience::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(evenement)->reason() == Qt::MouseFocusReason)
+        m_statistiques.Reglages.ToutePeriode.Definir(false);
+    return QWidget::eventFilter(objet, evenement);
 }
 
 QLayout* TGestionAudience::CreerJournal()
@@ -123,9 +132,9 @@ QLayout* TGestionAudience::CreerMaintenance()
     });
     connect(&m_statistiques, &TServiceStatistiques::MaintenanceSondee, this, &TGestionAudience::ConfirmerMaintenance);
     connect(&m_statistiques, &TServiceStatistiques::MaintenanceTerminee, this, &TGestionAudience::TerminerMaintenance);
-    m_maintenance =
-        CreerPanneau("GroupeMaintenance", {radios[0], radios[1], radios[2], radios[3],
-                                           EnLigne({lancer, Etirer(CreerNote("Serveurs_LabelMaintenanceInfo"))})});
+    m_maintenance = CreerGroupe("GroupeMaintenance", {},
+                                {radios[0], radios[1], radios[2], radios[3],
+                                 EnLigne({lancer, Etirer(CreerNote("Serveurs_LabelMaintenanceInfo"))})});
     return EnColonne({m_maintenance});
 }
 

@@ -9,6 +9,10 @@ class TGestionAudience : public QWidget
 public:
     TGestionAudience(TServiceStatistiques& statistiques, const TServiceSurveillance& surveillance);
 
+protected:
+    /// A click on a date chooses the period.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
     QWidget* CreerSelection();
     QLayout* CreerJournal();

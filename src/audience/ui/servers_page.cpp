@@ -11,10 +11,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TTon TonDe(const TServeur& serveur)
+/// The light still tells the state when the selection hides the colour of the text.
+void Decorer(const TServeur& serveur, QListWidgetItem& ligne)
 {
-    if (!serveur.Actif || serveur.Mesure.Etat == EtatServeurSuivi::Inconnu) return TTon::Normal;
-    return serveur.EstEnLigne() ? TTon::Succes : TTon::Erreur;
+    auto [ton, voyant] =
+        serveur.EstEnLigne() ? std::pair(TTon::Succes, "light_green") : std::pair(TTon::Erreur, "light_red");
+    if (!serveur.Actif || serveur.Mesure.Etat == EtatServeurSuivi::Inconnu)
+        std::tie(ton, voyant) = std::pair(TTon::Normal, "light_off");
+    ligne.setForeground(CouleurDuTon(ton));
+    ligne.setIcon(Icone(voyant));
 }
 
 } // namespace
@@ -50,8 +55,7 @@ TEditeurListe* TPageServeursSuivis::CreerEditeur()
         .Valider = [this](int index) { return Valider(index); },
         .Ajouter = [this] { m_surveillance.AjouterServeur(); },
         .Supprimer = [this](int index) { m_surveillance.SupprimerServeur(index); },
-        .Decorer = [&serveurs](int index,
-                               QListWidgetItem& ligne) { ligne.setForeground(CouleurDuTon(TonDe(serveurs[index]))); },
+        .Decorer = [&serveurs](int index, QListWidgetItem& ligne) { Decorer(serveurs[index], ligne); },
         .Cle = [&serveurs](int index) { return serveurs[index].IPPort; },
         .Question = Msg::QuestionEnregistrerServeur,
         .QuestionSuppression = Msg::QuestionSupprimerServeur,
