@@ -16,7 +16,8 @@ TEST(Downloads, RunAtTheirMinuteAndTheEndOfTheSessionLeavesNoPartialFile)
     const QString dossier = programme.Maison() + "/in/";
     TMagasinTelechargements magasin(programme.Base());
     std::vector taches = magasin.Charger();
-    taches.push_back({.URLBase = flux.Url("/slow.mp3"), .Repertoire = dossier, .Heure = 480, .Jours = 1, .Vitesse = 20});
+    taches.push_back(
+        {.URLBase = flux.Url("/slow.mp3"), .Repertoire = dossier, .Heure = 480, .Jours = 1, .Vitesse = 20});
     taches.push_back({-1, ftp.Url("mix_\\DD_MM_YYYY\\.mp3"), ftp.Login, ftp.Passe, dossier, {}, 480, 1});
     magasin.Enregistrer(taches);
     programme.ReglerHorloge(Le("2026-12-21 07:59:59"));

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int ContenuPartiel = 206;
 constexpr int PlageRefusee = 416;
+constexpr long TailleTampon = 256 << 10;
 
 /// Writes one reply into the local file, which stays untouched until the server has begun to send.
 class TReception
@@ -21,7 +22,7 @@ public:
     /// `situer` tells where the reply's first byte goes, or nothing for a reply that is not the file.
     void Recevoir(TSessionCurl& session, const std::function<std::optional<TAvancement>()>& situer)
     {
-        session.Regler(CURLOPT_BUFFERSIZE, 512L << 10);
+        session.Regler(CURLOPT_BUFFERSIZE, TailleTampon);
         session.SurDonnees = [&](QByteArrayView octets) {
             if (!m_cadence) Ouvrir(situer());
             if (m_cadence) Ecrire(octets);
@@ -29,8 +30,10 @@ public:
         try {
             session.Executer();
         } catch (const EReseau&) {
+            Vider();
             if (!Complete()) throw;
         }
+        Vider();
         if (!m_cadence) Ouvrir(situer());
         if (m_cadence && m_cadence->Avancement().Total > 0 && !Complete())
             throw TSessionCurl::Erreur(CURLE_PARTIAL_FILE);
@@ -48,14 +51,23 @@ private:
 
     void Ecrire(QByteArrayView octets)
     {
-        if (m_fichier.write(octets.data(), octets.size()) != octets.size())
-            throw EFichier(m_fichier.fileName(), m_fichier.errorString());
+        // libcurl hands over a large read in small slices; a short one is the last for now.
+        m_tampon.append(octets);
+        if (octets.size() < CURL_MAX_WRITE_SIZE || m_tampon.size() >= TailleTampon) Vider();
         m_cadence->Compter(octets.size());
+    }
+
+    void Vider()
+    {
+        if (m_tampon.isEmpty()) return;
+        if (m_fichier.write(m_tampon) != m_tampon.size()) throw EFichier(m_fichier.fileName(), m_fichier.errorString());
+        m_tampon.resize(0);
     }
 
     bool Complete() const { return m_cadence && m_cadence->Avancement().Octets == m_cadence->Avancement().Total; }
 
     QFile m_fichier;
+    QByteArray m_tampon;
     int m_vitesse;
     const TSuiviTransfert& m_suivi;
     const std::stop_token& m_arret;
