@@ -1,0 +1,141 @@
+#include "library/history/play_history.h"
+
+#include "library/history/history_maintenance.h"
+#include "shows/schedule/shows.h"
+#include "support/support.h"
+#include "support/test_station.h"
+
+#include <thread>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+struct PlayHistoryTest : testing::Test, TStationEssai
+{
+    PlayHistoryTest()
+    {
+        Emissions.Charger();
+        Historique.Charger();
+    }
+
+    /// "artist|title" of each row, "|" for a separator.
+    QStringList Passages()
+    {
+        EXPECT_TRUE(Attendre([&] { return !Historique.EcritureEnCours(); }));
+        return Lignes(
+            "SELECT artiste, titre FROM diffusion_historique H LEFT JOIN diffusion_playlist_titres T ON T.id = "
+            "titre_id LEFT JOIN diffusion_playlist_artistes A ON A.id = artiste_id ORDER BY H.id");
+    }
+
+    void Jouer(const QString& titre, std::chrono::seconds apres)
+    {
+        Historique.MettreAJourHistorique(titre, Midi + apres);
+    }
+
+    const TDateTime Midi = Le("2026-12-23 12:00:00");
+    TServiceEmissions Emissions{Contexte};
+    TServiceHistorique Historique{Contexte, Emissions};
+};
+
+TEST_F(PlayHistoryTest, RecordsPlaysButNeitherRepeatsNorDoubleSeparators)
+{
+    QStringList crees;
+    QObject::connect(&Historique, &TServiceHistorique::TitreCree,
+                     [&](const TNouveauTitre& titre) { crees << titre.Titre; });
+    Historique.Auditeurs = [] { return 42; };
+
+    Jouer("A - Un", 0s);
+    Jouer("", 10s);
+    Jouer("", 20s);
+    Jouer("A - Un", 600s);
+    Jouer("A - Un", 601s);
+    Jouer("Jingle\r\nsuite", 610s);
+    Jouer("A - Un", 620s);
+    Jouer("A - " + QString(300, u'x'), 630s);
+
+    EXPECT_THAT(Passages(), ElementsAre("A|Un", "|", "A|Un", "*|Jingle", "A|Un", "A|" + QString(255, u'x')));
+    EXPECT_THAT(crees, ElementsAre("Un", "Jingle", QString(255, u'x')));
+    EXPECT_THAT(Lignes("SELECT DISTINCT auditeurs FROM diffusion_historique"), ElementsAre("42"));
+}
+
+TEST_F(PlayHistoryTest, TheNewestRowIsTheLastOneWrittenWhenTheClocksGoBack)
+{
+    Jouer("A - Avant", 59min);
+    Jouer("", 59min + 50s);
+    Jouer("B - Après", 1min);
+    Jouer("B - Après", 2min);
+    Jouer("", 3min);
+    EXPECT_THAT(Passages(), ElementsAre("A|Avant", "|", u"B|Après"_s, "|"));
+}
+
+TEST_F(PlayHistoryTest, ShowsImportsAndQuittingEndThePlay)
+{
+    Jouer("A - Un", 0s);
+    Historique.MarquerDebutEmission(Midi + 59s);
+    EXPECT_THAT(Passages(), ElementsAre("A|Un"));
+    Historique.MarquerDebutEmission(Midi + 60s);
+
+    Historique.DefinirImportationEnCours(true);
+    Jouer("A - Importation", 2min);
+    Historique.DefinirImportationEnCours(false);
+
+    Emissions.Ajouter("Direct");
+    Emissions.Programmer(0, IndexJour(Midi), true, "13:00 - 13:59");
+    Historique.Reglages.IgnorerEmissions.Definir(true);
+    Jouer("A - Deux", 59min);
+    Jouer("A - Pendant", 61min);
+    Historique.MettreAJourHistorique("A - Trois", DebutJour(Maintenant()));
+    Historique.Arreter();
+    EXPECT_THAT(Passages(), ElementsAre("A|Un", "|", "A|Deux", "|", "A|Trois", "|"));
+}
+
+TEST_F(PlayHistoryTest, ArchivesPlaysInTheFileOfTheirPeriod)
+{
+    Historique.Reglages.DossierArchives.Definir(Dossier.path());
+    const std::pair<FrequenceArchivage, QString> fichiers[] = {{FrequenceArchivage::Jour, "Tarvolen 23-12-2026.log"},
+                                                               {FrequenceArchivage::Semaine, "Tarvolen 21-12-2026.log"},
+                                                               {FrequenceArchivage::Mois, "Tarvolen 01-12-2026.log"}};
+    for (const auto& [frequence, fichier] : fichiers) {
+        Historique.Reglages.Frequence.Definir(frequence);
+        Jouer("Zoé - Un", 0s);
+        Jouer("", 1s);
+        Jouer("Bob - Deux", 2s);
+        Passages();
+        EXPECT_EQ(ContenuDe(Dossier.filePath(fichier)), "1798027200\t23/12/2026 - 12:00:00\tZo\xE9\tUn\r\n"
+                                                        "1798027202\t23/12/2026 - 12:00:02\tBob\tDeux\r\n");
+    }
+}
+
+TEST_F(PlayHistoryTest, PlaysRecordedWhileRenumberingKeepTheirOrder)
+{
+    constexpr int Nombre = 60;
+    {
+        const std::jthread entretien([&](const std::stop_token& arret) {
+            while (!arret.stop_requested()) {
+                Base.Execute("UPDATE diffusion_historique SET id = id + 1000 WHERE id = (SELECT MAX(id) FROM "
+                             "diffusion_historique)");
+                RenumeroterHistorique(Base);
+            }
+        });
+        for (int rang = 0; rang < Nombre; ++rang)
+            Jouer(QString::number(rang), 1s * rang);
+        EXPECT_EQ(Passages().size(), Nombre);
+    }
+    EXPECT_EQ(Base.Entier("SELECT COUNT(*) FROM diffusion_historique WHERE date = ? + id - 1", Midi), Nombre);
+}
+
+TEST_F(PlayHistoryTest, WarnsOnceWhenPlaysCannotBeWritten)
+{
+    int avertissements = 0;
+    QObject::connect(&Historique, &TService::Avertir, [&] { ++avertissements; });
+    Base.Execute("CREATE TRIGGER plein BEFORE INSERT ON diffusion_historique BEGIN SELECT RAISE(FAIL, 'plein'); END");
+    Jouer("A - Un", 0s);
+    Jouer("A - Deux", 1s);
+    EXPECT_THAT(Passages(), ElementsAre());
+    EXPECT_EQ(avertissements, 1);
+}
+
+} // namespace
