@@ -71,7 +71,7 @@ TBilanRapport::TIssue EcrireDeclaration(TSqliteBase& base, const TDemandeRapport
     if (!suivi.Bilan().Erreurs.isEmpty()) return TBilanRapport::TIssue::DonneesManquantes;
 
     if (demande.TypeRapport == rgSCPP)
-        std::erase_if(periode.Diffusions, [](const auto& diffusion) { return diffusion.Titre->EstEmission(); });
+        std::erase_if(periode.Diffusions, [](const auto& diffusion) { return diffusion.Emission; });
     if (periode.Diffusions.empty()) return TBilanRapport::TIssue::RienADeclarer;
 
     const QByteArray archive = Archiver(demande, periode.Diffusions, suivi);

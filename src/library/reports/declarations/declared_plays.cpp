@@ -2,7 +2,8 @@
 
 #include "core/database/database.h"
 
-#include <unordered_map>
+#include <QHash>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -81,23 +82,24 @@ TPeriodeDeclaree LirePeriodeDeclaree(TSqliteBase& base, TDateTime debut, TDateTi
 {
     const std::vector<TPassage> passages = LirePassages(base, debut, fin);
 
-    std::unordered_map<qint64, const TTitreDeclare*> declares;
-    std::vector<qint64> ids;
-    for (const TPassage& passage : passages) {
-        if (declares.try_emplace(passage.Titre).second) ids.push_back(passage.Titre);
-    }
+    QSet<qint64> diffuses;
+    for (const TPassage& passage : passages)
+        diffuses.insert(passage.Titre);
+    std::vector<qint64> ids{diffuses.begin(), diffuses.end()};
     std::ranges::sort(ids);
 
     TPeriodeDeclaree periode;
     periode.Titres = LireTitres(base, ids);
+    QHash<qint64, std::pair<const TTitreDeclare*, bool>> declares;
     for (const TTitreDeclare& titre : periode.Titres) {
-        if (titre.AvecArtiste) declares[titre.ID] = &titre;
+        if (titre.AvecArtiste) declares.emplace(titre.ID, &titre, titre.EstEmission());
     }
 
     periode.Diffusions.reserve(passages.size());
     for (const TPassage& passage : passages) {
-        const TTitreDeclare* titre = declares[passage.Titre];
-        if (titre && passage.Duree >= DureeMinimum) periode.Diffusions.push_back({passage.Date, passage.Duree, titre});
+        const auto [titre, emission] = declares.value(passage.Titre);
+        if (titre && passage.Duree >= DureeMinimum)
+            periode.Diffusions.push_back({passage.Date, passage.Duree, titre, emission});
     }
     return periode;
 }

@@ -40,6 +40,8 @@ struct TDiffusionDeclaree
     TDateTime Date;
     std::chrono::seconds Duree;
     const TTitreDeclare* Titre;
+    /// The same as the title says, at hand: a million plays in no order of title would each wait on memory for it.
+    bool Emission;
 };
 
 /// What a period holds. It is read once, so that what was checked and counted is what gets written.

@@ -9,6 +9,11 @@ TEnregistrementFixe::TEnregistrementFixe(int longueur, TSuiviRapport& suivi, QSt
 {
 }
 
+TEnregistrementFixe::TEnregistrementFixe(QByteArray modele, TSuiviRapport& suivi)
+    : m_octets(std::move(modele)), m_suivi(suivi)
+{
+}
+
 TEnregistrementFixe& TEnregistrementFixe::Ecrire(std::initializer_list<TChampFixe> champs)
 {
     for (const TChampFixe& champ : champs)

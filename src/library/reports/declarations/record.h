@@ -32,6 +32,8 @@ class TEnregistrementFixe
 public:
     /// `nomTitre` is the title that the warnings name.
     TEnregistrementFixe(int longueur, TSuiviRapport& suivi, QString nomTitre = {});
+    /// Starts from a record whose other fields are already written.
+    TEnregistrementFixe(QByteArray modele, TSuiviRapport& suivi);
 
     TEnregistrementFixe& Ecrire(std::initializer_list<TChampFixe> champs);
     const QByteArray& Octets() const { return m_octets; }

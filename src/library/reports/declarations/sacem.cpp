@@ -4,7 +4,7 @@
 #include "library/reports/declarations/remarks.h"
 #include "library/reports/declarations/societies.h"
 
-#include <unordered_map>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -68,7 +68,7 @@ QByteArray EnTete(const TDemandeRapportGlobal& demande, TSuiviRapport& suivi)
 }
 
 /// The part of a detail record that all the plays of a title share.
-TEnregistrementFixe Oeuvre(const TTitreDeclare& titre, TSuiviRapport& suivi)
+QByteArray Oeuvre(const TTitreDeclare& titre, TSuiviRapport& suivi)
 {
     TEnregistrementFixe enregistrement{LongueurEnregistrement, suivi, titre.Titre};
     enregistrement.Ecrire({
@@ -94,7 +94,7 @@ TEnregistrementFixe Oeuvre(const TTitreDeclare& titre, TSuiviRapport& suivi)
         {364, 2, Alpha, u"NU"_s},
         {367, 1, Alpha, titre.InterpretesPresents ? u"O"_s : u"N"_s},
     });
-    return enregistrement;
+    return enregistrement.Octets();
 }
 
 void EcrirePrefixeSACEM(TEnregistrementFixe& enregistrement, const QString& code, int sequence, TDateTime moment)
@@ -131,27 +131,29 @@ void EcrireSACEM(const TDemandeRapportGlobal& demande, const TDiffusionsDeclaree
     suivi.Compter(std::ssize(diffusions));
     sortie(EnTete(demande, suivi) + "\r\n");
 
-    std::unordered_map<qint64, TEnregistrementFixe> oeuvres;
+    QHash<const TTitreDeclare*, QByteArray> oeuvres;
     int sequence = 0;
     bool avecEmission = false;
     for (const TDiffusionDeclaree& diffusion : diffusions) {
         suivi.Avancer();
         const TTitreDeclare& titre = *diffusion.Titre;
-        if (titre.EstEmission() && diffusion.Duree <= DureeEmissionIgnoree) continue;
+        if (diffusion.Emission && diffusion.Duree <= DureeEmissionIgnoree) continue;
 
-        suivi.CommencerTitre(titre.ID);
-        auto oeuvre = oeuvres.find(titre.ID);
-        if (oeuvre == oeuvres.end()) {
-            oeuvre = oeuvres.emplace(titre.ID, Oeuvre(titre, suivi)).first;
-            if (titre.EstEmission() && !EstVideNormalise(ChoisirInterprete(titre).Nom)) avecEmission = true;
+        QByteArray& oeuvre = oeuvres[&titre];
+        if (oeuvre.isEmpty()) {
+            suivi.CommencerTitre(titre.ID);
+            oeuvre = Oeuvre(titre, suivi);
+            if (diffusion.Emission && !EstVideNormalise(ChoisirInterprete(titre).Nom)) avecEmission = true;
         }
-        TEnregistrementFixe detail = oeuvre->second;
+        TEnregistrementFixe detail{oeuvre, suivi};
         EcrirePrefixeSACEM(detail, demande.CodeRadio, ++sequence, diffusion.Date);
         detail.Ecrire({{177, 6, Numerique, Chiffres(diffusion.Duree)}});
         sortie(detail.Octets() + "\r\n");
 
-        if (diffusion.Duree > DureeChansonMaximum && titre.Genre.compare(u"CHT", Qt::CaseInsensitive) == 0)
+        if (diffusion.Duree > DureeChansonMaximum && titre.Genre.compare(u"CHT", Qt::CaseInsensitive) == 0) {
+            suivi.CommencerTitre(titre.ID);
             suivi.Signaler(TGenreSignalement::Avertissement, TexteDureeAnormale(diffusion), true);
+        }
     }
     sortie(Cloture(demande.CodeRadio, sequence, suivi));
 

@@ -25,9 +25,9 @@ struct TGroupe
 std::vector<TGroupe> Regrouper(const TDiffusionsDeclarees& diffusions)
 {
     std::vector<TGroupe> groupes;
-    QHash<std::pair<qint64, qint64>, size_t> rangs;
+    QHash<std::pair<const TTitreDeclare*, qint64>, size_t> rangs;
     for (const TDiffusionDeclaree& diffusion : diffusions) {
-        size_t& rang = rangs[{diffusion.Titre->ID, diffusion.Duree.count()}];
+        size_t& rang = rangs[{diffusion.Titre, diffusion.Duree.count()}];
         if (rang == 0) {
             groupes.push_back({diffusion.Titre, diffusion.Duree.count()});
             rang = groupes.size();
