@@ -2,7 +2,8 @@
 /*
  * Tarvolen - the title on air and the next show.
  *
- * Tarvolen posts here at each change of title. The script keeps three files beside itself, which must be writable:
+ * Tarvolen posts here at each change of title.
+ * The script keeps three files beside itself, which must be writable:
  *
  *   title.txt      the title on air
  *   emission.txt   the next show: start (Unix time, -1 for none), length in minutes, name

@@ -5,6 +5,7 @@
 #include "components/controls/alert_options.h"
 #include "components/controls/list_editor.h"
 #include "components/dialogs/code_viewer.h"
+#include "components/forms/editing.h"
 #include "core/text/text.h"
 
 using namespace Qt::StringLiterals;
@@ -130,10 +131,7 @@ void TPageServeursSuivis::Afficher(int index)
 
 bool TPageServeursSuivis::Valider(int index)
 {
-    if (Rogner(m_adresse->Valeur()).isEmpty()) {
-        AfficherDialogue(Texte(Msg::DonneesVides), TGenreDialogue::Avertissement);
-        return false;
-    }
+    if (!ExigerSaisie(m_adresse->Valeur())) return false;
     m_surveillance.ModifierServeur(index, {.Pseudo = m_pseudo->text(),
                                            .IPPort = m_adresse->Valeur(),
                                            .Login = m_login->text(),

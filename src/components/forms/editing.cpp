@@ -3,6 +3,7 @@
 #include "components/controls/fields.h"
 #include "components/dialogs/message_box.h"
 #include "core/error.h"
+#include "core/text/text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,13 @@ bool TenterEnregistrement(const std::function<void()>& enregistrement)
         SignalerEchecEnregistrement(erreur);
         return false;
     }
+}
+
+bool ExigerSaisie(const QString& texte)
+{
+    if (!VueRognee(texte).isEmpty()) return true;
+    AfficherDialogue(Texte(Msg::DonneesVides), TGenreDialogue::Avertissement);
+    return false;
 }
 
 void AfficherValeur(QLineEdit* afficheur, const QString& valeur)

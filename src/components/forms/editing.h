@@ -9,6 +9,9 @@ class TChampAdresse;
 /// Runs a save that the user asked for. False, after telling the user why, when it throws EErreur.
 bool TenterEnregistrement(const std::function<void()>& enregistrement);
 
+/// False, after telling the user, when a required text is blank.
+bool ExigerSaisie(const QString& texte);
+
 /// Shows a value from its start. The same value again leaves the user's selection alone.
 void AfficherValeur(QLineEdit* afficheur, const QString& valeur);
 

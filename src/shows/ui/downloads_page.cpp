@@ -1,5 +1,6 @@
 #include "shows/ui/downloads_page.h"
 
+#include "components/forms/editing.h"
 #include "core/files/folders.h"
 #include "core/text/text.h"
 #include "platform/paths.h"
@@ -161,10 +162,7 @@ void TPageTelechargements::Afficher(int index)
 bool TPageTelechargements::Valider(int index)
 {
     const TTelechargement tache = Saisie();
-    if (tache.URLBase.isEmpty()) {
-        AfficherDialogue(Texte(Msg::DonneesVides), TGenreDialogue::Avertissement);
-        return false;
-    }
+    if (!ExigerSaisie(tache.URLBase)) return false;
     m_service.Modifier(index, tache);
     return true;
 }

@@ -1,8 +1,9 @@
 #include "titling/ui/filters_page.h"
 
 #include "components/controls/list_editor.h"
+#include "components/forms/editing.h"
 #include "titling/filters/filters.h"
-#include "titling/ui/list_fields.h"
+#include "titling/ui/list_lines.h"
 
 TPageFiltres::TPageFiltres(TServiceFiltres& filtres)
     : TFondPage("PageRetitrage"), m_filtres(filtres), m_remplacer(CreerRadio("TitreRemplacer", Msg::FiltreRemplacer)),

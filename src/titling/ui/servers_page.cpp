@@ -1,8 +1,10 @@
 #include "titling/ui/servers_page.h"
 
 #include "components/controls/list_editor.h"
+#include "components/forms/editing.h"
+#include "core/text/text.h"
 #include "titling/sending/broadcast_servers.h"
-#include "titling/ui/list_fields.h"
+#include "titling/ui/list_lines.h"
 
 using namespace Qt::StringLiterals;
 

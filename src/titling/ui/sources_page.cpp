@@ -5,7 +5,7 @@
 #include "core/text/text.h"
 #include "core/text/url.h"
 #include "titling/sources/sources.h"
-#include "titling/ui/list_fields.h"
+#include "titling/ui/list_lines.h"
 
 #include <QStackedWidget>
 
