@@ -11,7 +11,7 @@ QImage ConstruireImageFond(const QString& fichier, QSize taille)
 {
     QImageReader lecteur(fichier.trimmed());
     lecteur.setDecideFormatFromContent(true);
-    const QImage motif = lecteur.read();
+    const QImage motif = lecteur.fileName().isEmpty() ? QImage() : lecteur.read();
     if (motif.isNull()) return QImage(u":/icons/graph_background.png"_s);
 
     QImage fond = Carreler(motif, taille);

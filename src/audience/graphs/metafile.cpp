@@ -198,7 +198,8 @@ private:
         constexpr int pointille = 2;
         const QPen crayon = painter()->pen();
         if (crayon.style() == Qt::NoPen) return;
-        Ecrire(Emr::CreatePen, Objet, crayon.style() == Qt::SolidLine ? plein : pointille, QPoint(), crayon.color());
+        Ecrire(Emr::CreatePen, Objet, crayon.style() == Qt::SolidLine ? plein : pointille, QPoint(1, 0),
+               crayon.color());
         AvecObjet(SansCrayon, Emr::Polyline, Sommets(points));
     }
 

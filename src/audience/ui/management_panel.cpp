@@ -1,6 +1,7 @@
 #include "audience/ui/management_panel.h"
 
 #include "audience/ui/server_choice.h"
+#include "components/forms/editing.h"
 #include "core/files/files.h"
 #include "core/text/encoding.h"
 
@@ -112,11 +113,7 @@ void TGestionAudience::EnregistrerJournal()
 {
     const QString fichier =
         ChoisirFichierAEnregistrer(this, {Msg::DialogueEnregistrerLog, {{Msg::FichiersLog, u"*.log"_s}}});
-    try {
-        if (!fichier.isEmpty()) EcrireFichier(fichier, VersAnsi(m_journal));
-    } catch (const EFichier& erreur) {
-        SignalerEchecEnregistrement(erreur);
-    }
+    if (!fichier.isEmpty()) TenterEnregistrement([&] { EcrireFichier(fichier, VersAnsi(m_journal)); });
 }
 
 QLayout* TGestionAudience::CreerMaintenance()

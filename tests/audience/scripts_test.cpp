@@ -1,0 +1,115 @@
+#include "audience_fixture.h"
+
+#include "core/network/http.h"
+#include "support/servers/mail.h"
+#include "support/servers/php.h"
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class Scripts : public TEssaiAudience
+{
+protected:
+    TServeurPhp Php;
+
+    QString Televerser(const QString& nom, const QString& cle = Cle)
+    {
+        TFormulaire formulaire;
+        formulaire.AjouterChamp(u"key"_s, cle);
+        formulaire.AjouterFichier(u"archive"_s, nom, "GIF89a", u"application/octet-stream"_s);
+        return TIDHttp().PosterTexte(Php.Url(u"phpuploadgraphe.php"_s), formulaire);
+    }
+
+    void TearDown() override { EXPECT_EQ(Php.Avertissements(), QString()); }
+};
+
+TEST_F(Scripts, EachAlertSendsItsMailWithThePostedTextsEscaped)
+{
+    const QString piege = u"<script>x</script>\"&\r\nBcc: x@example.org"_s;
+    const struct
+    {
+        GenreAlerte Genre;
+        QString Script;
+        QList<TParametresPOST> Champs;
+        QByteArray Sujet;
+        std::string Attendu;
+    } cas[] = {
+        {GenreAlerte::Serveurs,
+         "php_alerte_serveurs.php",
+         {{"pseudo1", piege}, {"adresse1", "a:8000"}, {"pseudo2", "Été"}, {"adresse2", "http://b"}},
+         "Serveurs défectueux",
+         R"(a:8000</a>) - <b>Été</b> (<a href="http://b">)"},
+        {GenreAlerte::Telechargement,
+         "php_alerte_telechargement.php",
+         {{"date", "1778846400"}, {"fichier", "http://c/" + piege}},
+         "Erreur de téléchargement",
+         R"(<a href="http://c/x&quot;)"},
+        {GenreAlerte::Podcast,
+         "php_alerte_podcasting.php",
+         {{"date", "1778846400"}, {"source", piege}, {"destination", "/d.mp3"}},
+         "Erreur de podcasting",
+         "/05/2026"},
+    };
+    TReglagesSurveillance& reglages = Surveillance.Reglages;
+    for (qsizetype envoyes = 0; const auto& essai : cas) {
+        reglages.AdresseAlerte.Definir(Php.Installer(essai.Script, Cle, {{"antenne@example.org", "a@x.org;b@x.org"}}));
+        TFormulaire sansCle;
+        for (const TParametresPOST& champ : essai.Champs)
+            sansCle.AjouterChamp(champ.Variable, champ.Valeur);
+        EXPECT_EQ(TIDHttp().PosterTexte(reglages.AdresseAlerte.Valeur(), sansCle), QString());
+
+        reglages.AlerteParScript.Definir(true);
+        Alertes.GererAlerte(essai.Genre, {reglages.AlerteParFenetre, reglages.AlerteParScript, reglages.AdresseAlerte},
+                            essai.Champs);
+        EXPECT_EQ(reglages.AlerteParScript.Valeur(), essai.Genre == GenreAlerte::Telechargement);
+        ++envoyes;
+        ASSERT_TRUE(Attendre([&] { return Php.Courriers().size() == envoyes; }));
+
+        const QByteArray courrier = Php.Courriers().last();
+        EXPECT_THAT(courrier.toStdString(),
+                    AllOf(HasSubstr("To: a@x.org,b@x.org"), HasSubstr("Tarvolen Bot"), Not(HasSubstr("Bcc:")),
+                          HasSubstr(("Tarvolen - " + essai.Sujet).toBase64().toStdString())));
+        EXPECT_THAT(HtmlDuCourrier(courrier), AllOf(HasSubstr(essai.Attendu), HasSubstr("x&quot;&amp;")));
+    }
+}
+
+TEST_F(Scripts, TheGalleryKeepsOnlyPicturesUnderTheirBaseName)
+{
+    const QString galerie = Php.Installer(u"phpuploadgraphe.php"_s, Cle);
+    for (const char* nom : {"x.php.gif", "x.PHTML.png", "x.php", ".x.gif", "x.csv", "a<b.gif"})
+        EXPECT_EQ(Televerser(nom), QString()) << nom;
+    EXPECT_NE(Televerser(u"intrus.gif"_s, u"autre"_s), u"ok");
+    EXPECT_EQ(Televerser(u"../../R&B 'live'.GIF"_s), u"ok");
+
+    EXPECT_THAT(QDir(Php.Fichier(u"audience"_s)).entryList(QDir::Files | QDir::Hidden),
+                testing::ElementsAre("R&B 'live'.GIF"));
+    EXPECT_THAT(TIDHttp().LireTexte(galerie).toStdString(), HasSubstr("\"audience/R%26B%20%27live%27.GIF?date="));
+}
+
+TEST_F(Scripts, UploadsFollowTheirIntervalRetryAfterTenMinutesAndFinishYesterday)
+{
+    Archives.Reglages.Adresse.Definir(Php.Installer(u"phpuploadgraphe.php"_s, Cle));
+    const QDir galerie(Php.Fichier(u"audience"_s));
+    const auto battre = [&](const char* date) {
+        Archives.Battre(Le(date));
+        EXPECT_TRUE(Attendre([&] { return !Archives.EnvoiEnCours(); }));
+        const QString noms = galerie.entryList(QDir::Files).join(u'|');
+        QDir(galerie).removeRecursively();
+        return noms;
+    };
+    EXPECT_EQ(battre("2026-05-01 23:00:00"), "") << "the tool is off";
+    Surveillance.Reglages.Actif.Definir(true);
+    EXPECT_EQ(battre("2026-05-01 23:00:00"), "Tarvolen 01-05-2026.gif");
+    EXPECT_EQ(battre("2026-05-02 01:00:00"), "");
+    Php.Arreter();
+    EXPECT_EQ(battre("2026-05-02 03:00:00"), "");
+    Php.Relancer();
+    EXPECT_EQ(battre("2026-05-02 03:10:00"), "");
+    EXPECT_EQ(battre("2026-05-02 03:10:01"), "Tarvolen 01-05-2026.gif|Tarvolen 02-05-2026.gif");
+    EXPECT_EQ(battre("2026-05-02 02:30:00"), "Tarvolen 02-05-2026.gif") << "the clock was put back";
+}
+
+} // namespace

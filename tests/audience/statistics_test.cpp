@@ -1,0 +1,139 @@
+#include "audience_fixture.h"
+
+#include "audience/statistics/grid_rows.h"
+#include "audience/statistics/state_journal.h"
+
+#include <QRegularExpression>
+
+using enum OperationAudience;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr TDateTime Midi = std::chrono::local_days{2026y / 5 / 1} + 12h;
+
+class Statistics : public TEssaiAudience
+{
+protected:
+    /// Five polls ten minutes apart, the last one on the next day. Server 9 has been deleted.
+    Statistics()
+    {
+        Ajouter({.Pseudo = u"Paris"_s, .IPPort = u"a:8000"_s});
+        Ajouter({.IPPort = u"b:8000"_s});
+        const int releves[][3] = {
+            {10, Inaccessible, 500}, {13, Illisible, 500}, {Coupe, 20, 500}, {15, 5, Coupe}, {Inaccessible, 3, 500}};
+        for (int rang = 0; rang < 5; ++rang)
+            for (int serveur = 0; serveur < 3; ++serveur)
+                Noter(Midi + (rang < 4 ? rang * 10min : 24h), std::array{1, 2, 9}[serveur], releves[rang][serveur]);
+    }
+};
+
+QStringList Textes(const TLignesAudience& lignes)
+{
+    QStringList textes;
+    for (const TLigneAudience& ligne : lignes) {
+        QStringList cellules;
+        for (const TCelluleAudience& cellule : ligne.Cellules)
+            cellules << cellule.Texte;
+        textes << cellules.join(u'|');
+    }
+    return textes;
+}
+
+TEST_F(Statistics, PeriodFiguresCountTheAnsweredPollsOfExistingServers)
+{
+    const TBilanAudience bilan = CalculerBilanAudience(Base, std::nullopt, Midi + 48h);
+    EXPECT_THAT(Textes(LignesCumul(Surveillance.ListeServeurs(), true, bilan)),
+                ElementsAre("Paris|10|12|15", "b:8000|3|9|20", "Total|3|13|20"));
+    EXPECT_EQ(ResumeBilan(bilan), "Statistiques du 01/05/2026 au 03/05/2026.\nRecord atteint le 01/05/2026 (12:30).");
+
+    const TBilanAudience vide = CalculerBilanAudience(Base, Midi - 2h, Midi - 1h);
+    EXPECT_EQ(vide.Serveurs.at(1), TStatGlobal{});
+    EXPECT_EQ(ResumeBilan(vide), QString());
+
+    for (const int serveur : {1, 2})
+        Noter(Midi - 1h, serveur, 2'000'000'000);
+    EXPECT_EQ(CalculerBilanAudience(Base, Midi - 2h, Midi - 1h).Total.Moyenne, 4'000'000'000);
+}
+
+TEST_F(Statistics, TheJournalTellsEachIncidentFromItsFirstPollToTheNextState)
+{
+    const auto journal = [&](const TSelectionAudience& selection) {
+        return RedigerJournalEtats(Base, selection, Midi + 48h).replace(u"\r\n"_s, u"\n"_s).toStdString();
+    };
+    EXPECT_EQ(journal({.IDServeur = 2, .Debut = Midi, .Fin = FinJour(Midi)}), R"(** Log du 03/05/2026 - 12:00:00 **
+----------------------------------
+
+Journal du serveur :  (b:8000)
+------------------------------
+
+Premier enregistrement : 01/05/2026 - 12:00:00
+
+Etat  : Inaccessible
+Début : 01/05/2026 - 12:00:00
+Fin   : 01/05/2026 - 12:10:00
+Durée : 10' 00"
+
+Etat  : Illisible
+Début : 01/05/2026 - 12:10:00
+Fin   : 01/05/2026 - 12:20:00
+Durée : 10' 00"
+
+Total : 20' 00"
+Dernier enregistrement : 01/05/2026 - 12:30:00
+----------------------------------------------
+)");
+    EXPECT_THAT(journal({}), testing::AllOf(testing::HasSubstr("Serveur : b:8000\nEtat  : Illisible"),
+                                            testing::HasSubstr("Paris\nEtat  : Inaccessible\nDébut : 02/05/2026"),
+                                            testing::HasSubstr("Total : 30' 00\"")));
+    EXPECT_THAT(journal({.Debut = Midi - 2h, .Fin = Midi - 1h}), testing::EndsWith("-\n\nAucun incident\n\n"));
+}
+
+TEST_F(Statistics, EachPurgeTakesOnlyItsOwnRows)
+{
+    const TSelectionAudience parisLePremier{1, u"Paris"_s, DebutJour(Midi), FinJour(Midi)};
+    const std::pair<TMaintenanceAudience, QString> etapes[] = {
+        {{PurgerIncidents, parisLePremier}, "1:4 2:5 9:5"},
+        {{SupprimerObsoletes, parisLePremier}, "1:4 2:5 9:1"},
+        {{SupprimerTout, parisLePremier}, "1:1 2:5 9:1"},
+        {{PurgerIncidents}, "2:3 9:1"},
+        {{SupprimerObsoletes}, "2:3"},
+        {{SupprimerTout}, ""},
+    };
+    for (const auto& [maintenance, reste] : etapes) {
+        EXPECT_TRUE(maintenance.TrouveDesDonnees(Base));
+        maintenance.Executer(Base);
+        EXPECT_FALSE(maintenance.TrouveDesDonnees(Base));
+        EXPECT_EQ(Lignes(u"SELECT serveur_id || ':' || COUNT(*) FROM statistiques GROUP BY serveur_id"_s).join(u' '),
+                  reste);
+    }
+}
+
+TEST_F(Statistics, ALongPurgeMissesNoRowBetweenItsSlices)
+{
+    Base.Execute(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9000) "
+                 "INSERT INTO statistiques SELECT i, 1, 2, 0 FROM n"_s);
+    TMaintenanceAudience{PurgerIncidents}.Executer(Base);
+    EXPECT_THAT(Lignes(u"SELECT etat, COUNT(*) FROM statistiques GROUP BY etat"_s), ElementsAre("3|10"));
+}
+
+TEST(AudienceGrid, TotalsLeaveOutWhatIsUnknownAndColumnsSortOnWhatTheyShow)
+{
+    using enum EtatServeurSuivi;
+    const TServeurs serveurs{
+        {.Pseudo = u"Paris"_s, .Mesure{EnLigne, 100, 30, 128, 120}, .UpTime = 50},
+        {.IPPort = u"z:80"_s, .Mesure{EnLigne, std::nullopt, 10, 64, std::nullopt}, .UpTime = 70},
+        {.Pseudo = u"lyon"_s, .Mesure{Inaccessible}, .UpTime = 99},
+        {.Pseudo = u"Nice"_s, .Actif = false, .Mesure{EnLigne, 9, 9}},
+    };
+    TLignesAudience lignes = LignesActuelles(serveurs, true);
+    TrierLignes(lignes, 0, Qt::AscendingOrder);
+    EXPECT_THAT(Textes(lignes),
+                ElementsAre("lyon|0|?|?|0|0\"|99|Inaccessible", "Nice|||||||Non testé",
+                            "Paris|30|100|30|128|2' 00\"|50|", "z:80|10|?|?|64|?|70|", "Total|40|100|30||2' 00\"||"));
+    TrierLignes(lignes, 6, Qt::DescendingOrder);
+    EXPECT_EQ(Textes(lignes).replaceInStrings(QRegularExpression(uR"(\|.*)"_s), {}).join(u' '),
+              "Total lyon z:80 Paris Nice");
+}
+
+} // namespace
