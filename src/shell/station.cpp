@@ -19,4 +19,9 @@ void TStation::RelierBibliotheque()
 
 void TStation::RelierTitrage() {}
 
-void TStation::RelierPublicites() {}
+void TStation::RelierPublicites()
+{
+    Publicites.Ecrans.Auditeurs = [this] { return Surveillance.Auditeurs(); };
+    QObject::connect(&Emissions, &TServiceEmissions::HeuresSansPubliciteChangees, &Publicites.Plan,
+                     [this](int jours) { Publicites.Plan.ProgrammerCalculPublicites({}, jours); });
+}

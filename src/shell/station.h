@@ -2,6 +2,8 @@
 
 #include "audience/graphs/archives.h"
 #include "audience/statistics/statistics.h"
+#include "advertising/advertising.h"
+#include "audience/monitoring/monitoring.h"
 #include "core/service.h"
 #include "library/cd/analysis_service.h"
 #include "library/history/play_history.h"
@@ -61,6 +63,7 @@ struct TStation
     // Titling: RDS
 
     // Advertising
+    TPublicites Publicites{Contexte};
 
 private:
     void RelierEmissions();

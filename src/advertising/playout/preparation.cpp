@@ -1,0 +1,121 @@
+#include "advertising/playout/preparation.h"
+
+#include "core/audio/audio_folder.h"
+#include "core/database/database.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TPreparation
+{
+public:
+    TPreparation(const TConfigGeneralePublicites& config, QRandomGenerator& hasard, const TContexteFil& fil)
+        : m_config(config), m_hasard(hasard), m_fil(fil)
+    {
+    }
+
+    void Commencer() const
+    {
+        if (m_config.EstPlaylist()) return;
+        for (const QString& fichier : m_config.FichiersNumerotes())
+            EcrireFichierBlanc(fichier);
+        RetirerSpotsEnTrop(m_config);
+    }
+
+    bool Placer(const QString& repertoire, int numero)
+    {
+        if (!m_config.Utilise(repertoire)) return false;
+        const QStringList candidats = Candidats(repertoire);
+        m_fil.ControlerArret();
+        if (candidats.isEmpty()) return false;
+
+        const QString& fichier = candidats[m_hasard.bounded(candidats.size())];
+        if (!m_config.EstPlaylist()) return PlacerFichier(fichier, m_config.Fichier(numero));
+        m_playlist << fichier;
+        return true;
+    }
+
+    bool Terminer() const { return !m_config.EstPlaylist() || EcrirePlaylist(m_config.Destination, m_playlist); }
+
+private:
+    QStringList Candidats(const QString& repertoire) const
+    {
+        QStringList fichiers;
+        if (m_config.EstPlaylist()) {
+            fichiers = ListerFichiersAudio(repertoire, m_fil.Arret());
+            fichiers.removeIf(std::not_fn(AdmisEnPlaylist));
+            return fichiers;
+        }
+        const QString extension = QFileInfo{m_config.Fichier(1)}.suffix();
+        for (const QFileInfo& fichier : QDir{repertoire}.entryInfoList(QDir::Files)) {
+            if (fichier.suffix().compare(extension, Qt::CaseInsensitive) == 0 && fichier.size() > 0)
+                fichiers << fichier.filePath();
+        }
+        return fichiers;
+    }
+
+    const TConfigGeneralePublicites& m_config;
+    QRandomGenerator& m_hasard;
+    const TContexteFil& m_fil;
+    QStringList m_playlist;
+};
+
+} // namespace
+
+std::vector<TSpotEcran> LireSpotsEcran(TSqliteBase& base, TDateTime ecran)
+{
+    auto ligne = base.Prepare(u"SELECT C.id, nom, repertoire_source FROM pub_diffusions "
+                              "JOIN pub_campagnes AS C ON C.id = id_campagne WHERE date = ? ORDER BY rang"_s,
+                              ecran);
+    std::vector<TSpotEcran> spots;
+    while (ligne.Step())
+        spots.push_back({ligne.Column_Int(0), ligne.Column_Str(1), ligne.Column_Str(2)});
+    return spots;
+}
+
+std::vector<TSpotEcran> SpotsDisponibles(std::vector<TSpotEcran> spots, const TConfigGeneralePublicites& config)
+{
+    std::erase_if(spots, [&](const TSpotEcran& spot) {
+        return !config.Utilise(spot.Repertoire) || !QFileInfo{spot.Repertoire}.isDir();
+    });
+    return spots;
+}
+
+std::vector<TSpotEcran> PreparerEcran(const TConfigGeneralePublicites& config, const THabillageEcran& habillage,
+                                      std::vector<TSpotEcran> spots, QRandomGenerator& hasard, const TContexteFil& fil)
+{
+    if (!QFileInfo{config.Repertoire()}.isDir()) return {};
+
+    // Silence comes first: should a source hang, the last break must not play again.
+    TPreparation preparation{config, hasard, fil};
+    preparation.Commencer();
+    spots = SpotsDisponibles(std::move(spots), config);
+
+    std::vector<TSpotEcran> places;
+    preparation.Placer(spots.empty() ? habillage.Jingle : habillage.Intro, NumeroIntro);
+    for (int numero = 1; numero <= std::min<qsizetype>(config.Maximum, std::ssize(spots)); ++numero) {
+        TSpotEcran& spot = spots[numero - 1];
+        spot.Numero = numero;
+        if (preparation.Placer(spot.Repertoire, numero)) places.push_back(spot);
+    }
+    if (!spots.empty()) preparation.Placer(habillage.Final, NumeroFinal);
+    return preparation.Terminer() ? places : std::vector<TSpotEcran>{};
+}
+
+void MarquerEcranDiffuse(TSqliteBase& base, TDateTime ecran, const std::vector<TSpotEcran>& spots,
+                         std::optional<int> auditeurs)
+{
+    if (spots.empty()) return;
+
+    TLot lot{base};
+    // The break's header row, whose campaign is 0, follows its spots.
+    auto marquer = base.Prepare(
+        u"UPDATE pub_diffusions SET auditeurs = ?, transmis = 0 WHERE date = ? AND +id_campagne IN (0, ?)"_s);
+    for (const TSpotEcran& spot : spots)
+        marquer.Executer(auditeurs.value_or(-1), ecran, spot.IDCampagne);
+    lot.Valider();
+}
