@@ -1,6 +1,7 @@
 #include "shell/tabs.h"
 
 #include "audience/ui/audience_page.h"
+#include "advertising/ui/advertising_page.h"
 #include "components/page.h"
 #include "library/ui/reports/reports_page.h"
 #include "shell/station.h"
@@ -77,9 +78,11 @@ QWidget* OngletTelechargements(TStation& station)
     return new TPageTelechargements(station.Telechargements);
 }
 
-QWidget* OngletPublicites(TStation&)
+QWidget* OngletPublicites(TStation& station)
 {
-    return new TFondPage(u"PagePublicites");
+    auto* page = new TPagePublicites(station.Publicites);
+    QObject::connect(page, &TPagePublicites::ParametresDemandes, [page] { AfficherParametres(page); });
+    return page;
 }
 
 QWidget* OngletRDS(TStation&)

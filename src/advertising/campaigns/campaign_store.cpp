@@ -31,7 +31,8 @@ int Ecrire(TSqliteBase& base, const TAnnonceur& a, std::optional<int> id)
 std::vector<TCampagne> LireCampagnes(TSqliteBase& base)
 {
     std::vector<TCampagne> campagnes;
-    for (auto ligne = base.Prepare(u"SELECT %1 FROM pub_campagnes ORDER BY id"_s.arg(ColonnesCampagne)); ligne.Step();) {
+    for (auto ligne = base.Prepare(u"SELECT %1 FROM pub_campagnes ORDER BY id"_s.arg(ColonnesCampagne));
+         ligne.Step();) {
         campagnes.push_back({
             .IDBase = ligne.Column_Int(11),
             .Nom = ligne.Column_Str(0),
@@ -77,9 +78,10 @@ void TMagasinCampagnes::RenommerDiffusions(const TCampagne& campagne)
 
 void TMagasinCampagnes::ReattribuerDiffusions(const TCampagne& campagne)
 {
-    m_base.Execute(u"UPDATE pub_diffusions SET nom_annonceur = IFNULL((SELECT nom FROM pub_annonceurs WHERE id = ?), '') "
-                   "WHERE id_campagne = ? AND auditeurs = -2"_s,
-                   campagne.IDAnnonceur, campagne.IDBase);
+    m_base.Execute(
+        u"UPDATE pub_diffusions SET nom_annonceur = IFNULL((SELECT nom FROM pub_annonceurs WHERE id = ?), '') "
+        "WHERE id_campagne = ? AND auditeurs = -2"_s,
+        campagne.IDAnnonceur, campagne.IDBase);
 }
 
 std::vector<TCampagne> TMagasinCampagnes::Lire()

@@ -51,7 +51,8 @@ void THistoriquePublicites::Supprimer(const TNoeudsPublicites& noeuds, TDateTime
         if (noeud->Etat == TGenreNoeud::Spot)
             spots << noeud->Cle();
         else
-            SupprimerDiffusions(base, date, noeud->Etat == TGenreNoeud::Jour ? std::min(maintenant, FinJour(date)) : date);
+            SupprimerDiffusions(base, date,
+                                noeud->Etat == TGenreNoeud::Jour ? std::min(maintenant, FinJour(date)) : date);
     }
     SupprimerSpots(base, spots);
     lot.Valider();
@@ -60,12 +61,10 @@ void THistoriquePublicites::Supprimer(const TNoeudsPublicites& noeuds, TDateTime
 
 void THistoriquePublicites::Vider()
 {
-    m_filVidage.Enfiler(
-        [&base = m_station.Base, maintenant = Maintenant()](const TContexteFil&) {
-            ViderHistoriquePublicites(base, maintenant);
-        },
-        [this](const TResultat<void>& vidage) {
-            if (!vidage) AvertirEchecEnregistrement(vidage.Erreur);
-            ActualiserHistoriquePublicites();
-        });
+    m_filVidage.Enfiler([&base = m_station.Base, maintenant = Maintenant()](
+                            const TContexteFil&) { ViderHistoriquePublicites(base, maintenant); },
+                        [this](const TResultat<void>& vidage) {
+                            if (!vidage) AvertirEchecEnregistrement(vidage.Erreur);
+                            ActualiserHistoriquePublicites();
+                        });
 }

@@ -65,7 +65,8 @@ private:
         for (TDateTime heure = floor<hours>(debut); heure <= FinJour(debut); heure += 1h) {
             for (const int minute : m_demande.ListeMinutes) {
                 const TDateTime date = heure + minutes{minute};
-                if (date >= debut && date != m_demande.EcranPrepare && !m_interdites[IndexJour(date)][MinuteDuJour(date)])
+                if (date >= debut && date != m_demande.EcranPrepare &&
+                    !m_interdites[IndexJour(date)][MinuteDuJour(date)])
                     ecrans.push_back({date});
             }
         }
@@ -83,7 +84,8 @@ private:
 
         std::vector<TStockDiffusion> stock;
         for (const TCampagne& campagne : m_campagnes) {
-            if (!campagne.EstPlanifiee(debut, FinJour(debut)) || (campagne.Diffusion_Jours & 1 << IndexJour(debut)) == 0)
+            if (!campagne.EstPlanifiee(debut, FinJour(debut)) ||
+                (campagne.Diffusion_Jours & 1 << IndexJour(debut)) == 0)
                 continue;
             const int voulus = campagne.Diffusion_Quantite - acquis.value(campagne.IDBase);
             if (campagne.EstAutopromotion())

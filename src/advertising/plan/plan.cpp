@@ -40,7 +40,8 @@ void TServicePlanPublicites::Charger()
 void TServicePlanPublicites::Demarrer()
 {
     const TReglagesPublicites& reglages = m_configuration.Reglages;
-    connect(&m_configuration, &TConfigurationPublicites::ReglesChangees, this, [this] { ProgrammerCalculPublicites(); });
+    connect(&m_configuration, &TConfigurationPublicites::ReglesChangees, this,
+            [this] { ProgrammerCalculPublicites(); });
     connect(&reglages.MontrerLogos, &TReglage::Change, this, &TServicePlanPublicites::LirePlanningPublicites);
     connect(&reglages.Jours, &TReglage::Change, this, [this] { SuivreHorizon(Maintenant()); });
 
@@ -78,7 +79,8 @@ void TServicePlanPublicites::SuivreHorizon(TDateTime maintenant)
     if (!m_horizon || m_horizon == horizon) return;
 
     const TDateTime ancien = std::exchange(*m_horizon, horizon);
-    if (horizon > ancien) return ProgrammerCalculPublicites({ancien + 1s}, MasqueTousLesJours, DelaiHabituel, maintenant);
+    if (horizon > ancien)
+        return ProgrammerCalculPublicites({ancien + 1s}, MasqueTousLesJours, DelaiHabituel, maintenant);
     Ecrire([horizon](TSqliteBase& base) { RognerPlan(base, TDateTime{}, horizon); }, [this] { SignalerChangement(); });
 }
 
@@ -166,7 +168,8 @@ void TServicePlanPublicites::Supprimer(const QList<TCleSpot>& spots)
 {
     const TReglagesPublicites& reglages = m_configuration.Reglages;
     SupprimerSpotsProgrammes(m_station.Base, spots,
-                             RepartirAutopromos(reglages.Repartition.Valeur(), reglages.Maximum.Valeur()), Maintenant());
+                             RepartirAutopromos(reglages.Repartition.Valeur(), reglages.Maximum.Valeur()),
+                             Maintenant());
     SignalerChangement();
 }
 

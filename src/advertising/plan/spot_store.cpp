@@ -54,8 +54,8 @@ void DeplacerSpot(TSqliteBase& base, TCleSpot spot, int pas)
     const QString programmes = u" WHERE date = ? AND auditeurs = -2 AND rang > 0 AND "_s;
 
     TLot lot{base};
-    const auto rang =
-        base.Entier(u"SELECT rang FROM pub_diffusions"_s + programmes + u"+id_campagne = ?"_s, spot.Ecran, spot.IDCampagne);
+    const auto rang = base.Entier(u"SELECT rang FROM pub_diffusions"_s + programmes + u"+id_campagne = ?"_s, spot.Ecran,
+                                  spot.IDCampagne);
     if (!rang) return;
     const qint64 voisin = *rang + pas;
     const int echanges = base.Execute(u"UPDATE pub_diffusions SET rang = ? - rang"_s + programmes + u"rang IN (?, ?)"_s,

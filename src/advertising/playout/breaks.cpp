@@ -93,15 +93,13 @@ void TServiceEcrans::Preparer(TDateTime ecran)
 void TServiceEcrans::Constater(TDateTime ecran)
 {
     auto spots = m_ecranPrepare == ecran ? m_spotsPlaces : std::vector<TSpotEcran>{};
-    m_filEcriture.Enfiler(
-        [&base = m_station.Base, ecran, spots = std::move(spots), auditeurs = Auditeurs()](const TContexteFil&) {
-            MarquerEcranDiffuse(base, ecran, spots, auditeurs);
-        },
-        [this, ecran](const TResultat<void>& ecriture) {
-            if (m_ecranPrepare == ecran) m_ecranPrepare.reset();
-            if (!ecriture) AvertirEchecEnregistrement(ecriture.Erreur);
-            emit EcranDiffuse();
-        });
+    m_filEcriture.Enfiler([&base = m_station.Base, ecran, spots = std::move(spots), auditeurs = Auditeurs()](
+                              const TContexteFil&) { MarquerEcranDiffuse(base, ecran, spots, auditeurs); },
+                          [this, ecran](const TResultat<void>& ecriture) {
+                              if (m_ecranPrepare == ecran) m_ecranPrepare.reset();
+                              if (!ecriture) AvertirEchecEnregistrement(ecriture.Erreur);
+                              emit EcranDiffuse();
+                          });
 }
 
 void TServiceEcrans::Annoncer(TDateTime minute)

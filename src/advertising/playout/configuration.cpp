@@ -37,10 +37,9 @@ void TConfigurationPublicites::Demarrer()
 {
     m_appliquee = ConfigGeneralePublicites();
     connect(&Reglages.Actif, &TReglage::Change, this, [this] { AppliquerConfigurationPublicites(true); });
-    for (const TReglage* reglage :
-         std::initializer_list<const TReglage*>{&Reglages.Interface, &Reglages.Playlist, &Reglages.NomGenerique,
-                                                &Reglages.RepertoireDestination, &Reglages.Maximum,
-                                                &Reglages.Repartition})
+    for (const TReglage* reglage : std::initializer_list<const TReglage*>{
+             &Reglages.Interface, &Reglages.Playlist, &Reglages.NomGenerique, &Reglages.RepertoireDestination,
+             &Reglages.Maximum, &Reglages.Repartition})
         connect(reglage, &TReglage::Change, this, [this] { AppliquerConfigurationPublicites(false); });
     for (const TReglage* reglage :
          std::initializer_list<const TReglage*>{&Reglages.Minutes, &Reglages.Maximum, &Reglages.Repartition})
@@ -132,7 +131,7 @@ void TConfigurationPublicites::AppliquerConfigurationPublicites(bool vider)
     const TConfigGeneralePublicites ancienne = std::exchange(m_appliquee, ConfigGeneralePublicites());
     if (vider || !ancienne.MemesFichiers(m_appliquee)) emit InterfaceVidee();
     if (!Reglages.Actif.Valeur()) return;
-    m_fil.Enfiler(
-        [ancienne, nouvelle = m_appliquee, vider](const TContexteFil&) { DeplacerInterface(ancienne, nouvelle, vider); },
-        [](const TResultat<void>&) {});
+    m_fil.Enfiler([ancienne, nouvelle = m_appliquee,
+                   vider](const TContexteFil&) { DeplacerInterface(ancienne, nouvelle, vider); },
+                  [](const TResultat<void>&) {});
 }

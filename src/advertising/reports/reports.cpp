@@ -78,10 +78,10 @@ void TRapportsPublicites::LancerStatistiques(TDateTime maintenant)
         .Horizon = m_plan.Horizon(maintenant),
         .Moment = maintenant,
     };
-    m_filStatistiques.Lancer(
-        [&base = m_station.Base, demande](const TContexteFil& fil) { EcrireStatistiquesPublicites(base, demande, fil); },
-        [this](const TResultat<void>& rapport) {
-            if (!rapport) qWarning() << "The advertising statistics failed:" << rapport.Erreur;
-            emit StatistiquesTerminees(bool(rapport));
-        });
+    m_filStatistiques.Lancer([&base = m_station.Base,
+                              demande](const TContexteFil& fil) { EcrireStatistiquesPublicites(base, demande, fil); },
+                             [this](const TResultat<void>& rapport) {
+                                 if (!rapport) qWarning() << "The advertising statistics failed:" << rapport.Erreur;
+                                 emit StatistiquesTerminees(bool(rapport));
+                             });
 }

@@ -13,9 +13,8 @@ using enum TRegroupementPublicites;
 
 namespace {
 
-constexpr std::array<QStringView, 5> TermesClassement{u"date, rang", u"campagne COLLATE NOCASE",
-                                                      u"annonceur COLLATE NOCASE", u"auditeurs DESC",
-                                                      u"diffusions DESC"};
+constexpr std::array<QStringView, 5> TermesClassement{
+    u"date, rang", u"campagne COLLATE NOCASE", u"annonceur COLLATE NOCASE", u"auditeurs DESC", u"diffusions DESC"};
 
 /// The spots of a deleted campaign go by the names that were stored with them.
 const QString Spots = uR"(

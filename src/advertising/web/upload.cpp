@@ -70,7 +70,8 @@ void Marquer(TSqliteBase& base, const QList<qint64>& lignes, TTransmission etat,
 {
     constexpr qsizetype Tranche = 1000;
 
-    auto marquer = base.Prepare(u"UPDATE pub_diffusions SET transmis = ?1 WHERE id = ?2 AND (?1 = -1 OR transmis = -1)"_s);
+    auto marquer =
+        base.Prepare(u"UPDATE pub_diffusions SET transmis = ?1 WHERE id = ?2 AND (?1 = -1 OR transmis = -1)"_s);
     for (qsizetype debut = 0; debut < lignes.size(); debut += Tranche) {
         fil.ControlerArret();
         TLot lot{base};

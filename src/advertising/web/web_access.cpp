@@ -30,15 +30,13 @@ void TAccesWebAnnonceurs::EnvoyerRapportPublicites(TDonneesPubEnvoyees type)
     if (!PeutEnvoyer()) return;
 
     const TDemandeEnvoiPublicites demande{Reglages.URL.ValeurRognee(), Reglages.Cle.Valeur(), type, Maintenant()};
-    m_fil.Lancer(
-        [&base = m_station.Base, demande](const TContexteFil& fil) {
-            return EnvoyerDonneesAnnonceurs(base, demande, fil);
-        },
-        [this](const TResultat<QStringList>& lignes) {
-            if (!lignes) qWarning() << "The advertisers' data was not sent:" << lignes.Erreur;
-            for (const QString& ligne : lignes ? *lignes : QStringList{Texte(Msg::ErreurInconnue) + u'.'})
-                Journal.Ajouter(ligne);
-            emit EtatChange();
-        });
+    m_fil.Lancer([&base = m_station.Base,
+                  demande](const TContexteFil& fil) { return EnvoyerDonneesAnnonceurs(base, demande, fil); },
+                 [this](const TResultat<QStringList>& lignes) {
+                     if (!lignes) qWarning() << "The advertisers' data was not sent:" << lignes.Erreur;
+                     for (const QString& ligne : lignes ? *lignes : QStringList{Texte(Msg::ErreurInconnue) + u'.'})
+                         Journal.Ajouter(ligne);
+                     emit EtatChange();
+                 });
     emit EtatChange();
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QListWidget>
+
+/// Hours or minutes, as two-digit tiles that fill `lignes` rows from left to right.
+class TListeNombres : public QListWidget
+{
+public:
+    TListeNombres(const QString& nom, int lignes);
+
+    void Remplir(const QList<int>& nombres);
+    QList<int> Choisis() const;
+    void Choisir(const QList<int>& nombres);
+};
