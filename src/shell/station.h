@@ -1,9 +1,8 @@
 #pragma once
 
+#include "advertising/advertising.h"
 #include "audience/graphs/archives.h"
 #include "audience/statistics/statistics.h"
-#include "advertising/advertising.h"
-#include "audience/monitoring/monitoring.h"
 #include "core/service.h"
 #include "library/cd/analysis_service.h"
 #include "library/history/play_history.h"

@@ -1,7 +1,7 @@
 #include "shell/tabs.h"
 
-#include "audience/ui/audience_page.h"
 #include "advertising/ui/advertising_page.h"
+#include "audience/ui/audience_page.h"
 #include "components/page.h"
 #include "library/ui/reports/reports_page.h"
 #include "shell/station.h"

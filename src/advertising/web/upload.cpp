@@ -11,7 +11,6 @@
 #include "core/xml/xml.h"
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -111,7 +110,8 @@ QString Poster(const QByteArray& document, const TDemandeEnvoiPublicites& demand
     formulaire.AjouterChamp(u"complete"_s, demande.TypeDonnees == TDonneesPubEnvoyees::tpeAll ? u"1"_s : u"0"_s);
     formulaire.AjouterFichier(u"advertisers"_s, u"advertisers.zip"_s, AjouterAuZip(document, u"advertisers.xml"_s),
                               u"application/zip"_s);
-    return TIDHttp({.DelaiLecture = 5s}, fil.Arret()).PosterTexte(demande.URLEnvoi, formulaire);
+    return TIDHttp({.DelaiLecture = DelaiReponseScriptPublicites}, fil.Arret())
+        .PosterTexte(demande.URLEnvoi, formulaire);
 }
 
 QString TexteRefus(int code, const QString& partie, const QString& url)

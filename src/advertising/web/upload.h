@@ -7,6 +7,8 @@
 
 class TSqliteBase;
 
+inline constexpr std::chrono::seconds DelaiReponseScriptPublicites{5};
+
 enum class TDonneesPubEnvoyees {
     /// What the script has not confirmed yet, and the whole plan.
     tpeNew,

@@ -32,3 +32,11 @@ QStringList TServeurMariaDb::Executer(const QString& sql) const
                                 "--default-character-set=utf8mb4", "--execute=" + sql, Base});
     return QString::fromUtf8(lignes).split(u'\n', Qt::SkipEmptyParts);
 }
+
+QList<std::pair<QByteArray, QByteArray>> TServeurMariaDb::ReglagesScript() const
+{
+    return {{"your_host", Hote().toUtf8()},
+            {"your_user", Login.toUtf8()},
+            {"your_password", Passe.toUtf8()},
+            {"your_database", Base.toUtf8()}};
+}

@@ -14,4 +14,6 @@ public:
 
     /// Runs SQL in that database: one line per row, with tabs between the columns. Throws on an error.
     QStringList Executer(const QString& sql) const;
+    /// The edits that point a web script at that database, for TServeurPhp::Installer.
+    QList<std::pair<QByteArray, QByteArray>> ReglagesScript() const;
 };

@@ -1,0 +1,145 @@
+#include "core/audio/audio_file.h"
+#include "core/database/configuration.h"
+
+#include "advertising_fixture.h"
+
+#include <QDir>
+
+using namespace std::chrono;
+
+namespace {
+
+struct Playout : TPublicitesEssai
+{
+    const TDateTime Heure = DebutJour(Maintenant()) + days{1} + 10h;
+    const QString Sortie = Source("out", "keep.txt");
+    TServiceEcrans& Ecrans = Publicites.Ecrans;
+
+    /// A folder with one file, which holds the folder's name.
+    QString Source(const QString& nom, const QString& fichier = "a.mp3")
+    {
+        Deposer(Dossier.filePath(nom + '/' + fichier), nom.toUtf8());
+        return Dossier.filePath(nom);
+    }
+
+    void Configurer(TTypeInterface type)
+    {
+        EcrireConfiguration(Base, "Publicités Minutes", "00,30");
+        Demarrer();
+        Reglages.Interface.Definir(int(type));
+        Reglages.Playlist.Definir(Sortie + "/pub.pls");
+        Reglages.RepertoireDestination.Definir(Sortie);
+        Reglages.Decrochages.Definir(Source("intro"));
+        Reglages.Raccrochages.Definir(Sortie + "/./");
+        Reglages.Logos.Definir(Source("logo"));
+        Reglages.Actif.Definir(true);
+        Ecrans.Auditeurs = [] { return 15; };
+        Achever();
+    }
+
+    void Achever()
+    {
+        ASSERT_TRUE(Attendre([&] { return !Ecrans.Occupe() && !Publicites.Configuration.FichiersEnMouvement(); }));
+    }
+
+    void Battre(TDateTime date)
+    {
+        Ecrans.Battre(date);
+        Achever();
+    }
+
+    /// "name=content" of each MP3 of the output folder, "-" standing for silence.
+    QString Fichiers() const
+    {
+        QStringList fichiers;
+        for (const QFileInfo& fichier : QDir{Sortie}.entryInfoList({"*.mp3"}, QDir::Files, QDir::Name))
+            fichiers << fichier.baseName() + '=' + (fichier.size() == 2115 ? "-" : ContenuDe(fichier.filePath()));
+        return fichiers.join(' ');
+    }
+};
+
+} // namespace
+
+TEST_F(Playout, FileNamesPlaylistsAndSilence)
+{
+    const std::pair<const char*, const char*> noms[] = {{"pub_?.wav", "pub_7.wav"}, {" ", "pub_7.mp3"},
+                                                        {"jingle", "jingle_7.mp3"}, {"a:b?c?.mp3", "ab7c.mp3"},
+                                                        {"x.y?z", "x_7.yz"},        {"../x", "._7.x"}};
+    for (const auto& [masque, nom] : noms)
+        EXPECT_EQ(NomFichierPublicite(masque, 7), nom);
+
+    ASSERT_TRUE(EcrirePlaylist(Sortie + "/a.M3U", {"/é.mp3", "/b.mp3"}));
+    EXPECT_EQ(ContenuDe(Sortie + "/a.M3U"), "/é.mp3\r\n/b.mp3");
+    EXPECT_FALSE(EcrirePlaylist(Sortie + "/missing/a.m3u", {}));
+
+    ASSERT_TRUE(EcrireFichierBlanc(Sortie + "/blanc.mp3"));
+    EXPECT_EQ(DureeAudio(Sortie + "/blanc.mp3"), 1);
+}
+
+TEST_F(Playout, MinutesKeepTheirDistanceAndAFreshStationUsesAPlaylist)
+{
+    EcrireConfiguration(Base, "Publicités Minutes", "30,00,03,30,99,x");
+    Demarrer();
+    EXPECT_EQ(Reglages.Minutes.Valeur(), "03,30");
+    EXPECT_FALSE(Publicites.Configuration.MinuteCompatible(59));
+    EXPECT_TRUE(Publicites.Configuration.MinuteCompatible(58));
+    EXPECT_TRUE(Publicites.Configuration.ConfigGeneralePublicites().EstPlaylist());
+}
+
+TEST_F(Playout, OnlyTheSpotsThatReachThePlaylistCountAsBroadcast)
+{
+    Ecran(Heure, {Campagne("absent", 0, 0, "/nowhere"), Campagne("ok", 0, 0, Source("ok")),
+                  Campagne("empty", 0, 0, Source("empty", "notes.txt")),
+                  Campagne("forged", 0, 0, Source("forged", "a\nFile9=b.mp3"))});
+    Ecran(Heure + 30min, {2});
+    Configurer(TTypeInterface::Playlist);
+
+    Battre(Heure - 2min);
+    Reglages.Maximum.Definir(6);
+    Achever();
+    EXPECT_EQ(QString(ContenuDe(Sortie + "/pub.pls")).remove(Dossier.path()),
+              "[Playlist]\r\nFile0=/intro/a.mp3\r\nFile1=/ok/a.mp3\r\nNumberOfEntries=2\r\nNextIndex=0");
+    Battre(Heure);
+    Battre(Heure + 30min);
+    EXPECT_EQ(Spots("auditeurs"), "-2 15 -2 -2 -2");
+}
+
+TEST_F(Playout, NumberedFilesFollowTheBreaksAndTheSettings)
+{
+    Ecran(Heure, {Campagne("un", 0, 0, Source("un")), Campagne("wav", 0, 0, Source("wav", "a.wav")),
+                  Campagne("trois", 0, 0, Source("trois", "A.MP3"))});
+    Configurer(TTypeInterface::Repertoire);
+    Ecrans.Auditeurs = [] { return std::nullopt; };
+
+    Battre(Heure - 2min);
+    EXPECT_EQ(Fichiers(), "pub_0=intro pub_1=un pub_2=- pub_3=trois pub_4=- pub_5=- pub_99=-");
+    Reglages.Maximum.Definir(2);
+    Battre(Heure);
+    EXPECT_EQ(Spots("auditeurs"), "-1 -2 -2");
+    Battre(Heure + 28min);
+    EXPECT_EQ(Fichiers(), "pub_0=logo pub_1=- pub_2=- pub_99=-");
+
+    Reglages.NomGenerique.Definir("spot");
+    Achever();
+    EXPECT_EQ(Fichiers(), "spot_0=- spot_1=- spot_2=- spot_99=-");
+    Reglages.Interface.Definir(int(TTypeInterface::Playlist));
+    Achever();
+    EXPECT_EQ(QDir{Sortie}.entryList(QDir::Files), (QStringList{"keep.txt", "pub.pls"}));
+}
+
+TEST_F(Playout, ABreakIsAnnouncedForThreeMinutesOnEitherSide)
+{
+    Ecran(Heure, {Campagne("Soldes", 0, 0, Source("un")), Campagne("absent", 0, 0, "/nowhere")});
+    Configurer(TTypeInterface::Playlist);
+    QString annonce;
+    QObject::connect(&Ecrans, &TServiceEcrans::EcranProche, [&](const std::optional<TAnnonceEcran>& ecran) {
+        annonce = ecran ? ecran->Titre + '|' + ecran->Contenu : "none";
+    });
+    Battre(Heure - 3min);
+    EXPECT_EQ(annonce, "none");
+    Ecrans.MontrerEcrans(true);
+    for (const int ecart : {-3, -4, 3, 4}) {
+        Battre(Heure + minutes{ecart});
+        EXPECT_EQ(annonce, std::abs(ecart) == 3 ? "Ecran publicitaire de 10:00|- Soldes" : "none");
+    }
+}

@@ -1,0 +1,85 @@
+#include "advertising/reports/advertiser_report.h"
+
+#include "advertising_fixture.h"
+#include "support/servers/server.h"
+
+using namespace std::chrono;
+
+namespace {
+
+struct Reports : TPublicitesEssai
+{
+    const TDateTime Midi = Le("2030-01-07 12:00:00");
+    TDemandeStatistiquesPublicites Demande{.Fichier = Dossier.filePath("spots.csv"),
+                                           .Debut = Midi - 12h,
+                                           .Fin = Midi + 12h,
+                                           .Horizon = Midi + 12h,
+                                           .Moment = Midi};
+
+    Reports()
+    {
+        const int garage = Annonceur("Garage");
+        const int soldes = Campagne("=Soldes", garage);
+        const int effacee = Campagne("Pneus", garage);
+        Ecran(Midi - 3h, {soldes, effacee}, 40);
+        Ecran(Midi - 2h, {Campagne("Jeu", 0), soldes}, AuditeursInconnus);
+        Ecran(Midi - 1h, {soldes});
+        Ecran(Midi + 1h, {soldes});
+        Base.Execute("DELETE FROM pub_campagnes WHERE id = ?", effacee);
+    }
+
+    QStringList Csv(TRegroupementPublicites regroupement, TDonneesPeriodes donnees)
+    {
+        Demande.Regroupement = regroupement;
+        Demande.CodeClassement = ClassementsRapportPublicites()[int(regroupement)];
+        Demande.Donnees = donnees;
+        EcrireStatistiquesPublicites(Base, Demande, {});
+        return QString::fromLatin1(ContenuDe(Demande.Fichier)).remove('"').split("\r\n");
+    }
+
+    QString Pdf(const QString& sujet, TDonneesPeriodes donnees)
+    {
+        const QString fichier = qEnvironmentVariable("TARVOLEN_SCREENSHOTS", Dossier.path()) + "/advertiser.pdf";
+        GenererRapportAnnonceur(Base, {.Fichier = fichier, .Sujet = sujet, .DonneesPeriodes = donnees, .Moment = Midi},
+                                {});
+        SortieDe("qpdf", {"--check", fichier});
+        return QString(SortieDe("pdftotext", {"-layout", fichier, "-"})).simplified();
+    }
+};
+
+} // namespace
+
+TEST_F(Reports, StatisticsCountWhatAiredOrIsToCome)
+{
+
+    EXPECT_EQ(Csv(TRegroupementPublicites::Spot, {}), (QStringList{
+                                                          "Date;Heure de diffusion;Campagne;Annonceur;Auditeurs",
+                                                          "1894006800;07/01/2030 - 09:00;'=Soldes;Garage;40",
+                                                          "1894006800;07/01/2030 - 09:00;Pneus;Garage;40",
+                                                          "1894010400;07/01/2030 - 10:00;Jeu;* Autopromotion *;N/C",
+                                                          "1894010400;07/01/2030 - 10:00;'=Soldes;Garage;N/C",
+                                                          "1894021200;07/01/2030 - 13:00;'=Soldes;Garage;N/A",
+                                                      }));
+    EXPECT_EQ(
+        Csv(TRegroupementPublicites::Annonceur, {true, true, false}),
+        (QStringList{"Annonceur;Nombre de diffusions;Auditeurs;(Historique)", "Garage;3;80", "* Autopromotion *;1;N/C",
+                     "", "Annonceur;Nombre de diffusions;;(Programmation)", "Garage;1"}));
+    EXPECT_EQ(Csv(TRegroupementPublicites::Campagne, {false, true, false}),
+              (QStringList{"Titre;Annonceur;Nombre de diffusions;(Programmation)", "'=Soldes;Garage;1"}));
+
+    std::stop_source arret;
+    arret.request_stop();
+    EXPECT_ANY_THROW(EcrireStatistiquesPublicites(Base, Demande, TContexteFil{arret.get_token()}));
+    EXPECT_FALSE(QFile::exists(Demande.Fichier));
+}
+
+TEST_F(Reports, AnAdvertiserIsShownItsOwnSpotsButNoneThatWasMissed)
+{
+    using testing::HasSubstr;
+    EXPECT_THAT(Pdf("* Autopromotion *", {}).toStdString(), HasSubstr("1 Jeu 1 N/C Total 1 N/C"));
+
+    const std::string texte = Pdf("Garage", {true, true, false}).toStdString();
+    EXPECT_THAT(texte, HasSubstr("1 =Soldes 3 40 Total 3 40"));
+    EXPECT_THAT(texte, HasSubstr("09:00 =Soldes 40 10:00 =Soldes N/C Programmation"));
+    EXPECT_THAT(texte, HasSubstr("13:00 =Soldes"));
+}
