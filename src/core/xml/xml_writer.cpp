@@ -1,3 +1,4 @@
+#include "core/xml/escaping.h"
 #include "core/xml/xml.h"
 
 using namespace Qt::StringLiterals;
@@ -12,7 +13,22 @@ bool EstPermis(QStringView texte, qsizetype i)
     return caractere < u' ' ? QStringView(u"\t\n\r").contains(caractere) : caractere.unicode() < 0xFFFE;
 }
 
-QString Echapper(QStringView texte)
+QString BaliseOuvrante(const TGmXmlNode& element)
+{
+    QString balise = u'<' + element.Name();
+    for (const TGmXmlNodeAttribute& attribut : element.Attributes())
+        balise += u' ' + attribut.Name + u"=\""_s + EchapperXml(attribut.Value) + u'"';
+    return balise + u'>';
+}
+
+QString BaliseFermante(const TGmXmlNode& element)
+{
+    return u"</"_s + element.Name() + u'>';
+}
+
+} // namespace
+
+QString EchapperXml(QStringView texte)
 {
     QString resultat;
     resultat.reserve(texte.size());
@@ -29,21 +45,6 @@ QString Echapper(QStringView texte)
     }
     return resultat;
 }
-
-QString BaliseOuvrante(const TGmXmlNode& element)
-{
-    QString balise = u'<' + element.Name();
-    for (const TGmXmlNodeAttribute& attribut : element.Attributes())
-        balise += u' ' + attribut.Name + u"=\""_s + Echapper(attribut.Value) + u'"';
-    return balise + u'>';
-}
-
-QString BaliseFermante(const TGmXmlNode& element)
-{
-    return u"</"_s + element.Name() + u'>';
-}
-
-} // namespace
 
 QByteArray TGmXML::VersOctets() const
 {
@@ -66,7 +67,7 @@ QByteArray TGmXML::VersOctets() const
             ouverts.pop_back();
             if (!ouverts.empty()) ecrireLigne(BaliseFermante(*parent));
         } else if (element->Children().empty()) {
-            ecrireLigne(BaliseOuvrante(*element) + Echapper(element->Value()) + BaliseFermante(*element));
+            ecrireLigne(BaliseOuvrante(*element) + EchapperXml(element->Value()) + BaliseFermante(*element));
         } else {
             ecrireLigne(BaliseOuvrante(*element));
             ouverts.push_back({element});
