@@ -5,8 +5,12 @@
 #include "audience/statistics/statistics.h"
 #include "core/service.h"
 #include "library/cd/analysis_service.h"
+#include "library/exchange/exchange.h"
+#include "library/history/history_browser.h"
 #include "library/history/play_history.h"
+#include "library/history/publication.h"
 #include "library/reports/reports.h"
+#include "library/titles/library.h"
 #include "shows/crossfade/crossfade.h"
 #include "shows/downloads/download_service.h"
 #include "shows/messages/messages.h"
@@ -48,6 +52,10 @@ struct TStation
     TServiceHistorique Historique{Contexte, Emissions};
 
     // Library: titles
+    TServiceBibliotheque Bibliotheque{Contexte, Historique};
+    TServiceEchange Echange{Contexte, Bibliotheque, Historique};
+    TServiceConsultation Consultation{Contexte, Historique, Bibliotheque};
+    TServicePublication Publication{Contexte, Consultation.Reglages.Jours};
     TAnalyseCD AnalyseCD{Contexte, Chevauchements};
 
     // Library: reports

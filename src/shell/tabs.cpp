@@ -3,7 +3,10 @@
 #include "advertising/ui/advertising_page.h"
 #include "audience/ui/audience_page.h"
 #include "components/page.h"
+#include "library/ui/exchange_page.h"
+#include "library/ui/history_page.h"
 #include "library/ui/reports/reports_page.h"
+#include "library/ui/titles/playlist_page.h"
 #include "shell/station.h"
 #include "shows/ui/crossfade_page.h"
 #include "shows/ui/downloads_page.h"
@@ -33,20 +36,28 @@ QWidget* OngletMessages(TStation& station)
     return new TPageMessages(station.Messages);
 }
 
-QWidget* OngletDiffusion([[maybe_unused]] TStation& station)
+QWidget* OngletDiffusion(TStation& station, const TExportBase& exporterBase)
 {
     auto* classeur = new TClasseur(u"ClasseurDiffusion");
     // Playlist
+    auto* playlist =
+        classeur->AjouterPage(new TPagePlaylist(station.Bibliotheque, station.AnalyseCD, exporterBase), Msg::Playlist);
 
     // Intro timing
 
     // Historique
+    auto* historique = classeur->AjouterPage(
+        new TPageHistorique(station.Consultation, station.Publication, station.Historique, exporterBase),
+        Msg::Historique);
+    QObject::connect(historique, &TPageHistorique::PlaylistDemandee, playlist, &TPagePlaylist::AfficherDansPlaylist);
 
     // Rapports
     auto* rapports = classeur->AjouterPage(new TPageRapports(station.Rapports), Msg::OngletRapports);
     QObject::connect(rapports, &TPageRapports::ParametresDemandes, [rapports] { AfficherParametres(rapports); });
+    QObject::connect(playlist, &TPagePlaylist::RapportDemande, rapports, &TPageRapports::MontrerArtiste);
 
     // Import / Export
+    classeur->AjouterPage(new TPageImportExport(station.Echange), Msg::OngletImportExport);
 
     auto* page = new TFondPage(u"PageDiffusion");
     page->Disposer({classeur});
@@ -102,11 +113,11 @@ QWidget* OngletCron(TStation& station)
 
 } // namespace
 
-void CreerOnglets(TClasseur& classeur, TStation& station)
+void CreerOnglets(TClasseur& classeur, TStation& station, const TExportBase& exporterBase)
 {
     classeur.AjouterPage(OngletTitrage(station), Msg::OngletTitrage, u"tab_titling");
     QWidget* messages = classeur.AjouterPage(OngletMessages(station), Msg::OngletMessages, u"tab_messages");
-    classeur.AjouterPage(OngletDiffusion(station), Msg::OngletDiffusion, u"tab_broadcast");
+    classeur.AjouterPage(OngletDiffusion(station, exporterBase), Msg::OngletDiffusion, u"tab_broadcast");
     classeur.AjouterPage(OngletAudience(station), Msg::OngletAudience, u"tab_audience");
     classeur.AjouterPage(OngletEnregistrement(station), Msg::OngletEnregistrement, u"tab_recording");
     classeur.AjouterPage(OngletTelechargements(station), Msg::OngletTelechargements, u"tab_downloads");

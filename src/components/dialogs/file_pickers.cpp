@@ -83,6 +83,13 @@ QString ChoisirFichierAEnregistrer(QWidget* parent, const TDemandeFichier& deman
     return Executer(dialogue, QFileDialog::AnyFile).value(0);
 }
 
+QString ChoisirNomDeFichier(QWidget* parent, const TDemandeFichier& demande, const QString& depart)
+{
+    QFileDialog* dialogue = Preparer(parent, demande, Msg::MenuOuvrir, depart);
+    dialogue->setDefaultSuffix(ExtensionDe(dialogue->nameFilters().value(0)));
+    return Executer(dialogue, QFileDialog::AnyFile).value(0);
+}
+
 QString SelectDirectory(QWidget* parent, const QString& depart)
 {
     auto* dialogue = new QFileDialog(parent, {}, QFileInfo(depart).isDir() ? depart : QString());

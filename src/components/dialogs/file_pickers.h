@@ -24,7 +24,7 @@ struct TDemandeFichier
 /// Every picture format that the program reads.
 TFiltreFichier FiltreImages();
 
-// `depart` is a file or a folder. The first three give an empty result when the user cancels.
+// `depart` is a file or a folder. The files give an empty result when the user cancels.
 
 QString ChoisirFichier(QWidget* parent, const TDemandeFichier& demande, const QString& depart = {});
 QStringList ChoisirFichiers(QWidget* parent, const TDemandeFichier& demande, const QString& depart = {});
@@ -32,6 +32,8 @@ QStringList ChoisirFichiers(QWidget* parent, const TDemandeFichier& demande, con
 /// `rangFiltre`.
 QString ChoisirFichierAEnregistrer(QWidget* parent, const TDemandeFichier& demande, const QString& depart = {},
                                    int* rangFiltre = nullptr);
+/// For a file that may be read or written afterwards: it need not exist, and nothing is asked when it does.
+QString ChoisirNomDeFichier(QWidget* parent, const TDemandeFichier& demande, const QString& depart = {});
 
 /// The chosen folder, or `depart` when the user cancels.
 QString SelectDirectory(QWidget* parent, const QString& depart);

@@ -87,7 +87,8 @@ void TServiceEchange::Importer(const TFichierImport& fichier, bool ecraser)
     m_historique.DefinirImportationEnCours(true);
     Operer(
         [this, &base = m_station.Base, fichier, ecraser](const TContexteFil& fil) {
-            TSuiviPlaylist suivi(fil, [this](const TProgressionPlaylist& progression) { emit Progression(progression); });
+            TSuiviPlaylist suivi(fil,
+                                 [this](const TProgressionPlaylist& progression) { emit Progression(progression); });
             ImporterPlaylist(base, fichier, ecraser, suivi);
         },
         [this](const TResultat<void>& resultat) {

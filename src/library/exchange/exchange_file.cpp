@@ -20,11 +20,12 @@ struct TExtremite
 
 std::optional<TExtremite> LireExtremite(TSqliteBase& base, const TDemandeEchange& demande, const QString& sens)
 {
-    auto ligne = base.Prepare(u"SELECT H.date, T.titre, A.artiste FROM diffusion_historique AS H"
-                              " LEFT JOIN diffusion_playlist_titres AS T ON T.id = H.titre_id"
-                              " LEFT JOIN diffusion_playlist_artistes AS A ON A.id = T.artiste_id"
-                              " WHERE +H.titre_id > 0 AND H.date BETWEEN ? AND ? ORDER BY H.date %1 LIMIT 1"_s.arg(sens),
-                              demande.Debut, demande.Fin);
+    auto ligne =
+        base.Prepare(u"SELECT H.date, T.titre, A.artiste FROM diffusion_historique AS H"
+                     " LEFT JOIN diffusion_playlist_titres AS T ON T.id = H.titre_id"
+                     " LEFT JOIN diffusion_playlist_artistes AS A ON A.id = T.artiste_id"
+                     " WHERE +H.titre_id > 0 AND H.date BETWEEN ? AND ? ORDER BY H.date %1 LIMIT 1"_s.arg(sens),
+                     demande.Debut, demande.Fin);
     if (!ligne.Step()) return std::nullopt;
 
     const TDateTime date = ligne.Column_Date(0);

@@ -16,8 +16,8 @@ std::vector<TLigneHistorique> RetirerLaSuite(TSqliteBase& base, TDateTime debut,
     auto premiere = base.Prepare(u"SELECT id FROM diffusion_historique WHERE +date > ? ORDER BY id LIMIT 1"_s, debut);
     if (!premiere.Step()) return {};
     const qint64 premier = premiere.Column_Int64(0);
-    std::vector<TLigneHistorique> suite = LireLignesHistorique(
-        base.Prepare(u"SELECT date, titre_id, auditeurs FROM diffusion_historique WHERE id >= ? ORDER BY id"_s, premier));
+    std::vector<TLigneHistorique> suite = LireLignesHistorique(base.Prepare(
+        u"SELECT date, titre_id, auditeurs FROM diffusion_historique WHERE id >= ? ORDER BY id"_s, premier));
 
     auto supprimer = base.Prepare(u"DELETE FROM diffusion_historique WHERE id IN"
                                   " (SELECT id FROM diffusion_historique WHERE id >= ? LIMIT ?)"_s);

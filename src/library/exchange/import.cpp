@@ -89,7 +89,8 @@ private:
                 u"SELECT titre_id FROM diffusion_historique WHERE date BETWEEN ? AND ?"_s, periode.Debut, periode.Fin));
         }
         if (m_demande.ModeIE.testFlag(PIE_TitlesDataMarked))
-            m_titresChoisis += LireIds(m_source->Prepare(u"SELECT id FROM diffusion_playlist_titres WHERE traite <> 0"_s));
+            m_titresChoisis +=
+                LireIds(m_source->Prepare(u"SELECT id FROM diffusion_playlist_titres WHERE traite <> 0"_s));
 
         for (auto titres = m_source->Prepare(u"SELECT id, artiste_id FROM diffusion_playlist_titres"_s); titres.Step();)
             if (m_titresChoisis.contains(titres.Column_Int(0))) m_artistesChoisis << titres.Column_Int(1);
@@ -120,7 +121,8 @@ private:
     {
         m_suivi.Commencer(m_fichier.NbTitres, Msg::ImportationTitres);
         auto decrire = m_base.Prepare(
-            u"UPDATE diffusion_playlist_titres SET intro_timing = ?, duree = ?, auteur = ?, compositeur = ?, marque = ?,"
+            u"UPDATE diffusion_playlist_titres SET intro_timing = ?, duree = ?, auteur = ?, compositeur = ?, marque = "
+            u"?,"
             " interpretes_presents = ?, genre = ?, support = ?, isrc = ?, reference_commerciale = ?, code_barre = ?,"
             " rondelle = ?, piste = ?, traite = ? WHERE id = ?"_s);
         TMagasinTitres(*m_source).Parcourir([&](const TLigneTitre& titre) {

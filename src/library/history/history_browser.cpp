@@ -89,9 +89,10 @@ void TServiceConsultation::ViderHistorique()
 
 void TServiceConsultation::Ecrire(std::function<void(TSqliteBase&)> ecriture)
 {
-    m_filEcriture.Enfiler([&base = m_station.Base, ecriture = std::move(ecriture)](const TContexteFil&) { ecriture(base); },
-                          [this](const TResultat<void>& resultat) {
-                              Programmer();
-                              if (!resultat) AvertirEchecEnregistrement(resultat.Erreur);
-                          });
+    m_filEcriture.Enfiler(
+        [&base = m_station.Base, ecriture = std::move(ecriture)](const TContexteFil&) { ecriture(base); },
+        [this](const TResultat<void>& resultat) {
+            Programmer();
+            if (!resultat) AvertirEchecEnregistrement(resultat.Erreur);
+        });
 }

@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString ModelePage = uR"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">
+const QString ModelePage =
+    uR"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">
 <html xmlns="http://www.w3.org/1999/xhtml" xml:lang="fr" lang="fr">
   <head>
     <meta http-equiv="Content-Type" content="text/html; charset=UTF-8" />
@@ -31,7 +32,8 @@ const QString ModelePage = uR"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Tran
 </html>
 )"_s;
 
-const QString ModeleEntete = uR"(          <td align="center"%1><div style="width: 250px;"><font size="4">%2</font></div></td>
+const QString ModeleEntete =
+    uR"(          <td align="center"%1><div style="width: 250px;"><font size="4">%2</font></div></td>
 )"_s;
 
 const QString ModeleLigne =

@@ -16,7 +16,9 @@ TTableHistorique::TTableHistorique()
 
 QString TTableHistorique::TitreDe(int colonne)
 {
-    return Texte(colonne == ColonneArtiste ? Msg::Artiste : colonne == ColonneTitre ? Msg::Titre : Msg::HeureDeDiffusion);
+    return Texte(colonne == ColonneArtiste ? Msg::Artiste
+                 : colonne == ColonneTitre ? Msg::Titre
+                                           : Msg::HeureDeDiffusion);
 }
 
 int TTableHistorique::rowCount(const QModelIndex& parent) const

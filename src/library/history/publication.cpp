@@ -118,14 +118,14 @@ void TServicePublication::Publier(TDateTime maintenant)
     m_horlogePlaylist.stop();
 
     const TIdentiteRadio& radio = m_station.Radio;
-    const TDemandePublication demande{
-        .Fichier = Fichier(),
-        .URL = URL(),
-        .Cle = radio.CleScripts.ValeurRognee(),
-        .Radio = {radio.Nom.ValeurRognee(), radio.URL.ValeurRognee(), radio.Responsable.ValeurRognee(),
-                  radio.Mail.ValeurRognee(), radio.Telephone.ValeurRognee()},
-        .NbJours = m_jours.Valeur(),
-        .Maintenant = maintenant};
+    const TDemandePublication demande{.Fichier = Fichier(),
+                                      .URL = URL(),
+                                      .Cle = radio.CleScripts.ValeurRognee(),
+                                      .Radio = {radio.Nom.ValeurRognee(), radio.URL.ValeurRognee(),
+                                                radio.Responsable.ValeurRognee(), radio.Mail.ValeurRognee(),
+                                                radio.Telephone.ValeurRognee()},
+                                      .NbJours = m_jours.Valeur(),
+                                      .Maintenant = maintenant};
     m_fil.Lancer([&base = m_station.Base, demande](const TContexteFil& fil) { PublierHistorique(base, demande, fil); },
                  [this](const TResultat<void>& resultat) {
                      if (!resultat) qWarning("%s", qUtf8Printable(resultat.Erreur));

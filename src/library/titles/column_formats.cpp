@@ -61,7 +61,8 @@ std::optional<TMaskInfos> MasqueColonne(TTypeColumn colonne)
 
 const TGenre* TrouverCode(const QList<TGenre>& liste, const QString& code)
 {
-    const auto trouve = std::ranges::find_if(liste, [&](const TGenre& choix) { return EgalSansCasse(choix.Code, code); });
+    const auto trouve =
+        std::ranges::find_if(liste, [&](const TGenre& choix) { return EgalSansCasse(choix.Code, code); });
     return trouve == liste.end() ? nullptr : &*trouve;
 }
 

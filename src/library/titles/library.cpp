@@ -183,7 +183,8 @@ void TServiceBibliotheque::Operer(std::function<void(TSuiviPlaylist&)> operation
     MettreAJourGrillePlaylist(tMAJ_Debut);
     m_filMaintenance.Lancer(
         [this, operation = std::move(operation)](const TContexteFil& fil) {
-            TSuiviPlaylist suivi(fil, [this](const TProgressionPlaylist& progression) { emit Progression(progression); });
+            TSuiviPlaylist suivi(fil,
+                                 [this](const TProgressionPlaylist& progression) { emit Progression(progression); });
             operation(suivi);
         },
         [this, idTitre](const TResultat<void>& resultat) {

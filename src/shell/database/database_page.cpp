@@ -1,5 +1,6 @@
 #include "shell/database/database_page.h"
 
+#include "components/dialogs/backup_question.h"
 #include "components/page.h"
 #include "core/files/files.h"
 #include "core/time/dates.h"
@@ -20,8 +21,8 @@ TDemandeFichier DemandeBase(Msg titre)
 
 bool AccepterRelance()
 {
-    return AfficherDialogue(Texte(Msg::ApplicationRelancee), TGenreDialogue::Avertissement, TBoutonsDialogue::OKAnnuler) ==
-           TReponseDialogue::OK;
+    return AfficherDialogue(Texte(Msg::ApplicationRelancee), TGenreDialogue::Avertissement,
+                            TBoutonsDialogue::OKAnnuler) == TReponseDialogue::OK;
 }
 
 } // namespace
@@ -38,7 +39,8 @@ QWidget* TPageBaseDeDonnees::CreerMaintenance()
     auto* compacter = CreerBouton(u"Options_Compacter", Msg::Compacter, u"refresh", [this] {
         if (m_peutInterrompre() && AccepterRelance()) emit CompactageDemande();
     });
-    auto* vider = CreerBouton(u"Options_Vider", Msg::Vider, u"clear", [this] { Remplacer([] { return TInstallation::BaseVide; }); });
+    auto* vider = CreerBouton(u"Options_Vider", Msg::Vider, u"clear",
+                              [this] { Remplacer([] { return TInstallation::BaseVide; }); });
 
     auto* lignes = new QGridLayout;
     lignes->addWidget(compacter, 0, 0);
@@ -53,24 +55,31 @@ QWidget* TPageBaseDeDonnees::CreerArchivage()
 {
     TReglagesArchivage& reglages = m_sauvegardes.Reglages;
     auto* archiver = Lier(CreerCase(u"Options_Option4", Msg::ArchivageHebdomadaire), reglages.Actif);
-    SuivreReglages(this, {&reglages.Repertoire}, [this, archiver] { archiver->setEnabled(m_sauvegardes.RepertoireExiste()); });
+    SuivreReglages(this, {&reglages.Repertoire},
+                   [this, archiver] { archiver->setEnabled(m_sauvegardes.RepertoireExiste()); });
 
-    auto* importer = CreerBouton(u"Options_Importer", Msg::Importer, u"import", [this] { Remplacer([this] { return ChoisirBase(); }); });
+    auto* importer = CreerBouton(u"Options_Importer", Msg::Importer, u"import",
+                                 [this] { Remplacer([this] { return ChoisirBase(); }); });
     auto* exporter = CreerBouton(u"Options_Exporter", Msg::Exporter, u"export", [this] { ExporterBase(); });
     auto* repertoire = Lier(new TChampDossier(u"Options_Option4Repertoire"), reglages.Repertoire);
-    return CreerGroupe(u"GroupeArchivage2", Msg::Archivage,
-                       {EnLigne({importer, exporter}), archiver, EnRetrait(EnFormulaire({{Msg::Repertoire, repertoire}}))});
+    return CreerGroupe(
+        u"GroupeArchivage2", Msg::Archivage,
+        {EnLigne({importer, exporter}), archiver, EnRetrait(EnFormulaire({{Msg::Repertoire, repertoire}}))});
 }
 
 QWidget* TPageBaseDeDonnees::CreerInstantanes()
 {
     m_instantanes = CreerListe(u"Instantane_Liste");
-    new QShortcut(QKeySequence(Qt::Key_F5), m_instantanes, this, [this] { AfficherInstantanes(); }, Qt::WidgetShortcut);
-    auto* ajouter = CreerBouton(u"Instantane_Nouveau", Msg::AjouterElement, u"snapshot", [this] { AjouterInstantane(); });
+    new QShortcut(
+        QKeySequence(Qt::Key_F5), m_instantanes, this, [this] { AfficherInstantanes(); }, Qt::WidgetShortcut);
+    auto* ajouter =
+        CreerBouton(u"Instantane_Nouveau", Msg::AjouterElement, u"snapshot", [this] { AjouterInstantane(); });
     m_restaurer = CreerBouton(u"Instantane_Restaurer", Msg::Restaurer, u"restore", [this] { RestaurerInstantane(); });
     m_supprimer = CreerBouton(u"Instantane_Supprimer", Msg::Supprimer, u"delete", [this] { SupprimerInstantane(); });
 
-    const auto explication = [] { return Texte(Msg::InfoInstantanes).replace(u'%', QString::number(MaximumInstantanes)); };
+    const auto explication = [] {
+        return Texte(Msg::InfoInstantanes).replace(u'%', QString::number(MaximumInstantanes));
+    };
     return CreerGroupe(u"GroupeInstantanes", Msg::Instantanes,
                        {CreerNote(u"Instantane_Label", explication),
                         EnLigne({ajouter, Etirer(m_instantanes), m_restaurer, m_supprimer})});
@@ -78,8 +87,8 @@ QWidget* TPageBaseDeDonnees::CreerInstantanes()
 
 void TPageBaseDeDonnees::ExporterBase(const std::function<void()>& suite)
 {
-    const QString fichier =
-        ChoisirFichierAEnregistrer(this, DemandeBase(Msg::DialogueExporterBase), m_sauvegardes.Reglages.Repertoire.Valeur());
+    const QString fichier = ChoisirFichierAEnregistrer(this, DemandeBase(Msg::DialogueExporterBase),
+                                                       m_sauvegardes.Reglages.Repertoire.Valeur());
     if (fichier.isEmpty()) return;
 
     DefinirOccupee(true);
@@ -97,12 +106,10 @@ void TPageBaseDeDonnees::Remplacer(const std::function<QString()>& choisirSource
 
     const auto suite = [this, choisirSource] {
         const QString source = choisirSource();
-        if (!source.isEmpty() && !m_sauvegardes.EstLaBase(source) && AccepterRelance()) emit RemplacementDemande(source);
+        if (!source.isEmpty() && !m_sauvegardes.EstLaBase(source) && AccepterRelance())
+            emit RemplacementDemande(source);
     };
-    const TReponseDialogue copie = AfficherDialogue(Texte(Msg::QuestionSauvegardePrealable), TGenreDialogue::Avertissement,
-                                                    TBoutonsDialogue::OuiNonAnnuler);
-    if (copie == TReponseDialogue::Oui) ExporterBase(suite);
-    if (copie == TReponseDialogue::Non) suite();
+    ProposerSauvegarde([this](const std::function<void()>& apres) { ExporterBase(apres); }, suite);
 }
 
 QString TPageBaseDeDonnees::ChoisirBase()
@@ -114,7 +121,8 @@ void TPageBaseDeDonnees::AfficherInstantanes()
 {
     m_instantanes->clear();
     for (const auto& [fichier, date] : m_sauvegardes.Instantanes())
-        m_instantanes->addItem(u"%1. %2"_s.arg(m_instantanes->count() + 1).arg(FormaterDate(date, {.Heure = u"- hh:mm:ss"_s, .AvecJour = true})),
+        m_instantanes->addItem(u"%1. %2"_s.arg(m_instantanes->count() + 1)
+                                   .arg(FormaterDate(date, {.Heure = u"- hh:mm:ss"_s, .AvecJour = true})),
                                fichier);
     m_restaurer->setEnabled(m_instantanes->count() > 0);
     m_supprimer->setEnabled(m_instantanes->count() > 0);

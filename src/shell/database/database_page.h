@@ -15,6 +15,9 @@ public:
     /// `peutInterrompre` asks the user about the long operations that a restart would cut short.
     TPageBaseDeDonnees(TServiceSauvegardes& sauvegardes, std::function<bool()> peutInterrompre);
 
+    /// Asks for a file and copies the database there; `suite` follows a success.
+    void ExporterBase(const std::function<void()>& suite = {});
+
 signals:
     void CompactageDemande();
     /// `source` is a database file, or TInstallation::BaseVide.
@@ -25,7 +28,6 @@ private:
     QWidget* CreerArchivage();
     QWidget* CreerInstantanes();
 
-    void ExporterBase(const std::function<void()>& suite = {});
     /// Asks the safety questions, makes the copy that the user may want, then asks `choisirSource`.
     void Remplacer(const std::function<QString()>& choisirSource);
     QString ChoisirBase();

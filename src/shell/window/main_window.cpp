@@ -57,7 +57,8 @@ TFicheTarvolen::TFicheTarvolen(TServicesProgramme& services, TInstallation& inst
     cadre->setSpacing(0);
     setLayout(cadre);
 
-    CreerOnglets(*m_classeur, services.Station);
+    CreerOnglets(*m_classeur, services.Station,
+                 [this](const std::function<void()>& suite) { findChild<TPageBaseDeDonnees*>()->ExporterBase(suite); });
     CreerPagesDuProgramme();
     MemoriserOnglets(*m_classeur, services.Options);
     CreerMenuOnglets();

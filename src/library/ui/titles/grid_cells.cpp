@@ -1,0 +1,159 @@
+#include "library/ui/titles/grid_cells.h"
+
+#include "components/controls/cell_editors.h"
+#include "components/look/look.h"
+#include "library/ui/row_grid.h"
+
+#include <QCollator>
+
+using enum TTypeColumn;
+
+namespace {
+
+constexpr QColor FondCellule{255, 255, 225};
+constexpr QColor EncreCellule{0, 0, 255};
+constexpr int LongueurTexte = 255;
+
+TTypeColumn ColonneDe(const QModelIndex& cellule)
+{
+    return static_cast<TTypeColumn>(cellule.column());
+}
+
+QString TexteDe(const QWidget* editeur)
+{
+    if (const auto* liste = qobject_cast<const QComboBox*>(editeur)) return liste->currentText();
+    // With a mask, only the displayed text has its blanks.
+    return static_cast<const QLineEdit*>(editeur)->displayText();
+}
+
+QLineEdit* CreerSaisieCellule(TTypeColumn colonne, QWidget* parent)
+{
+    if (const std::optional<TMaskInfos> masque = MasqueColonne(colonne))
+        return new TAlignMaskEdit(masque->Mask, parent);
+    const bool nombre = EstParmi(colonne, {tcIntro_Timing, tcRondelle, tcPiste});
+    QLineEdit* saisie = nombre ? new TEditNombre(colonne == tcIntro_Timing, parent) : new QLineEdit(parent);
+    saisie->setAlignment(Qt::AlignCenter);
+    saisie->setMaxLength(LongueurTexte);
+    return saisie;
+}
+
+} // namespace
+
+bool SePropage(TTypeColumn colonne)
+{
+    return !ColonnePlaylist(colonne).EstDeLArtiste() && !EstParmi(colonne, {tcIntro_Timing, tcDuree, tcISRC});
+}
+
+QRect ZoneCaseACocher(const QRect& cellule)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {16, 16}, cellule);
+}
+
+TCellulesPlaylist::TCellulesPlaylist(const TTablePlaylist& table, TGrilleDeLignes& grille)
+    : QStyledItemDelegate(&grille), m_table(table), m_grille(grille)
+{
+    connect(this, &TCellulesPlaylist::ChoixFait, this, [this](QWidget* liste) {
+        emit commitData(liste);
+        emit closeEditor(liste);
+    });
+}
+
+QColor TCellulesPlaylist::Fond(const QStyleOptionViewItem& option, const QModelIndex& cellule) const
+{
+    if (!option.state.testFlag(QStyle::State_Selected)) return FondCellule;
+    const QModelIndex courante = m_grille.currentIndex();
+    if (cellule.column() != courante.column()) return JauneSelection(35);
+    // The value that the menu would copy stands out from the cells that would get it.
+    return JauneSelection(cellule != courante && SePropage(ColonneDe(cellule)) ? 65 : 100);
+}
+
+QColor TCellulesPlaylist::Encre(const QStyleOptionViewItem& option, const QModelIndex& cellule) const
+{
+    if (!option.state.testFlag(QStyle::State_Enabled)) return TNuancier::EncreInactive;
+    const TTypeColumn colonne = ColonneDe(cellule);
+    const bool repetee = cellule.row() > 0 &&
+                         EstParmi(colonne, {tcArtiste_Artiste, tcTitre, tcArtiste_Nom, tcArtiste_Prenom, tcAuteur,
+                                            tcCompositeur, tcMarque, tcReference_Commerciale, tcRondelle}) &&
+                         m_table.Cellule(cellule.row(), colonne) == m_table.Cellule(cellule.row() - 1, colonne);
+    return repetee ? MelangerCouleurs(EncreCellule, Qt::white, 50) : EncreCellule;
+}
+
+void TCellulesPlaylist::paint(QPainter* peintre, const QStyleOptionViewItem& option, const QModelIndex& cellule) const
+{
+    peintre->save();
+    peintre->fillRect(option.rect, Fond(option, cellule));
+    if (EstCaseACocher(ColonneDe(cellule))) {
+        QStyleOptionButton coche;
+        coche.rect = ZoneCaseACocher(option.rect);
+        coche.palette = option.palette;
+        coche.state = option.state & QStyle::State_Enabled;
+        coche.state |= cellule.data(Qt::CheckStateRole) == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        m_grille.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &coche, peintre, &m_grille);
+    } else {
+        const QRect place = option.rect.adjusted(4, 0, -4, 0);
+        peintre->setPen(Encre(option, cellule));
+        peintre->drawText(place, Qt::AlignCenter | Qt::TextSingleLine,
+                          option.fontMetrics.elidedText(cellule.data().toString(), Qt::ElideRight, place.width()));
+    }
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+        peintre->setPen(Nuancier().Accent);
+        peintre->setBrush(Qt::NoBrush);
+        peintre->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+    peintre->restore();
+}
+
+QWidget* TCellulesPlaylist::CreerChoix(TTypeColumn colonne, QWidget* parent) const
+{
+    QStringList libelles;
+    for (const TGenre& choix : m_table.Format().Choix(colonne))
+        libelles << choix.Libelle;
+    std::sort(libelles.begin(), libelles.end(), QCollator());
+
+    auto* liste = new TAlignComboBox(Qt::AlignLeft, parent);
+    liste->addItems(libelles);
+    connect(liste, &QComboBox::activated, this, [this, liste] {
+        // A choice counts even when it is the label on show, which may stand for an unknown code.
+        m_texteInitial.reset();
+        emit ChoixFait(liste);
+    });
+    QTimer::singleShot(0, liste, &QComboBox::showPopup);
+    return liste;
+}
+
+QWidget* TCellulesPlaylist::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& cellule) const
+{
+    const TTypeColumn colonne = ColonneDe(cellule);
+    QWidget* editeur =
+        EstParmi(colonne, {tcGenre, tcSupport}) ? CreerChoix(colonne, parent) : CreerSaisieCellule(colonne, parent);
+    editeur->setObjectName(u"GrillePlaylistEditeur");
+    QPalette couleurs = editeur->palette();
+    couleurs.setColor(QPalette::Base, JauneSelection());
+    couleurs.setColor(QPalette::Text, EncreCellule);
+    if (qobject_cast<QLineEdit*>(editeur)) editeur->setPalette(couleurs);
+    MettreEnValeur(editeur);
+    return editeur;
+}
+
+void TCellulesPlaylist::setEditorData(QWidget* editeur, const QModelIndex& cellule) const
+{
+    const QString texte = cellule.data().toString();
+    if (auto* liste = qobject_cast<QComboBox*>(editeur))
+        liste->setCurrentIndex(std::max(liste->findText(texte), 0));
+    else
+        static_cast<QLineEdit*>(editeur)->setText(texte);
+    m_texteInitial = TexteDe(editeur);
+}
+
+void TCellulesPlaylist::setModelData(QWidget* editeur, QAbstractItemModel*, const QModelIndex& cellule) const
+{
+    const QString texte = TexteDe(editeur);
+    if (std::exchange(m_texteInitial, texte) != texte)
+        emit Saisi(m_table.Ligne(cellule.row()).ID, ColonneDe(cellule), texte);
+}
+
+void TCellulesPlaylist::updateEditorGeometry(QWidget* editeur, const QStyleOptionViewItem& option,
+                                             const QModelIndex&) const
+{
+    editeur->setGeometry(option.rect.adjusted(-1, -1, 1, 1));
+}
