@@ -1,0 +1,127 @@
+#include "titling/countdown/countdown.h"
+
+#include "core/database/database.h"
+#include "shows/schedule/shows.h"
+#include "titling/filters/filters.h"
+#include "titling/sources/source_reading.h"
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using enum TTypeInfosTitre;
+
+QString FormaterCompteur(std::chrono::milliseconds duree)
+{
+    if (duree < 0ms) return u"??.?"_s;
+    return u"%1.%2"_s.arg(duree / 1s, 2, 10, QChar(u'0')).arg(duree % 1s / 100ms);
+}
+
+TServiceCompteur::TServiceCompteur(TContexteStation& station, const TServiceEmissions& emissions, const TServiceFiltres& filtres)
+    : TService(station), m_emissions(emissions), m_filtres(filtres)
+{
+    for (const TTypeInfosTitre type : {itOnAir, itNext})
+        connect(&Suivi(type).Notification, &TATFileNotification::Change, this, [this, type] { LireTitre(type, MaintenantPrecis()); });
+}
+
+void TServiceCompteur::Charger()
+{
+    Reglages.Charger(m_station.Base);
+}
+
+void TServiceCompteur::Demarrer()
+{
+    connect(&Reglages.ProchainTitre, &TReglage::Change, this, &TServiceCompteur::SuivreFichierProchain);
+    connect(&Reglages.FichierProchain, &TReglage::Change, this, &TServiceCompteur::SuivreFichierProchain);
+    SuivreFichierProchain();
+}
+
+void TServiceCompteur::Battre(TDateTime)
+{
+    // The warnings run out, and shows come and go, with the time alone.
+    if (Reglages.Visible.Valeur()) emit Change();
+}
+
+void TServiceCompteur::Enregistrer()
+{
+    Reglages.Enregistrer(m_station.Base);
+}
+
+void TServiceCompteur::SuivreFichierEnCours(const QString& fichier)
+{
+    Suivi(itOnAir).Notification.Surveiller(fichier);
+    // That title began at some unknown time, so its intro is taken to be over.
+    LireTitre(itOnAir, {});
+}
+
+void TServiceCompteur::SuivreFichierProchain()
+{
+    Suivi(itNext).Notification.Surveiller(Reglages.ProchainTitre.Valeur() ? Reglages.FichierProchain.Valeur() : QString());
+    LireTitre(itNext, {});
+}
+
+void TServiceCompteur::LireTitre(TTypeInfosTitre type, TDateTimePrecis heure)
+{
+    const TTitreSource source{.Lien = Suivi(type).Notification.Fichier()};
+    Suivi(type).Lecture.Lancer([source](const TContexteFil&) { return LireSource(source); },
+                               [this, type, heure](const TResultat<QString>& lu) {
+                                   LancerInfosTitre(type, heure, m_filtres.Appliquer(lu.Valeur.value_or(QString())));
+                               });
+}
+
+void TServiceCompteur::LancerInfosTitre(TTypeInfosTitre type, TDateTimePrecis heure, const QString& titre)
+{
+    const auto chercher = [&base = m_station.Base, type, decoupe = DecouperTitre(titre)](const TContexteFil& fil) {
+        return decoupe.Titre.isEmpty() ? TInfosTitre{} : ChercherInfosTitre(*base.OuvrirLecture(fil.Arret()), type, decoupe);
+    };
+    Suivi(type).Recherche.Lancer(chercher, [this, type, heure](const TResultat<TInfosTitre>& infos) {
+        Suivi(type).Infos = infos.Valeur.value_or(TInfosTitre{});
+        Suivi(type).Infos.Heure = heure;
+        emit Change();
+    });
+}
+
+void TServiceCompteur::SuivreEmission(bool emissionEnCours)
+{
+    if (Reglages.AvecEmissions.Valeur()) Reglages.Visible.Definir(emissionEnCours);
+}
+
+void TServiceCompteur::ModifierIntro(int idTitre, double secondes)
+{
+    for (TSuivi& suivi : m_suivis)
+        if (suivi.Infos.Titre_ID == idTitre) suivi.Infos.Intro_Timing = DureeIntro(secondes);
+    emit Change();
+}
+
+void TServiceCompteur::AnnoncerEcran(const QString& titre, const QString& contenu)
+{
+    m_ecran = {titre, contenu};
+    emit Change();
+}
+
+void TServiceCompteur::MontrerEnregistrement(bool allume)
+{
+    m_enregistrement = allume;
+    emit Change();
+}
+
+std::chrono::milliseconds TServiceCompteur::Temps(TTypeInfosTitre type, TDateTimePrecis maintenant) const
+{
+    const TInfosTitre& infos = Infos(type);
+    if (type == itNext) return infos.Intro_Timing;
+    return std::max(infos.Intro_Timing - std::chrono::abs(maintenant - infos.Heure), 0ms);
+}
+
+quint32 TServiceCompteur::CouleurFond(TTypeInfosTitre type, TDateTime maintenant) const
+{
+    const auto recent = [&](const TReglageBooleen& prevenir, std::optional<TDateTime> passage, const TReglageEntier& heures) {
+        return prevenir.Valeur() && passage && *passage >= maintenant - std::chrono::hours{heures.Valeur()};
+    };
+    const TInfosTitre& infos = Infos(type);
+    if (recent(Reglages.PrevenirTitre, infos.DernierPassage_Titre, Reglages.HeuresTitre)) return Reglages.FondTitre.Valeur();
+    if (recent(Reglages.PrevenirArtiste, infos.DernierPassage_Artiste, Reglages.HeuresArtiste)) return Reglages.FondArtiste.Valeur();
+    return m_emissions.EmissionEnCours(maintenant) ? Reglages.FondEmission.Valeur() : Reglages.CouleurFond.Valeur();
+}
+
+const TMessagePublicitaire* TServiceCompteur::Ecran() const
+{
+    return Reglages.Publicites.Valeur() && !m_ecran.Titre.isEmpty() ? &m_ecran : nullptr;
+}

@@ -1,0 +1,113 @@
+#include "shows/schedule/shows.h"
+#include "titling/filters/filters.h"
+#include "titling/ui/countdown/intro_timing_page.h"
+
+#include "support/support.h"
+#include "support/test_station.h"
+#include "support/ui/pages.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+using enum TTypeInfosTitre;
+
+namespace {
+
+struct Countdown : testing::Test, TStationEssai
+{
+    const TDateTime Midi = Le("2026-12-21 12:00:00");
+    TServiceEmissions Emissions{Contexte};
+    TServiceFiltres Filtres{Contexte};
+    TServiceCompteur Compteur{Contexte, Emissions, Filtres};
+    TReglagesCompteur& Reglages = Compteur.Reglages;
+
+    Countdown()
+    {
+        Base.ExecuterScript("INSERT INTO diffusion_playlist_artistes (id, artiste) VALUES (1, 'Sam & Dave');"
+                            "INSERT INTO diffusion_playlist_titres (id, titre, artiste_id, intro_timing) "
+                            "VALUES (1, 'Soul Man', 1, 600), (2, 'Hold On', 1, 7.25)");
+        for (TService* service : Contexte.Services)
+            service->Charger();
+        Compteur.Demarrer();
+    }
+
+    void Diffuser(int titre, TDateTime date)
+    {
+        Base.Execute("INSERT INTO diffusion_historique (date, titre_id) VALUES (?, ?)", date, titre);
+    }
+
+    [[nodiscard]] bool AnnoncerLeSuivant()
+    {
+        Deposer(Dossier.filePath("next.txt"), "Sam & Dave - Hold On");
+        Reglages.FichierProchain.Definir(Dossier.filePath("next.txt"));
+        Reglages.ProchainTitre.Definir(true);
+        return Attendre([&] { return Compteur.Temps(itNext, Midi) == 7250ms; });
+    }
+};
+
+} // namespace
+
+TEST_F(Countdown, CountsTheIntroOfTheDecodedAndFilteredTitle)
+{
+    const QString fichier = Dossier.filePath("current.txt");
+    Compteur.SuivreFichierEnCours(fichier);
+    Deposer(fichier, "Sam &amp; Dave - Soul Man~4,5");
+    ASSERT_TRUE(Attendre([&] { return Compteur.Temps(itOnAir, MaintenantPrecis()) > 0ms; }));
+    EXPECT_EQ(FormaterCompteur(Compteur.Temps(itOnAir, MaintenantPrecis() + 11min)), "00.0");
+
+    Compteur.ModifierIntro(1, 1200);
+    EXPECT_GT(Compteur.Temps(itOnAir, MaintenantPrecis() + 11min), 0ms);
+    EXPECT_EQ(FormaterCompteur(9399ms), "09.3");
+    EXPECT_EQ(FormaterCompteur(123'456ms), "123.4");
+}
+
+TEST_F(Countdown, WarnsOfARecentTitleThenOfARecentArtistAndOnlyWhenAsked)
+{
+    Diffuser(2, Midi - 2h);
+    Diffuser(1, Midi - 1h);
+    ASSERT_TRUE(AnnoncerLeSuivant());
+    EXPECT_EQ(Compteur.CouleurFond(itNext, Midi), Reglages.CouleurFond.Valeur());
+
+    Reglages.PrevenirTitre.Definir(true);
+    Reglages.PrevenirArtiste.Definir(true);
+    EXPECT_EQ(Compteur.CouleurFond(itNext, Midi + 1h), Reglages.FondTitre.Valeur());
+    EXPECT_EQ(Compteur.CouleurFond(itNext, Midi + 2h), Reglages.FondArtiste.Valeur());
+    EXPECT_EQ(Compteur.CouleurFond(itNext, Midi + 2h + 1s), Reglages.CouleurFond.Valeur());
+
+    const TInfosTitre enCours = ChercherInfosTitre(Base, itOnAir, DecouperTitre("Sam & Dave - Soul Man"));
+    EXPECT_FALSE(enCours.DernierPassage_Titre);
+    EXPECT_EQ(enCours.DernierPassage_Artiste, Midi - 2h);
+}
+
+TEST_F(Countdown, TheWindowFollowsItsPageAndTheShowsAndStaysOnScreen)
+{
+    Base.Execute("INSERT INTO configuration VALUES ('Fiche compteur Left', '99999'), ('Fiche compteur Top', '-50')");
+    Compteur.Charger();
+    TPageIntroTiming page(Compteur);
+    TFicheCompteurs& fiche = page.Fiche();
+    Cliquer(page, "IntroTiming_AfficherCheckbox");
+    ASSERT_TRUE(AnnoncerLeSuivant());
+    EXPECT_TRUE(fiche.isVisible());
+    EXPECT_EQ(fiche.size(), QSize(200, 50));
+    EXPECT_LT(Reglages.Gauche.Valeur(), 9999);
+    EXPECT_EQ(Reglages.Haut.Valeur(), 0);
+
+    QTest::mouseDClick(&fiche, Qt::LeftButton);
+    EXPECT_FALSE(fiche.isVisible());
+    Compteur.SuivreEmission(true);
+    EXPECT_FALSE(fiche.isVisible());
+    Cliquer(page, "IntroTiming_Emissions_MontrerCheckbox");
+    Compteur.SuivreEmission(true);
+    EXPECT_TRUE(fiche.isVisible());
+}
+
+TEST(Glide, BouncesWithinItsLimitsAndComesToRest)
+{
+    const QRect limites(0, 0, 100, 100);
+    TGlissade glissade{{90, 5}, {30, -4}};
+    for (int pas = 0; glissade.EnMouvement(); ++pas) {
+        ASSERT_LT(pas, 1000);
+        glissade.Avancer(limites);
+        ASSERT_TRUE(limites.contains(glissade.Position.toPoint()));
+    }
+}
