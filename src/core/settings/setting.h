@@ -28,6 +28,9 @@ public:
     /// Writes, in one batch, the values that differ from the stored ones. Does nothing before Charger.
     void Enregistrer(TSqliteBase& base) const;
 
+    /// In order of declaration.
+    const std::vector<TReglage*>& Tous() const { return m_reglages; }
+
 private:
     friend class TReglage;
 
