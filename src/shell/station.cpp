@@ -15,13 +15,28 @@ void TStation::RelierEmissions() {}
 void TStation::RelierBibliotheque()
 {
     Historique.Auditeurs = [this] { return Surveillance.Auditeurs(); };
+    QObject::connect(&Bibliotheque, &TServiceBibliotheque::IntroTimingModifie, &Compteur, &TServiceCompteur::ModifierIntro);
 }
 
-void TStation::RelierTitrage() {}
+void TStation::RelierTitrage()
+{
+    const TMoteurTitrage* moteur = &Titrage.Moteur;
+    QObject::connect(moteur, &TMoteurTitrage::TitreDiffuse, &GestionRDS, &TGestionRDS::NouveauTitre);
+    QObject::connect(moteur, &TMoteurTitrage::FichierEnCoursChange, &Compteur, &TServiceCompteur::SuivreFichierEnCours);
+    QObject::connect(moteur, &TMoteurTitrage::EmissionChangee, &Compteur, &TServiceCompteur::SuivreEmission);
+    QObject::connect(&Enregistreur, &TEnregistreurEmissions::Clignote, &Compteur, &TServiceCompteur::MontrerEnregistrement);
+}
 
 void TStation::RelierPublicites()
 {
     Publicites.Ecrans.Auditeurs = [this] { return Surveillance.Auditeurs(); };
     QObject::connect(&Emissions, &TServiceEmissions::HeuresSansPubliciteChangees, &Publicites.Plan,
                      [this](int jours) { Publicites.Plan.ProgrammerCalculPublicites({}, jours); });
+
+    TReglageBooleen& montrer = Compteur.Reglages.Publicites;
+    QObject::connect(&montrer, &TReglage::Change, &Publicites.Ecrans, [this, &montrer] { Publicites.Ecrans.MontrerEcrans(montrer.Valeur()); });
+    QObject::connect(&Publicites.Ecrans, &TServiceEcrans::EcranProche, &Compteur, [this](const std::optional<TAnnonceEcran>& annonce) {
+        const auto [titre, contenu] = annonce.value_or(TAnnonceEcran{});
+        Compteur.AnnoncerEcran(titre, contenu);
+    });
 }

@@ -18,6 +18,8 @@
 #include "shows/recording/capture.h"
 #include "shows/recording/show_recorder.h"
 #include "shows/schedule/shows.h"
+#include "titling/countdown/countdown.h"
+#include "titling/rds/encoders.h"
 #include "titling/cron/cron.h"
 #include "titling/titling.h"
 
@@ -66,8 +68,10 @@ struct TStation
     TServiceCron Cron{Contexte};
 
     // Titling: countdown
+    TServiceCompteur Compteur{Contexte, Emissions, Titrage.Filtres};
 
     // Titling: RDS
+    TGestionRDS GestionRDS{Contexte};
 
     // Advertising
     TPublicites Publicites{Contexte};

@@ -13,6 +13,8 @@
 #include "shows/ui/messages_page.h"
 #include "shows/ui/podcast_page.h"
 #include "shows/ui/recording_page.h"
+#include "titling/ui/countdown/intro_timing_page.h"
+#include "titling/ui/rds/rds_page.h"
 #include "titling/ui/cron_page.h"
 #include "titling/ui/titling_page.h"
 
@@ -44,6 +46,7 @@ QWidget* OngletDiffusion(TStation& station, const TExportBase& exporterBase)
         classeur->AjouterPage(new TPagePlaylist(station.Bibliotheque, station.AnalyseCD, exporterBase), Msg::Playlist);
 
     // Intro timing
+    classeur->AjouterPage(new TPageIntroTiming(station.Compteur), Msg::OngletIntroTiming);
 
     // Historique
     auto* historique = classeur->AjouterPage(
@@ -96,9 +99,9 @@ QWidget* OngletPublicites(TStation& station)
     return page;
 }
 
-QWidget* OngletRDS(TStation&)
+QWidget* OngletRDS(TStation& station)
 {
-    return new TFondPage(u"PageRDS");
+    return new TPageRDS(station.GestionRDS);
 }
 
 QWidget* OngletCrossfading(TStation& station)

@@ -74,7 +74,7 @@ TEST_F(Countdown, WarnsOfARecentTitleThenOfARecentArtistAndOnlyWhenAsked)
     EXPECT_EQ(Compteur.CouleurFond(itNext, Midi + 2h), Reglages.FondArtiste.Valeur());
     EXPECT_EQ(Compteur.CouleurFond(itNext, Midi + 2h + 1s), Reglages.CouleurFond.Valeur());
 
-    const TInfosTitre enCours = ChercherInfosTitre(Base, itOnAir, DecouperTitre("Sam & Dave - Soul Man"));
+    const TInfosTitre enCours = ChercherInfosTitre(Base, itOnAir, DecouperTitre(u"Sam & Dave - Soul Man"));
     EXPECT_FALSE(enCours.DernierPassage_Titre);
     EXPECT_EQ(enCours.DernierPassage_Artiste, Midi - 2h);
 }

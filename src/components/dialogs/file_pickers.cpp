@@ -66,6 +66,11 @@ QStringList ChoisirFichiers(QWidget* parent, const TDemandeFichier& demande, con
     return Executer(Preparer(parent, demande, Msg::MenuOuvrir, depart), QFileDialog::ExistingFiles);
 }
 
+QString ChoisirFichierEventuel(QWidget* parent, const TDemandeFichier& demande, const QString& depart)
+{
+    return Executer(Preparer(parent, demande, Msg::MenuOuvrir, depart), QFileDialog::AnyFile).value(0);
+}
+
 QString ChoisirFichierAEnregistrer(QWidget* parent, const TDemandeFichier& demande, const QString& depart,
                                    int* rangFiltre)
 {

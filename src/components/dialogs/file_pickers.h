@@ -24,10 +24,12 @@ struct TDemandeFichier
 /// Every picture format that the program reads.
 TFiltreFichier FiltreImages();
 
-// `depart` is a file or a folder. The files give an empty result when the user cancels.
+// `depart` is a file or a folder. All but the last give an empty result when the user cancels.
 
 QString ChoisirFichier(QWidget* parent, const TDemandeFichier& demande, const QString& depart = {});
 QStringList ChoisirFichiers(QWidget* parent, const TDemandeFichier& demande, const QString& depart = {});
+/// Also accepts the name of a file that does not exist yet.
+QString ChoisirFichierEventuel(QWidget* parent, const TDemandeFichier& demande, const QString& depart = {});
 /// Asks before overwriting. A name typed without an extension gets that of the chosen filter, whose rank goes to
 /// `rangFiltre`.
 QString ChoisirFichierAEnregistrer(QWidget* parent, const TDemandeFichier& demande, const QString& depart = {},

@@ -127,6 +127,8 @@ void TFicheTarvolen::CreerIcone()
     QAction* ouvrir = AjouterAction(menu, u"MenuOuvrir", Msg::MenuOuvrir, {}, [this] { MontrerApplication(); });
     menu->setDefaultAction(ouvrir);
     menu->addSeparator();
+    AjouterOption(menu, u"CompteARebours", Msg::AfficherIntroTiming, m_services.Station.Compteur.Reglages.Visible);
+    menu->addSeparator();
     AjouterOption(menu, u"Lancer", Msg::LancerAvecWindows, m_raccourcis.AuDemarrage);
     AjouterOption(menu, u"Icone", Msg::IconeSurBureau, m_raccourcis.SurLeBureau);
     menu->addSeparator();

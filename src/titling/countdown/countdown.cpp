@@ -123,5 +123,5 @@ quint32 TServiceCompteur::CouleurFond(TTypeInfosTitre type, TDateTime maintenant
 
 const TMessagePublicitaire* TServiceCompteur::Ecran() const
 {
-    return Reglages.Publicites.Valeur() && !m_ecran.Titre.isEmpty() ? &m_ecran : nullptr;
+    return m_ecran.Titre.isEmpty() ? nullptr : &m_ecran;
 }
