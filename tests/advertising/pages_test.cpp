@@ -137,7 +137,7 @@ TEST_F(AdvertisingPages, TheHistoryOfAChosenDayFollowsADeletion)
     Cliquer(*Page, "Publicites_Historique_Expand");
     Montrer("PagePubHistorique");
 
-    for (const char* spot : {"Soldes", "Jeu"})
+    for (const char* spot : {"Soldes", "Jeu du"})
         arbre->selectionModel()->select(Ligne(arbre, spot), QItemSelectionModel::Select);
     Utilisateur.Repondra(QMessageBox::Yes);
     Trouver<QAction>(*arbre, "MenuItemPublicites_Supprimer")->trigger();

@@ -22,26 +22,31 @@ TEST_P(StationAdvertising, ACampaignIsPlannedPreparedAndCountedWithItsListeners)
                  "VALUES (1, '', ?, 1, 'admin', ?, '/live')",
                  icecast.Hote(), BrouillerMotDePasse(TServeurIcecast::Passe));
     base.Execute("INSERT INTO pub_annonceurs VALUES (1, 'Garage', '', '', '', -1)");
-    base.Execute("INSERT INTO pub_campagnes VALUES (1, 'Soldes', ?, 1, -1, 127, 1 << 10, 1, 0, 0, 4e9, '')",
+    base.Execute("INSERT INTO pub_campagnes VALUES (1, 'Soldes', ?, 1, -1, 127, 1 << 10, 30, 0, 0, 4e9, '')",
                  maison + "/soldes");
     programme.Regler("Serveurs_Actif", "-1");
     programme.Regler("Publicités actif", "-1");
-    programme.Regler("Publicités Minutes", "00");
+    // With a break every other minute, a slow start only moves the test on to a later one.
+    QStringList minutes;
+    for (int minute = 0; minute < 60; minute += 2)
+        minutes << QString::number(minute);
+    programme.Regler("Publicités Minutes", minutes.join(','));
     programme.Regler("Publicités Interface Playlist", QString::number(int(GetParam())));
     programme.Regler("Publicités Interface Playlist Fichier", maison + "/out/pub.m3u");
     programme.Regler("Publicités Répertoire Destination", maison + "/out");
-    programme.ReglerIni("Général", "Ecrans copie minutes", "1");
+    programme.ReglerIni("Général", "Ecrans écart minutes", "2");
 
-    programme.ReglerHorloge(Le("2030-01-07 09:56:00"), 10);
+    programme.ReglerHorloge(Le("2030-01-07 10:00:00"), 10);
     programme.Demarrer();
-    const QString diffuses = "SELECT datetime(date, 'unixepoch'), auditeurs FROM pub_diffusions WHERE auditeurs > -2";
-    ASSERT_TRUE(Attendre([&] { return !programme.Lignes(diffuses).isEmpty(); })) << programme.Journal().toStdString();
-    EXPECT_EQ(programme.Lignes(diffuses), QStringList{"2030-01-07 10:00:00|3"});
-    EXPECT_EQ(programme.Lignes("SELECT COUNT(*) FROM pub_diffusions"), QStringList{"8"});
-    if (GetParam() == TTypeInterface::Playlist)
-        EXPECT_EQ(QString(ContenuDe(maison + "/out/pub.m3u")), maison + "/soldes/spot.mp3");
-    else
-        EXPECT_EQ(ContenuDe(maison + "/out/pub_1.mp3"), "the spot");
+    const QString diffuses = "SELECT nom_campagne FROM pub_diffusions WHERE auditeurs = 3";
+    ASSERT_TRUE(Attendre([&] { return programme.Lignes(diffuses).contains("Soldes"); }))
+        << programme.Journal().toStdString();
+    EXPECT_EQ(programme.Lignes("SELECT COUNT(*) FROM pub_diffusions WHERE date >= unixepoch('2030-01-08')"),
+              QStringList{"210"});
+    EXPECT_TRUE(Attendre([&] {
+        return GetParam() == TTypeInterface::Playlist ? ContenuDe(maison + "/out/pub.m3u").endsWith("/soldes/spot.mp3")
+                                                      : ContenuDe(maison + "/out/pub_1.mp3") == "the spot";
+    }));
     EXPECT_TRUE(programme.Terminer());
 }
 

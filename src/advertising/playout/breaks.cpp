@@ -21,13 +21,18 @@ std::vector<TSpotEcran> LireSpots(TSqliteBase& base, TDateTime ecran, const TCon
     return LireSpotsEcran(*base.OuvrirLecture(fil.Arret()), ecran);
 }
 
-TAnnonceEcran AnnonceDe(TDateTime ecran, const std::vector<TSpotEcran>& spots)
+QString TitreAnnonce(TDateTime ecran)
+{
+    const QString heure = FormaterDuree(ecran - DebutJour(ecran), FormeDuree::Horloge);
+    return FormaterSansErreur(Texte(Msg::EcranPublicitaireDe), heure);
+}
+
+QString ContenuAnnonce(const std::vector<TSpotEcran>& spots)
 {
     QStringList lignes;
     for (const TSpotEcran& spot : spots)
         lignes << u"- "_s + spot.Campagne;
-    const QString heure = FormaterDuree(ecran - DebutJour(ecran), FormeDuree::Horloge);
-    return {FormaterSansErreur(Texte(Msg::EcranPublicitaireDe), heure), lignes.join(u'\n')};
+    return lignes.join(u'\n');
 }
 
 } // namespace
@@ -58,12 +63,6 @@ void TServiceEcrans::Battre(TDateTime maintenant)
     if (m_configuration.EstMinutePublicitaire(prochain) && !m_configuration.FichiersEnMouvement() &&
         premiereFois(m_derniereMinuteCopie))
         Preparer(prochain);
-}
-
-void TServiceEcrans::MontrerEcrans(bool montrer)
-{
-    m_montrer = montrer;
-    m_derniereMinuteCompteur.reset();
 }
 
 bool TServiceEcrans::Occupe() const
@@ -107,9 +106,9 @@ void TServiceEcrans::Annoncer(TDateTime minute)
     TDateTime ecran = minute - PorteeAnnonce;
     while (ecran <= minute + PorteeAnnonce && !m_configuration.EstMinutePublicitaire(ecran))
         ecran += 1min;
-    if (!m_montrer || !m_configuration.Reglages.Actif.Valeur() || ecran > minute + PorteeAnnonce) {
+    if (!m_configuration.Reglages.Actif.Valeur() || ecran > minute + PorteeAnnonce) {
         m_filAnnonce.Annuler();
-        emit EcranProche(std::nullopt);
+        emit EcranProche({}, {});
         return;
     }
     m_filAnnonce.Lancer(
@@ -117,7 +116,10 @@ void TServiceEcrans::Annoncer(TDateTime minute)
             return SpotsDisponibles(LireSpots(base, ecran, fil), config);
         },
         [this, ecran](const TResultat<std::vector<TSpotEcran>>& spots) {
-            emit EcranProche(spots && !spots->empty() ? std::optional{AnnonceDe(ecran, *spots)} : std::nullopt);
+            if (spots && !spots->empty())
+                emit EcranProche(TitreAnnonce(ecran), ContenuAnnonce(*spots));
+            else
+                emit EcranProche({}, {});
         });
 }
 

@@ -2,14 +2,6 @@
 
 #include "advertising/playout/configuration.h"
 
-/// What the countdown window says of the break that is near.
-struct TAnnonceEcran
-{
-    QString Titre;
-    /// One line per campaign.
-    QString Contenu;
-};
-
 /// Follows the clock: prepares each break's files a few minutes ahead, then records what went on air.
 class TServiceEcrans : public TService
 {
@@ -20,8 +12,6 @@ public:
 
     void Battre(TDateTime maintenant) override;
 
-    /// Whether EcranProche announces the breaks. It does not at first.
-    void MontrerEcrans(bool montrer);
     /// The break whose files are in place or on their way: its plan can no longer change.
     std::optional<TDateTime> EcranPrepare() const { return m_ecranPrepare; }
     bool Occupe() const;
@@ -30,8 +20,9 @@ public:
     std::function<std::optional<int>()> Auditeurs = [] { return std::optional<int>{}; };
 
 signals:
-    /// From three minutes before a break with spots to three minutes after it; nothing the rest of the time.
-    void EcranProche(const std::optional<TAnnonceEcran>& annonce);
+    /// A break's time and its campaigns, one per line, from three minutes before it to three minutes after. Both texts
+    /// are empty the rest of the time, and for a break without spots.
+    void EcranProche(const QString& titre, const QString& contenu);
     /// A break's minute has come, and its spots are in the history.
     void EcranDiffuse();
 
@@ -43,7 +34,6 @@ private:
     void OublierSpotsRetires();
 
     TConfigurationPublicites& m_configuration;
-    bool m_montrer = false;
     // The last minute for which each step ran.
     std::optional<TDateTime> m_derniereMinuteCopie;
     std::optional<TDateTime> m_derniereMinuteAuditeurs;

@@ -42,7 +42,7 @@ void EcrireTableau(TRapportDiffusion& rapport, TSqliteRequete campagnes)
 {
     rapport.DefinirColonnes({50, 0, 130, 130});
     rapport.EcrireEnTetes(
-        {Texte(Msg::Campagne), Texte(Msg::NombreDeDiffusions), Texte(Msg::Auditeurs) + u'\n' + Texte(Msg::Cumul)});
+        {Texte(Msg::Campagne), Texte(Msg::NombreDeDiffusions), Texte(Msg::Auditeurs) + u'|' + Texte(Msg::Cumul)});
 
     qint64 diffusions = 0;
     qint64 auditeurs = 0;

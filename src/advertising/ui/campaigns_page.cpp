@@ -38,7 +38,7 @@ QColor CouleurDe(const TCampagne& campagne, TDateTime maintenant)
 
 TPageCampagnes::TPageCampagnes(TServiceCampagnes& service)
     : TFondPage("PagePubCampagnes"), m_service(service), m_choix(CreerChoix()),
-      m_annonceur(new TEditeurAnnonceur(service)), m_heures(new TListeNombres("PubCampagnesDiffusions_Heures", 3))
+      m_annonceur(new TEditeurAnnonceur(service)), m_heures(new TListeNombres("PubCampagnesDiffusions_Heures", 8, 3))
 {
     m_heures->setSelectionMode(QAbstractItemView::MultiSelection);
     m_heures->Remplir(HeuresDe(ToutesLesHeures));

@@ -189,7 +189,7 @@ QWidget* TPageConfigurationPublicites::CreerPageRepertoire()
 
 QWidget* TPageConfigurationPublicites::CreerGroupeMinutes()
 {
-    auto* liste = new TListeNombres("PubConfig_Minutes", 2);
+    auto* liste = new TListeNombres("PubConfig_Minutes", 10, 3);
     auto* minute = new TCompteurMinute;
     minute->setObjectName("PubConfig_Minute");
     minute->setRange(0, 59);

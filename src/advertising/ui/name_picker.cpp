@@ -30,7 +30,10 @@ TChoixNomme::TChoixNomme(const QString& nom, const QString& prefixe, TActions ac
     layout()->setContentsMargins({});
 
     connect(m_liste, &QComboBox::editTextChanged, this, &TChoixNomme::SuivreSaisie);
-    SuivreLangue(this, [this] { Montrer(m_id); });
+    SuivreLangue(this, [this] {
+ Montrer(m_id);
+ emit Change();
+ });
 }
 
 void TChoixNomme::Montrer(std::optional<int> id)

@@ -39,7 +39,7 @@ public:
     void Montrer(std::optional<int> id);
 
 signals:
-    /// By the user's doing.
+    /// The choice, or the edit's text, changed other than through Montrer.
     void Change();
 
 protected:

@@ -12,16 +12,19 @@ QSize TailleTuile(const QWidget& liste)
 
 } // namespace
 
-TListeNombres::TListeNombres(const QString& nom, int lignes)
+TListeNombres::TListeNombres(const QString& nom, int colonnes, int lignes)
 {
     setObjectName(nom);
     setFlow(LeftToRight);
     setWrapping(true);
     setResizeMode(Adjust);
     setSelectionMode(ExtendedSelection);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ensurePolished();
-    setFixedHeight(lignes * TailleTuile(*this).height() + 2 * frameWidth() + 2);
+    const QSize tuile = TailleTuile(*this);
+    const int bords = 2 * frameWidth() + 2;
+    setFixedSize(colonnes * tuile.width() + bords, lignes * tuile.height() + bords);
 }
 
 void TListeNombres::Remplir(const QList<int>& nombres)

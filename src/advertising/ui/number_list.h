@@ -2,11 +2,11 @@
 
 #include <QListWidget>
 
-/// Hours or minutes, as two-digit tiles that fill `lignes` rows from left to right.
+/// Hours or minutes, as two-digit tiles that fill a grid from left to right.
 class TListeNombres : public QListWidget
 {
 public:
-    TListeNombres(const QString& nom, int lignes);
+    TListeNombres(const QString& nom, int colonnes, int lignes);
 
     void Remplir(const QList<int>& nombres);
     QList<int> Choisis() const;

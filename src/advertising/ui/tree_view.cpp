@@ -20,12 +20,14 @@ auto CleDe(const TNoeud& noeud)
     return std::tuple{noeud.TimeStamp, noeud.Etat, noeud.ID};
 }
 
+/// Visits every node that can be opened. The leaves, which are most of the tree, are visited only in `ecrans`.
 template <class TVisite>
-void Parcourir(const TNoeud& parent, const TVisite& visiter)
+void Parcourir(const TNoeud& parent, const std::set<TDateTime>& ecrans, const TVisite& visiter)
 {
     for (const TNoeud& noeud : parent.Enfants) {
         visiter(noeud);
-        Parcourir(noeud, visiter);
+        if (noeud.Etat == TGenreNoeud::Jour || noeud.Erreur || ecrans.contains(noeud.TimeStamp))
+            Parcourir(noeud, ecrans, visiter);
     }
 }
 
@@ -66,7 +68,7 @@ void TArbreEcrans::MemoriserEtatArbre()
         return index.isValid() ? std::optional{CleDe(m_modele->Noeud(index))} : std::nullopt;
     };
     m_etat = {.Courant = cle(currentIndex()), .Premier = cle(indexAt({0, 0}))};
-    Parcourir(*m_arbre, [this](const TNoeud& noeud) {
+    Parcourir(*m_arbre, {}, [this](const TNoeud& noeud) {
         if (!noeud.Enfants.empty() && isExpanded(m_modele->IndexDe(noeud))) m_etat.Ouverts.insert(CleDe(noeud));
     });
     for (const TNoeud* noeud : Selection())
@@ -75,12 +77,19 @@ void TArbreEcrans::MemoriserEtatArbre()
 
 void TArbreEcrans::RestaurerEtatArbre()
 {
+    std::set<TDateTime> ecrans;
+    for (const TCleNoeud& cle : m_etat.Choisis)
+        ecrans.insert(std::get<TDateTime>(cle));
+    for (const auto& cle : {m_etat.Courant, m_etat.Premier}) {
+        if (cle) ecrans.insert(std::get<TDateTime>(*cle));
+    }
+
     QItemSelection choisis;
     QModelIndex courant;
     QModelIndex premier;
     // With a layout pending, opening a node only takes note of it.
     scheduleDelayedItemsLayout();
-    Parcourir(m_modele->Noeud(), [&](const TNoeud& noeud) {
+    Parcourir(m_modele->Noeud(), ecrans, [&](const TNoeud& noeud) {
         const TCleNoeud cle = CleDe(noeud);
         const QModelIndex index = m_modele->IndexDe(noeud);
         if (!noeud.Enfants.empty() && m_etat.Ouverts.contains(cle)) expand(index);

@@ -190,9 +190,13 @@ void PeindreOnglet(QPainter* peintre, const QStyleOptionTab& option, int niveau)
             PeindreBoite(peintre, zone.adjusted(0, 0, -4, 0), marque ? n.Selection : n.Filet, Qt::transparent,
                          zone.height() / 2.0);
     }
-    const QRect legende = zone.adjusted(0, 0, niveau == 1 ? 0 : -4, niveau == 1 ? -3 : 0);
+    QRect legende = zone.adjusted(0, 0, niveau == 1 ? 0 : -4, niveau == 1 ? -3 : 0);
     if (FocusClavier(option))
         PeindreBoite(peintre, legende, Qt::transparent, n.Vif, niveau == 1 ? RayonControle : zone.height() / 2.0);
+    if (!option.icon.isNull()) {
+        option.icon.paint(peintre, legende.left() + 6, legende.top(), option.iconSize.width(), legende.height());
+        legende.setLeft(legende.left() + option.iconSize.width());
+    }
     if (choisi && niveau == 1) peintre->setFont(PoliceTitre(peintre->font()));
     PeindreLegende(peintre, legende, option, choisi ? TNuancier::Encre : TNuancier::EncreDiscrete.darker(115));
 }

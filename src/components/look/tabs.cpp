@@ -26,7 +26,8 @@ protected:
     {
         const int niveau = NiveauClasseur(this);
         const int ligne = fontMetrics().height();
-        if (niveau > 0) return {LargeurTexte(index) + 30, ligne + (niveau == 1 ? 15 : 9)};
+        const int pastille = tabIcon(index).isNull() ? 0 : iconSize().width();
+        if (niveau > 0) return {LargeurTexte(index) + pastille + 30, ligne + (niveau == 1 ? 15 : 9)};
         const int icone = iconSize().height();
         return {LargeurOngletPrincipal(index), ligne + (icone > 0 ? icone + 12 : 14)};
     }

@@ -12,7 +12,7 @@ class TClasseur : public QTabWidget
 public:
     explicit TClasseur(QAnyStringView nom, QWidget* parent = nullptr);
 
-    /// Adds a page, which its `objectName` identifies. Only the main page control shows icons.
+    /// Adds a page, which its `objectName` identifies.
     template <std::derived_from<QWidget> TPage>
     TPage* AjouterPage(TPage* page, const TLibelle& libelle, QAnyStringView icone = {})
     {
