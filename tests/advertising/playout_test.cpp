@@ -132,7 +132,8 @@ TEST_F(Playout, ABreakIsAnnouncedForThreeMinutesOnEitherSide)
     Ecran(Heure, {Campagne("Soldes", 0, 0, Source("un")), Campagne("absent", 0, 0, "/nowhere")});
     Configurer(TTypeInterface::Playlist);
     QString annonce;
-    QObject::connect(&Ecrans, &TServiceEcrans::EcranProche, [&](const QString& titre, const QString& contenu) { annonce = titre + contenu; });
+    QObject::connect(&Ecrans, &TServiceEcrans::EcranProche,
+                     [&](const QString& titre, const QString& contenu) { annonce = titre + contenu; });
     for (const int ecart : {-3, -4, 3, 4}) {
         Battre(Heure + minutes{ecart});
         EXPECT_EQ(annonce, std::abs(ecart) == 3 ? "Ecran publicitaire de 10:00- Soldes" : "");

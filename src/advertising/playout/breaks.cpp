@@ -111,16 +111,14 @@ void TServiceEcrans::Annoncer(TDateTime minute)
         emit EcranProche({}, {});
         return;
     }
-    m_filAnnonce.Lancer(
-        [&base = m_station.Base, config = m_configuration.ConfigGeneralePublicites(), ecran](const TContexteFil& fil) {
-            return SpotsDisponibles(LireSpots(base, ecran, fil), config);
-        },
-        [this, ecran](const TResultat<std::vector<TSpotEcran>>& spots) {
-            if (spots && !spots->empty())
-                emit EcranProche(TitreAnnonce(ecran), ContenuAnnonce(*spots));
-            else
-                emit EcranProche({}, {});
-        });
+    m_filAnnonce.Lancer([&base = m_station.Base, config = m_configuration.ConfigGeneralePublicites(), ecran](
+                            const TContexteFil& fil) { return SpotsDisponibles(LireSpots(base, ecran, fil), config); },
+                        [this, ecran](const TResultat<std::vector<TSpotEcran>>& spots) {
+                            if (spots && !spots->empty())
+                                emit EcranProche(TitreAnnonce(ecran), ContenuAnnonce(*spots));
+                            else
+                                emit EcranProche({}, {});
+                        });
 }
 
 void TServiceEcrans::OublierPreparation()

@@ -31,9 +31,9 @@ TChoixNomme::TChoixNomme(const QString& nom, const QString& prefixe, TActions ac
 
     connect(m_liste, &QComboBox::editTextChanged, this, &TChoixNomme::SuivreSaisie);
     SuivreLangue(this, [this] {
- Montrer(m_id);
- emit Change();
- });
+        Montrer(m_id);
+        emit Change();
+    });
 }
 
 void TChoixNomme::Montrer(std::optional<int> id)

@@ -12,7 +12,7 @@
 
 #include <atomic>
 #include <csignal>
-#include <limits>
+#include <ctime>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -53,7 +53,9 @@ struct TSessionSysteme::TSysteme
     /// A timer that never expires, but that the kernel cancels whenever the clock is set.
     void GuetterHorloge() const
     {
-        const itimerspec jamais{.it_value = {.tv_sec = std::numeric_limits<time_t>::max()}};
+        // Not the largest date, which overflows under a simulated clock and then expires at once, over and over.
+        constexpr time_t DixAns = 10 * 365 * 86'400;
+        const itimerspec jamais{.it_value = {.tv_sec = std::time(nullptr) + DixAns}};
         timerfd_settime(Horloge.Numero(), TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &jamais, nullptr);
     }
 
