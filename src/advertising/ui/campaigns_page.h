@@ -35,7 +35,7 @@ private:
     QSpinBox* m_degre = CreerCompteur("PubCampagnes_Degre", -50, 50);
     TChoixPeriode* m_periode = new TChoixPeriode("PubCampagnesPeriode");
     QCheckBox* m_suspendre = CreerCase("PubCampagnesPeriode_Suspendre", Msg::Suspendre);
-    QPlainTextEdit* m_commentaire = CreerMemo("PubCampagnesDiffusions_Commentaire");
+    QPlainTextEdit* m_commentaire = CreerMemo("PubCampagnesDiffusions_Commentaire", 3);
     QWidget* m_champs = nullptr;
     bool m_remplissage = false;
 };
