@@ -41,6 +41,12 @@ function analyser_xml(string $page): ?SimpleXMLElement
     return null;
 }
 
+/** Steamcast gives the mount as an attribute or as an element, depending on its version. */
+function montage_de(SimpleXMLElement $source): string
+{
+    return trim((string) ($source['mount'] ?? $source->mount));
+}
+
 final class Serveur
 {
     /** @var string[] */
@@ -114,14 +120,20 @@ final class Serveur
         return (string) curl_exec($curl);
     }
 
+    /** The source of that very mount, else the first one that differs from it only by case. */
     private function chercherSource(array $sources): ?SimpleXMLElement
     {
+        $sansCasse = '/^' . preg_quote($this->montage, '/') . '$/iuD';
+        $approchante = null;
         foreach ($sources as $source) {
-            if ((string) ($source['mount'] ?? $source->mount) === $this->montage) {
+            if (montage_de($source) === $this->montage) {
                 return $source;
             }
+            if (preg_match($sansCasse, montage_de($source))) {
+                $approchante ??= $source;
+            }
         }
-        return null;
+        return $approchante;
     }
 
     /** The number of clients and their average listening time. */
@@ -166,7 +178,8 @@ final class Serveur
         if ($source === null) {
             return [COUPE];
         }
-        $liste = analyser_xml($this->lire('/admin/listclients?mount=' . rawurlencode($this->montage)));
+        // The list of clients knows the mount only by the server's own spelling.
+        $liste = analyser_xml($this->lire('/admin/listclients?mount=' . rawurlencode(montage_de($source))));
         if (isset($liste->source)) {
             [$auditeurs, $moyenne] = $this->compter($liste->xpath('source[1]/listener'), 'Connected');
         } elseif (isset($source->stream_start) || isset($source->listener_peak)) {
@@ -195,6 +208,9 @@ for ($rang = 0; isset($_POST["adresse$rang"]); $rang++) {
     $serveur = new Serveur($rang);
     echo implode('|', $serveur->mesurer()), "\0";
     // The program gives up after a long silence, not after a long poll.
+    if (ob_get_level() > 0) {
+        ob_flush();
+    }
     flush();
     $adresses += array_flip($serveur->adressesAuditeurs);
     $sansAdresse += $serveur->auditeursDistincts;

@@ -44,7 +44,7 @@ TEST_F(Poll, CountsTheListenersOfARealIcecastWhateverTheSpellingOfTheMount)
                              serveur(u"/Rock&Roll"_s, u"faux"_s)};
 
     EXPECT_THAT(Directement(serveurs), MatchesRegex(R"((3\|0\|3\|128\|[0-9]+;){2}0;2;;)"));
-    EXPECT_THAT(ParScript(serveurs), MatchesRegex(R"(3\|0\|3\|128\|[0-9]+;0;0;1;;)"));
+    EXPECT_THAT(ParScript(serveurs), MatchesRegex(R"((3\|0\|3\|128\|[0-9]+;){2}0;1;;)"));
 }
 
 TEST_F(Poll, ReadsEveryKindOfStatusPageBothWays)
