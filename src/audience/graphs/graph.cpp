@@ -17,6 +17,7 @@ namespace {
 constexpr int Marge = 6;
 constexpr int Graduation = 4;
 constexpr int PlusPetitTrace = 20;
+constexpr int PlusPetitePolice = 8;
 constexpr QRgb Noir = 0x000000;
 constexpr QRgb Blanc = 0xFFFFFF;
 constexpr QRgb Gris = 0x808080;
@@ -91,6 +92,22 @@ private:
         m_peintre.setFont(PoliceGraphique(pixels, graisse, italique));
     }
 
+    /// In a narrow picture, smaller than asked if that lets the text fit.
+    void ChoisirPolicePour(const QString& texte, int pixels, QFont::Weight graisse, bool italique = false)
+    {
+        ChoisirPolice(pixels, graisse, italique);
+        while (Largeur(texte) > LargeurUtile() && pixels > PlusPetitePolice)
+            ChoisirPolice(--pixels, graisse, italique);
+    }
+
+    /// Cut in the middle, since the figures and the year stand at the ends.
+    QString Abreger(const QString& texte, int largeur) const
+    {
+        if (Largeur(texte) <= largeur) return texte;
+        return m_peintre.fontMetrics().elidedText(texte, Qt::ElideMiddle, largeur);
+    }
+
+    int LargeurUtile() const { return m_zone.width() - Marge; }
     int Hauteur() const { return m_peintre.fontMetrics().height(); }
     int Largeur(const QString& texte) const { return m_peintre.fontMetrics().horizontalAdvance(texte); }
     int Milieu() const { return m_zone.left() + m_zone.width() / 2; }
@@ -104,6 +121,7 @@ private:
     }
 
     void Centrer(int x, int y, const QString& texte) { Ecrire(x - Largeur(texte) / 2, y, texte); }
+    void Ligne(int y, const QString& texte) { Centrer(Milieu(), y, Abreger(texte, LargeurUtile())); }
 
     void Trait(QPoint a, QPoint b, const QPen& crayon = QPen(Qt::black))
     {
@@ -128,17 +146,17 @@ private:
     void Titre()
     {
         if (m_graphique.Titre.isEmpty()) return;
-        ChoisirPolice(12, QFont::Bold);
-        Centrer(Milieu(), m_haut, m_graphique.Titre);
+        ChoisirPolicePour(m_graphique.Titre, 12, QFont::Bold);
+        Ligne(m_haut, m_graphique.Titre);
         m_haut += Hauteur() + Marge;
     }
 
     void Pied()
     {
         if (!m_graphique.PiedVisible) return;
-        ChoisirPolice(9, QFont::Normal, true);
-        Centrer(Milieu(), m_bas - Hauteur(), m_graphique.Pied[1]);
-        Centrer(Milieu(), m_bas - 2 * Hauteur(), m_graphique.Pied[0]);
+        ChoisirPolicePour(m_graphique.Pied[0], 9, QFont::Normal, true);
+        Ligne(m_bas - Hauteur(), m_graphique.Pied[1]);
+        Ligne(m_bas - 2 * Hauteur(), m_graphique.Pied[0]);
         m_bas -= 2 * Hauteur() + Marge;
     }
 
@@ -146,20 +164,25 @@ private:
     {
         constexpr int pastille = 15;
         constexpr int encombrement = 31;
+        QList<std::pair<QString, QColor>> entrees;
         int largeur = 0;
-        for (const TSerieAudience& serie : m_graphique.Series)
-            if (serie.Active) largeur += Largeur(serie.Titre) + encombrement;
-        if (largeur == 0) return;
+        auto restantes = static_cast<int>(std::ranges::count_if(m_graphique.Series, &TSerieAudience::Active));
+        for (const TSerieAudience& serie : m_graphique.Series) {
+            if (!serie.Active) continue;
+            const int part = (LargeurUtile() - Marge - largeur) / restantes--;
+            entrees.append({Abreger(serie.Titre, part - encombrement), serie.Couleur});
+            largeur += Largeur(entrees.back().first) + encombrement;
+        }
+        if (entrees.isEmpty()) return;
 
         const QRect cadre(Milieu() - (largeur + Marge) / 2, m_bas - Hauteur() - Marge, largeur + Marge,
                           Hauteur() + Marge);
         Boite(cadre, Qt::white);
         int x = cadre.left() + Marge;
-        for (const TSerieAudience& serie : m_graphique.Series) {
-            if (!serie.Active) continue;
-            Boite({x, cadre.top() + 4, pastille, Hauteur() - 2}, serie.Couleur);
-            Ecrire(x + pastille + 4, cadre.top() + 3, serie.Titre);
-            x += Largeur(serie.Titre) + encombrement;
+        for (const auto& [titre, couleur] : entrees) {
+            Boite({x, cadre.top() + 4, pastille, Hauteur() - 2}, couleur);
+            Ecrire(x + pastille + 4, cadre.top() + 3, titre);
+            x += Largeur(titre) + encombrement;
         }
         m_bas = cadre.top() - Marge;
     }
