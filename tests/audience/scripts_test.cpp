@@ -110,6 +110,12 @@ TEST_F(Scripts, UploadsFollowTheirIntervalRetryAfterTenMinutesAndFinishYesterday
     EXPECT_EQ(battre("2026-05-02 03:10:00"), "");
     EXPECT_EQ(battre("2026-05-02 03:10:01"), "Tarvolen 01-05-2026.gif|Tarvolen 02-05-2026.gif");
     EXPECT_EQ(battre("2026-05-02 02:30:00"), "Tarvolen 02-05-2026.gif") << "the clock was put back";
+
+    Contexte.Radio.CleScripts.Definir(u"autre"_s);
+    EXPECT_EQ(battre("2026-05-03 01:00:00"), "");
+    Contexte.Radio.CleScripts.Definir(Cle);
+    EXPECT_EQ(battre("2026-05-03 02:00:00"), "") << "a refusal waits for the whole interval";
+    EXPECT_EQ(battre("2026-05-03 03:00:01"), "Tarvolen 02-05-2026.gif|Tarvolen 03-05-2026.gif");
 }
 
 } // namespace

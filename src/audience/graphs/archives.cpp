@@ -52,6 +52,7 @@ void TServiceArchivesAudience::PreparerArchivage()
     if (demande.Fichier.Format == FormatAudience::Csv) demande.Courbes = {};
     m_filArchive.Lancer(
         [&base = m_station.Base, demande](const TContexteFil& fil) {
+            const auto phase = fil.EntrerPhaseBase();
             return ContientDesReleves(*base.OuvrirLecture(fil.Arret()), demande);
         },
         [this, demande](const TResultat<bool>& donnees) { emit ArchivagePrepare(demande, donnees); });
@@ -103,20 +104,23 @@ void TServiceArchivesAudience::EnvoyerGraphiques(TDateTime maintenant)
     if (!EnvoiPossible()) return;
     const TDateTime aujourdhui = DebutJour(maintenant);
     const TDateTime hier = aujourdhui - std::chrono::days{1};
-    const TInfosGraphiquesMini demande{m_jourEnvoye == hier ? hier : aujourdhui,
+    if (m_dernierEnvoi && DebutJour(*m_dernierEnvoi) == hier) m_veilleDue = hier;
+    const TInfosGraphiquesMini demande{m_veilleDue == hier ? hier : aujourdhui,
                                        aujourdhui,
                                        {.Lisse = m_courbes.Reglages.Lisse.Valeur()},
                                        OptionsFichier()};
     m_dernierEnvoi = maintenant;
     m_filEnvoi.Lancer([&base = m_station.Base, demande, adresse = Reglages.Adresse.ValeurRognee(),
                        cle = m_station.Radio.CleScripts.ValeurRognee()](
-                          const TContexteFil& fil) { PublierAudience(base, demande, adresse, cle, fil); },
-                      [this, aujourdhui](const TResultat<void>& resultat) {
-                          m_envoiEchoue = !resultat;
-                          if (resultat)
-                              m_jourEnvoye = aujourdhui;
+                          const TContexteFil& fil) { return PublierAudience(base, demande, adresse, cle, fil); },
+                      [this](const TResultat<bool>& accepte) {
+                          m_envoiEchoue = !accepte;
+                          if (!accepte)
+                              qWarning("Audience graph not uploaded: %s", qUtf8Printable(accepte.Erreur));
+                          else if (!*accepte)
+                              qWarning("Audience graph refused by the script");
                           else
-                              qWarning("Audience graph not uploaded: %s", qUtf8Printable(resultat.Erreur));
+                              m_veilleDue.reset();
                           emit EnvoiChange();
                       });
     emit EnvoiChange();

@@ -64,10 +64,10 @@ private:
     const TServiceSurveillance& m_surveillance;
     const TServiceCourbes& m_courbes;
     std::optional<TDateTime> m_dernierEnvoi;
-    /// The day of the last upload that reached the script, whose graph was then unfinished.
-    std::optional<TDateTime> m_jourEnvoye;
+    /// A day that has ended, and whose finished graph the script has yet to accept.
+    std::optional<TDateTime> m_veilleDue;
     bool m_envoiEchoue = false;
-    TFil m_filArchive;
+    TFilReseau m_filArchive;
     TFil m_filExport;
     TFilReseau m_filEnvoi;
 };

@@ -13,6 +13,19 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace {
+
+/// The one step that uses the database: on a share or a site that hangs, the worker can be left behind.
+QByteArray FabriquerJour(const TSqliteBase& base, const TGenerateurFichiersAudience& generateur, TDateTime jour,
+                         const TOptionsCourbes& courbes, const TContexteFil& fil)
+{
+    fil.ControlerArret();
+    const auto phase = fil.EntrerPhaseBase();
+    return generateur.Jour(*base.OuvrirLecture(fil.Arret()), jour, courbes);
+}
+
+} // namespace
+
 bool ContientDesReleves(TSqliteBase& base, const TInfosGraphiquesMini& demande)
 {
     return base
@@ -35,31 +48,27 @@ void ArchiverAudience(const TSqliteBase& base, const TInfosGraphiquesMini& deman
                       const TContexteFil& fil, const std::function<void(int)>& avancer)
 {
     const TGenerateurFichiersAudience generateur(demande.Fichier);
-    const auto lecture = base.OuvrirLecture(fil.Arret());
     for (int rang = 0; rang < demande.NombreDeJours(); ++rang) {
-        fil.ControlerArret();
         const TDateTime jour = demande.Jour(rang);
         EcrireFichier(QDir(dossier).filePath(demande.Fichier.NomFichier(jour)),
-                      generateur.Jour(*lecture, jour, demande.Courbes));
+                      FabriquerJour(base, generateur, jour, demande.Courbes, fil));
         avancer(rang + 1);
     }
 }
 
-void PublierAudience(const TSqliteBase& base, const TInfosGraphiquesMini& demande, const QString& adresse,
+bool PublierAudience(const TSqliteBase& base, const TInfosGraphiquesMini& demande, const QString& adresse,
                      const QString& cle, const TContexteFil& fil)
 {
     const TGenerateurFichiersAudience generateur(demande.Fichier);
-    const auto contenu = [&](TDateTime jour) {
-        const auto phase = fil.EntrerPhaseBase();
-        return generateur.Jour(*base.OuvrirLecture(fil.Arret()), jour, demande.Courbes);
-    };
     const TIDHttp http({.DelaiLecture = 5s, .RedirectionsMax = 1}, fil.Arret());
     for (int rang = 0; rang < demande.NombreDeJours(); ++rang) {
         const TDateTime jour = demande.Jour(rang);
         TFormulaire formulaire;
         formulaire.AjouterChamp(u"key"_s, cle);
-        formulaire.AjouterFichier(u"archive"_s, demande.Fichier.NomFichier(jour), contenu(jour),
+        formulaire.AjouterFichier(u"archive"_s, demande.Fichier.NomFichier(jour),
+                                  FabriquerJour(base, generateur, jour, demande.Courbes, fil),
                                   u"application/octet-stream"_s);
-        if (!EgalSansCasse(Rogner(http.PosterTexte(adresse, formulaire)), u"ok")) return;
+        if (!EgalSansCasse(Rogner(http.PosterTexte(adresse, formulaire)), u"ok")) return false;
     }
+    return true;
 }

@@ -25,6 +25,6 @@ QString QuestionArchivage(const TInfosGraphiquesMini& demande);
 void ArchiverAudience(const TSqliteBase& base, const TInfosGraphiquesMini& demande, const QString& dossier,
                       const TContexteFil& fil, const std::function<void(int)>& avancer);
 
-/// Posts the files to the station's gallery script, until it refuses one. They never touch the disk. Throws EErreur.
-void PublierAudience(const TSqliteBase& base, const TInfosGraphiquesMini& demande, const QString& adresse,
+/// Posts the files to the station's gallery script; false as soon as it refuses one. Throws EErreur.
+bool PublierAudience(const TSqliteBase& base, const TInfosGraphiquesMini& demande, const QString& adresse,
                      const QString& cle, const TContexteFil& fil);
