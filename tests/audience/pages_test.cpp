@@ -154,6 +154,28 @@ TEST_F(AudiencePages, APeriodIsArchivedAndAGraphExported)
     EXPECT_TRUE(Attendre([&] { return ContenuDe(archives.filePath(u"export.bmp"_s)).startsWith("BM"); }));
 }
 
+TEST_F(AudiencePages, ACancelledJobGivesTheControlsBackAndClaimsNothing)
+{
+    Ajouter({.IPPort = u"a"_s});
+    Noter(Maintenant(), 1, 7);
+    Choisir(u"Serveur_SelectionDureeStats"_s, 5);
+    Cliquer(Page, u"Serveurs_StopperCalcul"_s);
+    EXPECT_TRUE(Actif(u"Serveur_SelectionDureeStats"_s));
+
+    const QTemporaryDir archives;
+    ChoisirDossierArchives(archives.path());
+    Archives.Reglages.Debut.Definir(Le("1990-01-01"));
+    Utilisateur.Repondra(QMessageBox::Yes);
+    Lancer(u"Serveurs_BaseArchiver"_s);
+    ASSERT_TRUE(Attendre([&] { return !QDir(archives.path()).entryList({u"*.gif"_s}).isEmpty(); }));
+    Cliquer(Page, u"Serveurs_BaseArchiverStop"_s);
+    ASSERT_TRUE(Attendre([&] { return Actif(u"Serveurs_ArchivesRepertoire"_s); }));
+
+    EXPECT_EQ(Utilisateur.Messages.size(), 1);
+    EXPECT_THAT(QDir(archives.path()).entryList(QDir::Files | QDir::Hidden).filter(u".gif."), testing::IsEmpty());
+    EXPECT_EQ(TexteDe(Page, u"Serveur_LabelCalcul"_s), "");
+}
+
 TEST_F(AudiencePages, TheAlertTurnsToItsSettings)
 {
     Ajouter({.IPPort = u"a"_s});

@@ -20,7 +20,7 @@ public:
     {
         static TSansIcones sansIcones;
         setIconProvider(&sansIcones);
-        setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
         setRootPath({});
     }
 

@@ -79,12 +79,15 @@ void TPageStatistiques::AfficherCalcul()
 {
     const bool periode = m_periode->currentIndex() > 0;
     const bool enCours = m_statistiques.CalculEnCours();
+    const bool focus = m_periode->hasFocus() || m_stopper->hasFocus() || m_recalculer->hasFocus();
     m_grille->setVisible(!periode);
     m_cumul->setVisible(periode);
     m_cumul->setEnabled(!enCours);
     m_periode->setEnabled(!enCours);
     m_stopper->setVisible(enCours);
     m_recalculer->setVisible(periode && !enCours);
+    // Left to itself, the keyboard would move on to the list that chooses which server to purge.
+    if (focus) enCours ? m_stopper->setFocus() : m_periode->setFocus();
 
     const TResultat<TBilanAudience>& bilan = m_statistiques.Bilan();
     if (enCours)
