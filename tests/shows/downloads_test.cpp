@@ -2,6 +2,8 @@
 
 #include "core/time/dates.h"
 #include "support/servers/ftp.h"
+#include "support/servers/mail.h"
+#include "support/servers/php.h"
 #include "support/servers/stand_in.h"
 #include "support/test_station.h"
 #include "support/ui/pages.h"
@@ -113,6 +115,10 @@ TEST_F(Downloads, SavingCancelsTheRetryAndAManualFailureAlertsAtOnce)
 {
     Service.Reglages.AlerteParFenetre.Definir(true);
     const QSignalSpy fenetres(&Alertes, &TServiceAlertes::FenetreDemandee);
+    const TServeurPhp php;
+    Contexte.Radio.CleScripts.Definir("key");
+    Service.Reglages.AlerteParScript.Definir(true);
+    Service.Reglages.AdresseAlerte.Definir(php.Installer("php_alerte_telechargement.php", "key"));
     const TServeurSimule vide;
     Programmer(Tache(vide.Url("/a.mp3")));
     EXPECT_TRUE(Lance("2026-12-21 08:00:00"));
@@ -121,7 +127,8 @@ TEST_F(Downloads, SavingCancelsTheRetryAndAManualFailureAlertsAtOnce)
     Programmer(Tache("gopher://127.0.0.1/a.mp3"));
     EXPECT_EQ(Service.Transfert(0).State(), si_Stopped);
     Service.Tester(0, Le("2026-12-21 09:00:00"));
-    EXPECT_TRUE(Attendre([&] { return fenetres.size() == 1; }));
+    EXPECT_TRUE(Attendre([&] { return fenetres.size() == 1 && php.Courriers().size() == 1; }));
+    EXPECT_THAT(HtmlDuCourrier(php.Courriers().value(0)), testing::HasSubstr("<p>gopher://127.0.0.1/a.mp3</p>"));
     EXPECT_EQ(Service.Transfert(0).State(), si_Stopped);
 }
 

@@ -1,7 +1,8 @@
 #include "shows/ui/podcast_page.h"
 
 #include "support/servers/ftp.h"
-#include "support/servers/stand_in.h"
+#include "support/servers/mail.h"
+#include "support/servers/php.h"
 #include "support/test_station.h"
 #include "support/ui/pages.h"
 
@@ -107,10 +108,11 @@ TEST_F(Podcasts, ADueOneArrivesIdenticalAndLeavesTheList)
 TEST_F(Podcasts, AFailedOneStaysAndAlertsOnce)
 {
     const TServeurVsftpd ftp;
-    const TServeurSimule script;
+    const TServeurPhp php;
     Viser(ftp);
     Service.Reglages.Passe.Definir("wrong");
-    Service.Reglages.AdresseAlerte.Definir(script.Url());
+    Contexte.Radio.CleScripts.Definir("key");
+    Service.Reglages.AdresseAlerte.Definir(php.Installer("php_alerte_podcasting.php", "key"));
     Service.Reglages.AlerteParScript.Definir(true);
     Service.AjouterEmission(Fichier, ftp.Fichier({}), {}, 0h, Midi);
     Service.AjouterEmission("/missing.mp3", {}, {}, 0h, Midi);
@@ -124,9 +126,10 @@ TEST_F(Podcasts, AFailedOneStaysAndAlertsOnce)
     EXPECT_EQ(ftp.Dialogue().count("\"PASS "), 4);
     EXPECT_TRUE(AuJournal("Problème de transfert durant le podcasting de : a=b #1.mp3"));
     EXPECT_TRUE(AuJournal("(fichier inaccessible ?) durant le podcasting de : missing.mp3"));
-    ASSERT_TRUE(Attendre([&] { return script.Requetes().size() == 1; }));
-    EXPECT_EQ(script.Requetes().first().Champs["source"], Fichier.toUtf8());
-    EXPECT_EQ(script.Requetes().first().Champs["destination"], ftp.Fichier("a=b #1.mp3").toUtf8());
+    ASSERT_TRUE(Attendre([&] { return php.Courriers().size() == 1; }));
+    EXPECT_THAT(HtmlDuCourrier(php.Courriers().first()),
+                testing::HasSubstr(
+                    u"<b>%1</b><br>Destination : <b>%2</b>"_s.arg(Fichier, ftp.Fichier("a=b #1.mp3")).toStdString()));
     EXPECT_FALSE(Service.Reglages.AlerteParScript.Valeur());
 }
 
