@@ -2,6 +2,7 @@
 
 #include "core/network/http.h"
 #include "core/text/encoding.h"
+#include "core/text/html.h"
 #include "core/text/text.h"
 
 #include <QRegularExpression>
@@ -76,6 +77,13 @@ TEtatAntenne EtatShoutcast(const QString& page)
     return EnDiffusion(LireValeurBalise(page, "CURRENTLISTENERS"_L1));
 }
 
+/// Icecast keeps a bare entry for a mount whose source has left, for as long as its fallback is live.
+bool SourcePartie(QStringView source)
+{
+    return source.contains(u"<listenurl>") && !source.contains(u"<stream_start>") &&
+           !source.contains(u"<listener_peak>");
+}
+
 /// For a page that lists one source per mount point. Of two on the same mount, the last counts.
 TEtatAntenne EtatMontage(const QString& page, QString montage, QLatin1StringView marque, QLatin1StringView balise)
 {
@@ -87,7 +95,7 @@ TEtatAntenne EtatMontage(const QString& page, QString montage, QLatin1StringView
 
     TEtatAntenne etat{TEtat::Arrete};
     for (const QRegularExpressionMatch& source : sources.globalMatch(page))
-        if (source.capturedView(1).compare(montage, Qt::CaseInsensitive) == 0)
+        if (EgalSansCasse(DecoderEntitesHTML(source.capturedView(1)), montage) && !SourcePartie(source.capturedView(2)))
             etat = EnDiffusion(LireValeurBalise(source.captured(2), balise));
     return etat;
 }

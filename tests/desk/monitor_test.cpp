@@ -47,6 +47,10 @@ TEST(StatusPage, TellsTheStateFromThePageAlone)
         {Icecast,
          "<icestats><source mount=\"/live\"><listeners>1</source><source\nmount=\"/LIVE\" x>\n<listeners>4</source>",
          {Antenne, 4}},
+        {Icecast,
+         R"(<icestats><source mount="/live"><listeners>0</listeners><listenurl>x</listenurl></source>)",
+         {Arrete}},
+        {Icecast, R"(<icestats><source mount="/&#x4C;ive"><listeners>2</listeners></source>)", {Antenne, 2}},
         {Steamcast, R"(<sources><source mount="/live"><nodes>7</nodes></source>)", {Antenne, 7}},
         {Steamcast, R"(<icestats><source mount="/live"><nodes>7</nodes></source>)", {Inaccessible}},
     };
