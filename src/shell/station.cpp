@@ -15,7 +15,8 @@ void TStation::RelierEmissions() {}
 void TStation::RelierBibliotheque()
 {
     Historique.Auditeurs = [this] { return Surveillance.Auditeurs(); };
-    QObject::connect(&Bibliotheque, &TServiceBibliotheque::IntroTimingModifie, &Compteur, &TServiceCompteur::ModifierIntro);
+    QObject::connect(&Bibliotheque, &TServiceBibliotheque::IntroTimingModifie, &Compteur,
+                     &TServiceCompteur::ModifierIntro);
 }
 
 void TStation::RelierTitrage()
@@ -24,7 +25,8 @@ void TStation::RelierTitrage()
     QObject::connect(moteur, &TMoteurTitrage::TitreDiffuse, &GestionRDS, &TGestionRDS::NouveauTitre);
     QObject::connect(moteur, &TMoteurTitrage::FichierEnCoursChange, &Compteur, &TServiceCompteur::SuivreFichierEnCours);
     QObject::connect(moteur, &TMoteurTitrage::EmissionChangee, &Compteur, &TServiceCompteur::SuivreEmission);
-    QObject::connect(&Enregistreur, &TEnregistreurEmissions::Clignote, &Compteur, &TServiceCompteur::MontrerEnregistrement);
+    QObject::connect(&Enregistreur, &TEnregistreurEmissions::Clignote, &Compteur,
+                     &TServiceCompteur::MontrerEnregistrement);
 }
 
 void TStation::RelierPublicites()
@@ -33,10 +35,5 @@ void TStation::RelierPublicites()
     QObject::connect(&Emissions, &TServiceEmissions::HeuresSansPubliciteChangees, &Publicites.Plan,
                      [this](int jours) { Publicites.Plan.ProgrammerCalculPublicites({}, jours); });
 
-    TReglageBooleen& montrer = Compteur.Reglages.Publicites;
-    QObject::connect(&montrer, &TReglage::Change, &Publicites.Ecrans, [this, &montrer] { Publicites.Ecrans.MontrerEcrans(montrer.Valeur()); });
-    QObject::connect(&Publicites.Ecrans, &TServiceEcrans::EcranProche, &Compteur, [this](const std::optional<TAnnonceEcran>& annonce) {
-        const auto [titre, contenu] = annonce.value_or(TAnnonceEcran{});
-        Compteur.AnnoncerEcran(titre, contenu);
-    });
+    QObject::connect(&Publicites.Ecrans, &TServiceEcrans::EcranProche, &Compteur, &TServiceCompteur::AnnoncerEcran);
 }

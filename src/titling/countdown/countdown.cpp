@@ -15,11 +15,13 @@ QString FormaterCompteur(std::chrono::milliseconds duree)
     return u"%1.%2"_s.arg(duree / 1s, 2, 10, QChar(u'0')).arg(duree % 1s / 100ms);
 }
 
-TServiceCompteur::TServiceCompteur(TContexteStation& station, const TServiceEmissions& emissions, const TServiceFiltres& filtres)
+TServiceCompteur::TServiceCompteur(TContexteStation& station, const TServiceEmissions& emissions,
+                                   const TServiceFiltres& filtres)
     : TService(station), m_emissions(emissions), m_filtres(filtres)
 {
     for (const TTypeInfosTitre type : {itOnAir, itNext})
-        connect(&Suivi(type).Notification, &TATFileNotification::Change, this, [this, type] { LireTitre(type, MaintenantPrecis()); });
+        connect(&Suivi(type).Notification, &TATFileNotification::Change, this,
+                [this, type] { LireTitre(type, MaintenantPrecis()); });
 }
 
 void TServiceCompteur::Charger()
@@ -29,6 +31,7 @@ void TServiceCompteur::Charger()
 
 void TServiceCompteur::Demarrer()
 {
+    connect(&Reglages.Publicites, &TReglage::Change, this, &TServiceCompteur::Change);
     connect(&Reglages.ProchainTitre, &TReglage::Change, this, &TServiceCompteur::SuivreFichierProchain);
     connect(&Reglages.FichierProchain, &TReglage::Change, this, &TServiceCompteur::SuivreFichierProchain);
     SuivreFichierProchain();
@@ -54,7 +57,8 @@ void TServiceCompteur::SuivreFichierEnCours(const QString& fichier)
 
 void TServiceCompteur::SuivreFichierProchain()
 {
-    Suivi(itNext).Notification.Surveiller(Reglages.ProchainTitre.Valeur() ? Reglages.FichierProchain.Valeur() : QString());
+    Suivi(itNext).Notification.Surveiller(Reglages.ProchainTitre.Valeur() ? Reglages.FichierProchain.Valeur()
+                                                                          : QString());
     LireTitre(itNext, {});
 }
 
@@ -70,7 +74,8 @@ void TServiceCompteur::LireTitre(TTypeInfosTitre type, TDateTimePrecis heure)
 void TServiceCompteur::LancerInfosTitre(TTypeInfosTitre type, TDateTimePrecis heure, const QString& titre)
 {
     const auto chercher = [&base = m_station.Base, type, decoupe = DecouperTitre(titre)](const TContexteFil& fil) {
-        return decoupe.Titre.isEmpty() ? TInfosTitre{} : ChercherInfosTitre(*base.OuvrirLecture(fil.Arret()), type, decoupe);
+        return decoupe.Titre.isEmpty() ? TInfosTitre{}
+                                       : ChercherInfosTitre(*base.OuvrirLecture(fil.Arret()), type, decoupe);
     };
     Suivi(type).Recherche.Lancer(chercher, [this, type, heure](const TResultat<TInfosTitre>& infos) {
         Suivi(type).Infos = infos.Valeur.value_or(TInfosTitre{});
@@ -112,16 +117,19 @@ std::chrono::milliseconds TServiceCompteur::Temps(TTypeInfosTitre type, TDateTim
 
 quint32 TServiceCompteur::CouleurFond(TTypeInfosTitre type, TDateTime maintenant) const
 {
-    const auto recent = [&](const TReglageBooleen& prevenir, std::optional<TDateTime> passage, const TReglageEntier& heures) {
+    const auto recent = [&](const TReglageBooleen& prevenir, std::optional<TDateTime> passage,
+                            const TReglageEntier& heures) {
         return prevenir.Valeur() && passage && *passage >= maintenant - std::chrono::hours{heures.Valeur()};
     };
     const TInfosTitre& infos = Infos(type);
-    if (recent(Reglages.PrevenirTitre, infos.DernierPassage_Titre, Reglages.HeuresTitre)) return Reglages.FondTitre.Valeur();
-    if (recent(Reglages.PrevenirArtiste, infos.DernierPassage_Artiste, Reglages.HeuresArtiste)) return Reglages.FondArtiste.Valeur();
+    if (recent(Reglages.PrevenirTitre, infos.DernierPassage_Titre, Reglages.HeuresTitre))
+        return Reglages.FondTitre.Valeur();
+    if (recent(Reglages.PrevenirArtiste, infos.DernierPassage_Artiste, Reglages.HeuresArtiste))
+        return Reglages.FondArtiste.Valeur();
     return m_emissions.EmissionEnCours(maintenant) ? Reglages.FondEmission.Valeur() : Reglages.CouleurFond.Valeur();
 }
 
 const TMessagePublicitaire* TServiceCompteur::Ecran() const
 {
-    return m_ecran.Titre.isEmpty() ? nullptr : &m_ecran;
+    return Reglages.Publicites.Valeur() && !m_ecran.Titre.isEmpty() ? &m_ecran : nullptr;
 }
