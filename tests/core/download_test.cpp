@@ -131,6 +131,23 @@ TEST_F(Download, ARetryAfterARedirectLeavesTheLoginBehind)
     EXPECT_FALSE(miroir.Recu().contains("Basic"));
 }
 
+TEST_F(Download, TwoDownloadsWithOneDestinationTakeTurns)
+{
+    const TServeurSimule lent(TReponseSimulee::ResterEnLigne(Debut(10'000).Octets));
+    const TServeurSimule rapide(TReponseSimulee::Http("the other show"));
+    TIndyDownloadableFile premier;
+    premier.Start({{.URL = lent.Url(), .ReadTimeOut = 0s}, Destination});
+    ASSERT_TRUE(Attendre([&] { return QFileInfo(Partiel).size() == 10'000; }));
+
+    Fichier.Start({{rapide.Url()}, Destination});
+    EXPECT_FALSE(Attendre([&] { return !rapide.Requetes().empty(); }, 200ms));
+    premier.Stop();
+
+    EXPECT_EQ(Issue(), si_Succeeded);
+    EXPECT_EQ(ContenuDe(Destination), "the other show");
+    EXPECT_FALSE(QFile::exists(Partiel));
+}
+
 TEST_F(Download, PauseKeepsThePartialFileAndStopDeletesIt)
 {
     TServeurSimule serveur(TReponseSimulee::ResterEnLigne(Debut(10'000).Octets));

@@ -1,3 +1,4 @@
+#include "core/threads/worker.h"
 #include "support/private_home.h"
 
 #include <QApplication>
@@ -10,5 +11,8 @@ int main(int argc, char** argv)
 
     const TMaisonPrivee maison;
     const QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int code = RUN_ALL_TESTS();
+    // A worker that the last test let go may still be using the application.
+    LibererFilsAbandonnes(std::chrono::seconds{5});
+    return code;
 }

@@ -20,7 +20,7 @@ QString ProgrammeLame()
     dossiers.removeIf([](const QString& dossier) { return !QDir::isAbsolutePath(dossier); });
     dossiers.prepend(QCoreApplication::applicationDirPath());
     const QString programme = QStandardPaths::findExecutable(u"lame"_s, dossiers);
-    if (programme.isEmpty()) throw EAudio(u"lame: program not found"_s);
+    if (programme.isEmpty()) throw EAudio(u"lame : programme introuvable"_s);
     return programme;
 }
 
@@ -78,5 +78,5 @@ bool TEncodeurMp3::AttendreLaFin()
 void TEncodeurMp3::Echouer()
 {
     const QString plainte = QString::fromLocal8Bit(m_processus.readAllStandardError()).simplified();
-    throw EAudio(u"lame: "_s + (plainte.isEmpty() ? m_processus.errorString() : plainte));
+    throw EAudio(u"lame : "_s + (plainte.isEmpty() ? m_processus.errorString() : plainte));
 }

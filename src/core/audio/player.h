@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/audio/source.h"
+#include "core/threads/worker.h"
 
 #include <atomic>
-#include <thread>
 
 /// Plays one sound on a chosen output. The device is held, and a thread runs, only while it plays.
+/// No call waits for the sound or the device: both are let go a moment after the player has stopped.
 class TLecteurAudio
 {
 public:
@@ -14,9 +15,9 @@ public:
 
     TDureeAudio Duree() const { return m_duree; }
     /// Of what is being heard.
-    TDureeAudio Position() const { return m_position; }
+    TDureeAudio Position() const { return *m_position; }
     /// Turns false by itself at the end of the sound, and when the source or the device fails.
-    bool EnLecture() const { return m_enLecture; }
+    bool EnLecture() const { return m_fil.EnCours(); }
 
     /// Goes on from the position. While playing, moves the sound to that output.
     void Lire(const TPeripheriqueAudio& sortie);
@@ -24,12 +25,11 @@ public:
     void Positionner(TDureeAudio position);
 
 private:
-    void Jouer(const std::stop_token& arret);
+    struct TSon;
 
-    const std::unique_ptr<TSourceAudio> m_source;
     const TDureeAudio m_duree;
+    const std::shared_ptr<TSon> m_son;
     TPeripheriqueAudio m_sortie;
-    std::atomic<TDureeAudio> m_position{};
-    std::atomic<bool> m_enLecture = false;
-    std::jthread m_fil;
+    std::shared_ptr<std::atomic<TDureeAudio>> m_position = std::make_shared<std::atomic<TDureeAudio>>();
+    TFilReseau m_fil;
 };

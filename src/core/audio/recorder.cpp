@@ -13,7 +13,7 @@ constexpr auto DelaiMutisme = 30s;
 TPeripheriqueAudio ChoisirEntree(const QString& nom)
 {
     const auto entrees = PeripheriquesCapture();
-    if (entrees.empty()) throw EAudio(u"No capture device"_s);
+    if (entrees.empty()) throw EAudio(u"aucun périphérique de capture"_s);
     const auto nommee = std::ranges::find_if(
         entrees, [&](const TPeripheriqueAudio& entree) { return entree.Nom.compare(nom, Qt::CaseInsensitive) == 0; });
     return nommee == entrees.end() ? entrees.front() : *nommee;
@@ -32,7 +32,7 @@ void EnregistrerMp3(const QString& peripherique, TFormatMp3 format, const QStrin
     while (!arret.stop_requested()) {
         const auto echantillons = entree->Lire(100ms);
         if (!echantillons.empty()) mutisme.setRemainingTime(DelaiMutisme);
-        if (mutisme.hasExpired()) throw EAudio(u"The capture device delivers nothing"_s);
+        if (mutisme.hasExpired()) throw EAudio(u"le périphérique de capture ne répond plus"_s);
         encodeur.Ecrire(echantillons);
     }
     encodeur.Ecrire(entree->Lire(0ms));

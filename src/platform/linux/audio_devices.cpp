@@ -210,6 +210,20 @@ void NoterSortie(pa_context*, const pa_sink_info* sortie, int, void* donnees)
     inventaire.Boucles.push_back({NomDeBoucle(sortie->description), sortie->monitor_source_name, frequence});
 }
 
+/// Two cards of one model bear one name, and devices are chosen by name. The order of their identifiers outlasts a
+/// restart.
+std::vector<TPeripheriqueAudio> Distinguer(const std::vector<TPeripheriqueAudio>& peripheriques)
+{
+    std::vector<TPeripheriqueAudio> distincts = peripheriques;
+    for (TPeripheriqueAudio& distinct : distincts) {
+        const auto precedents = std::ranges::count_if(peripheriques, [&](const TPeripheriqueAudio& autre) {
+            return autre.Nom == distinct.Nom && autre.Identifiant < distinct.Identifiant;
+        });
+        if (precedents > 0) distinct.Nom.prepend(QString::number(precedents + 1) + QStringLiteral("- "));
+    }
+    return distincts;
+}
+
 TInventaire Inventorier()
 {
     TInventaire inventaire;
@@ -229,12 +243,12 @@ std::vector<TPeripheriqueAudio> PeripheriquesCapture()
 {
     TInventaire inventaire = Inventorier();
     inventaire.Entrees.insert(inventaire.Entrees.end(), inventaire.Boucles.begin(), inventaire.Boucles.end());
-    return inventaire.Entrees;
+    return Distinguer(inventaire.Entrees);
 }
 
 std::vector<TPeripheriqueAudio> PeripheriquesLecture()
 {
-    return Inventorier().Sorties;
+    return Distinguer(Inventorier().Sorties);
 }
 
 std::unique_ptr<TEntreeAudio> OuvrirEntreeAudio(const TPeripheriqueAudio& peripherique, TFormatAudio format)

@@ -25,6 +25,17 @@ QString CheminAvecValeur(const QString& chemin, const QString& valeur)
            u'.' + fichier.suffix();
 }
 
+bool Renommer(const QString& ancien, const QString& nouveau, const TContexteFil& fil)
+{
+    if (nouveau == ancien) return QFile::exists(ancien);
+    // Windows renames no open file, and the preview lets go of its own a moment after it has stopped.
+    for (int essai = 0; essai < 5 && QFile::exists(ancien) && !QFile::exists(nouveau); ++essai) {
+        if (QFile::rename(ancien, nouveau)) return true;
+        fil.Patienter(std::chrono::milliseconds{100});
+    }
+    return false;
+}
+
 } // namespace
 
 TReglagesChevauchement::TReglagesChevauchement() : Repertoire(*this, u"Overlap", DossierSpecial(GenreDossier::Bureau))
@@ -54,15 +65,30 @@ void TChevauchements::Actualiser()
     emit ListeChangee();
 }
 
-bool TChevauchements::RenommerFichierChevauchement(int ligne, const QString& saisie)
+void TChevauchements::RenommerFichierChevauchement(int ligne, const QString& saisie)
 {
     TFichierChevauchement& fichier = m_fichiers.at(ligne);
-    const QString valeur = saisie.trimmed().size() > LongueurMaxValeur ? QString() : NormaliserDecimal(saisie);
-    const QString chemin = CheminAvecValeur(fichier.Chemin, valeur);
+    if (std::exchange(fichier.EnRenommage, true)) return;
+    fichier.Valeur = saisie.trimmed().size() > LongueurMaxValeur ? QString() : NormaliserDecimal(saisie);
 
-    // QFile::rename never replaces an existing file.
-    const bool renomme = chemin == fichier.Chemin ? QFile::exists(chemin) : QFile::rename(fichier.Chemin, chemin);
-    fichier = renomme ? TFichierChevauchement{chemin, valeur} : TFichierChevauchement{fichier.Chemin, {}};
+    const QString ancien = fichier.Chemin;
+    const TFichierChevauchement nouveau{CheminAvecValeur(ancien, fichier.Valeur), fichier.Valeur};
+    m_renommages.Enfiler([=](const TContexteFil& fil) { return Renommer(ancien, nouveau.Chemin, fil); },
+                         [=, this](const TResultat<bool>& renomme) {
+                             ConclureRenommage(ancien, renomme && *renomme ? std::optional(nouveau) : std::nullopt);
+                         });
     emit LigneChangee(ligne);
-    return renomme;
+}
+
+void TChevauchements::ConclureRenommage(const QString& ancien, const std::optional<TFichierChevauchement>& nouveau)
+{
+    if (!nouveau) emit RenommageRefuse(ancien);
+
+    // The folder may have been read again meanwhile.
+    const auto fichier = std::ranges::find(m_fichiers, ancien, &TFichierChevauchement::Chemin);
+    if (fichier == m_fichiers.end()) return;
+    *fichier = nouveau.value_or(TFichierChevauchement{ancien, {}});
+    const auto ligne = static_cast<int>(fichier - m_fichiers.begin());
+    emit LigneChangee(ligne);
+    if (nouveau) emit Renomme(ligne);
 }

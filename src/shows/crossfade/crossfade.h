@@ -9,6 +9,8 @@ struct TFichierChevauchement
     QString Chemin;
     /// The overlap in seconds, as shown; empty when the name holds none.
     QString Valeur;
+    /// A rename is under way; the row takes no other until it has ended.
+    bool EnRenommage = false;
 };
 
 struct TReglagesChevauchement : TGroupeReglages
@@ -38,18 +40,24 @@ public:
     void Actualiser();
     bool AnalyseEnCours() const { return m_analyse.EnCours(); }
 
-    /// Writes what the user entered into the file's name; anything but a number of at most five characters removes
-    /// the overlap. False when the file is gone or locked, or the new name is taken.
-    bool RenommerFichierChevauchement(int ligne, const QString& saisie);
+    /// Writes what the user entered into the file's name, in the background. Anything but a number of at most five
+    /// characters removes the overlap.
+    void RenommerFichierChevauchement(int ligne, const QString& saisie);
 
     TReglagesChevauchement Reglages;
 
 signals:
     void ListeChangee();
     void LigneChangee(int ligne);
+    void Renomme(int ligne);
+    /// The file is gone or locked, or the new name is taken.
+    void RenommageRefuse(const QString& chemin);
 
 private:
+    void ConclureRenommage(const QString& ancien, const std::optional<TFichierChevauchement>& nouveau);
+
     std::vector<TPeripheriqueAudio> m_sorties;
     std::vector<TFichierChevauchement> m_fichiers;
     TFilReseau m_analyse;
+    TFilReseau m_renommages;
 };

@@ -137,7 +137,7 @@ void TServicePodcasts::Ecrire(const TPodcast& podcast, TEcriture ecriture)
     // The user's edits take the same queue as the unattended ones, which keeps them all in order.
     m_ecritures.Enfiler([magasin = m_magasin, podcast, ecriture](const TContexteFil&) { (magasin.*ecriture)(podcast); },
                         [this](const TResultat<void>& resultat) {
-                            if (!resultat) m_journal.Ajouter(resultat.Erreur);
+                            if (!resultat) AvertirEchecEnregistrement(resultat.Erreur);
                         });
 }
 

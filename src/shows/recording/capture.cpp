@@ -103,8 +103,7 @@ void TCaptureAudio::LancerTest(const TSourceCapture& source)
     const QString radio = m_station.Radio.Nom.Valeur();
     m_test.Lancer([=](const TContexteFil& fil) { return TesterCarteSon(source, radio, fil.Arret()); },
                   [this](TResultat<TBilanTestCapture> bilan) {
-                      if (!bilan) qWarning() << "Sound-card test:" << bilan.Erreur;
-                      m_bilan = bilan.Valeur.value_or(TBilanTestCapture{});
+                      m_bilan = bilan.Valeur.value_or(TBilanTestCapture{.Erreur = bilan.Erreur});
                       ConclureTest();
                   });
     m_secondes = DureeTest;

@@ -26,6 +26,8 @@ struct TBilanTestCapture
     TFormatMp3 Demande;
     /// Zeros when the file cannot be read.
     TFormatMp3 Obtenu;
+    /// Why there is no file.
+    QString Erreur{};
 };
 
 /// The two capture sources, and the sound-card test. The test has a capture of its own: it never disturbs a show's.
@@ -68,5 +70,5 @@ private:
     QTimer m_horlogeTest{this};
     std::optional<int> m_secondes;
     TBilanTestCapture m_bilan;
-    TFil m_test;
+    TFilReseau m_test;
 };

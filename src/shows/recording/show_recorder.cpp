@@ -10,6 +10,8 @@
 #include "shows/recording/capture.h"
 #include "shows/recording/recorded_file.h"
 
+#include <future>
+
 using namespace Qt::StringLiterals;
 
 /// One recording, with the show as it was when that began.
@@ -17,18 +19,64 @@ struct TEnregistreurEmissions::TPrise
 {
     TEvenementPodcastable Emission;
     TDateTime DateEmission;
-    /// The file that the pattern names. The one written may bear a number.
     QString FichierVoulu;
-    TFil Fil{};
+    /// The one written, which may bear a number.
+    QString Fichier{};
+    /// The program is ending in the middle of the show.
+    bool Ecourtee = false;
+    /// Ready once the worker has done with the file, whatever the outcome.
+    std::future<void> Fin{};
+    TFilReseau Fil{};
 };
 
 namespace {
 
-/// A file of an earlier occurrence is replaced. What was recorded since this one began, before a restart say, is kept.
-QString ChoisirFichier(const QString& voulu, TDateTime debutOccurrence, const QStringList& ouverts)
+/// How long quitting waits for the files. Past that the folder or the card hangs, and the encoder is left to finish
+/// alone.
+constexpr std::chrono::seconds DelaiArret{2};
+
+/// All that a recording's worker needs.
+struct TOrdreEnregistrement
 {
-    return PremierNomLibre(
-        voulu, [&](const QString& essai) { return ouverts.contains(essai) || DateFichier(essai) >= debutOccurrence; });
+    TSourceCapture Source;
+    QString FichierVoulu;
+    /// The files of the recordings that are being finished.
+    QStringList Ouverts;
+    TDateTime DebutOccurrence;
+    TDateTime DateEmission;
+    /// All but the year, which is that of the end. Empty for no tag.
+    TListIDMP3 Etiquette;
+};
+
+/// A file of an earlier occurrence is replaced. What was recorded since this one began, before a restart say, is kept.
+QString ChoisirFichier(const TOrdreEnregistrement& ordre)
+{
+    return PremierNomLibre(ordre.FichierVoulu, [&](const QString& essai) {
+        return ordre.Ouverts.contains(essai) || DateFichier(essai) >= ordre.DebutOccurrence;
+    });
+}
+
+/// Records until asked to stop, then tags the file. Returns the size of its sound.
+qint64 EnregistrerEmission(TOrdreEnregistrement ordre, const QString& fichier, const std::stop_token& arret)
+{
+    const auto depart = std::chrono::steady_clock::now();
+    EnregistrerMp3(ordre.Source.Peripherique, ordre.Source.Format, fichier, arret);
+    const qint64 taille = TailleFichier(fichier);
+    if (taille == 0) throw EFichier(fichier, u"fichier vide ou disparu"_s);
+    if (ordre.Etiquette.empty()) return taille;
+
+    const auto duree = std::chrono::floor<std::chrono::seconds>(std::chrono::steady_clock::now() - depart);
+    ordre.Etiquette.push_back({TChampId3v1::Annee, JourDe(ordre.DateEmission + duree).toString(u"yyyy")});
+    EcrireTagsMP3(fichier, ordre.Etiquette);
+    return taille;
+}
+
+TListIDMP3 EtiquetteDe(const QString& radio, const QString& emission, TDateTime date)
+{
+    if (emission.isEmpty()) return {};
+    return {{TChampId3v1::Artiste, radio},
+            {TChampId3v1::Titre, emission},
+            {TChampId3v1::Commentaire, Texte(Msg::EmissionDu).replace(u'%', FormaterDate(date))}};
 }
 
 } // namespace
@@ -72,11 +120,13 @@ void TEnregistreurEmissions::Battre(TDateTime maintenant)
 void TEnregistreurEmissions::Arreter()
 {
     m_horlogeSauvegarde.stop();
-    // A show that is cut short keeps its file but is not published; one that has just ended is seen through.
-    if (m_enCours) m_enCours->Fil.Annuler();
-    Suivre(nullptr);
+    if (m_enCours) {
+        m_enCours->Ecourtee = true;
+        TerminerEnregistrementEmission();
+    }
+    const auto limite = std::chrono::steady_clock::now() + DelaiArret;
     for (TPrise& prise : m_prises)
-        prise.Fil.Terminer();
+        if (prise.Fin.wait_until(limite) == std::future_status::ready) prise.Fil.Terminer();
 }
 
 TOperationsLongues TEnregistreurEmissions::OperationsLongues() const
@@ -91,31 +141,38 @@ std::optional<int> TEnregistreurEmissions::EmissionEnregistree() const
 
 void TEnregistreurEmissions::LancerEnregistrementEmission(const TEvenementPodcastable& emission)
 {
-    QStringList ouverts;
-    for (const TPrise& prise : m_prises)
-        ouverts << prise.FichierVoulu;
-
     const QString dossier = AvecBarreFinale(emission.Repertoire);
-    TPrise& prise =
-        m_prises.emplace_back(emission, m_maintenant, dossier + NomEnregistrement(emission.Nom, m_maintenant));
-    const auto annoncer = [this, &prise] {
-        m_podcasts.Journal().Ajouter({});
-        Noter(Msg::EnregistrementEmissionDebut, prise);
-    };
+    TOrdreEnregistrement ordre{.Source = m_capture.Source(emission.Source),
+                               .FichierVoulu = dossier + NomEnregistrement(emission.Nom, m_maintenant),
+                               .DebutOccurrence = DebutOccurrence(emission.Jour, m_maintenant),
+                               .DateEmission = m_maintenant,
+                               .Etiquette = EtiquetteDe(m_station.Radio.Nom.Valeur(), emission.Titre, m_maintenant)};
+    for (const TPrise& prise : m_prises)
+        ordre.Ouverts << prise.FichierVoulu << prise.Fichier;
+
+    TPrise& prise = m_prises.emplace_back(emission, m_maintenant, ordre.FichierVoulu);
+    // Never set: the promise is broken, and its future thus ready, when the worker's body is disposed of.
+    const auto vie = std::make_shared<std::promise<void>>();
+    prise.Fin = vie->get_future();
     prise.Fil.Lancer(
-        [=, voulu = prise.FichierVoulu, source = m_capture.Source(emission.Source),
-         debut = DebutOccurrence(emission.Jour, m_maintenant)](const TContexteFil& fil) {
-            if (!QFileInfo(dossier).isDir()) throw EFichier(dossier, u"no such folder"_s);
-            fil.Synchroniser(annoncer);
-            const QString fichier = ChoisirFichier(voulu, debut, ouverts);
-            EnregistrerMp3(source.Peripherique, source.Format, fichier, fil.Arret());
-            return fichier;
+        [this, &prise, dossier, ordre, vie](const TContexteFil& fil) {
+            if (!QFileInfo(dossier).isDir()) throw EFichier(dossier, u"répertoire introuvable"_s);
+            const QString fichier = ChoisirFichier(ordre);
+            fil.Synchroniser([this, &prise, fichier] { Annoncer(prise, fichier); });
+            return EnregistrerEmission(ordre, fichier, fil.Arret());
         },
-        [this, &prise](const TResultat<QString>& fichier) {
-            if (!fichier) return Echouer(prise, fichier.Erreur);
-            if (!prise.Emission.Titre.isEmpty()) Etiqueter(prise, *fichier);
+        [this, &prise](const TResultat<qint64>& taille) {
+            if (!taille) return Echouer(prise, taille.Erreur);
+            if (!prise.Ecourtee && !prise.Emission.Titre.isEmpty()) Publier(prise, *taille);
         });
     Suivre(&prise);
+}
+
+void TEnregistreurEmissions::Annoncer(TPrise& prise, const QString& fichier)
+{
+    prise.Fichier = fichier;
+    m_podcasts.Journal().Ajouter({});
+    Noter(Msg::EnregistrementEmissionDebut, prise);
 }
 
 void TEnregistreurEmissions::TerminerEnregistrementEmission()
@@ -126,40 +183,18 @@ void TEnregistreurEmissions::TerminerEnregistrementEmission()
 
 void TEnregistreurEmissions::Echouer(TPrise& prise, const QString& raison)
 {
-    qWarning() << "Recording of" << prise.Emission.Titre << "failed:" << raison;
-    Noter(Msg::EnregistrementEmissionErreur, prise);
+    Noter(Msg::EnregistrementEmissionErreur, prise, raison);
     if (&prise != m_enCours) return;
     m_annulee = prise.Emission.IDBase;
     Suivre(nullptr);
 }
 
-void TEnregistreurEmissions::Etiqueter(TPrise& prise, const QString& fichier)
+void TEnregistreurEmissions::Publier(const TPrise& prise, qint64 taille)
 {
-    const TListIDMP3 etiquette{
-        {TChampId3v1::Artiste, m_station.Radio.Nom.Valeur()},
-        {TChampId3v1::Annee, JourDe(m_maintenant).toString(u"yyyy")},
-        {TChampId3v1::Titre, prise.Emission.Titre},
-        {TChampId3v1::Commentaire, Texte(Msg::EmissionDu).replace(u'%', FormaterDate(prise.DateEmission))},
-    };
-    prise.Fil.Enfiler(
-        [=](const TContexteFil&) {
-            const qint64 taille = TailleFichier(fichier);
-            if (taille == 0) throw EFichier(fichier, u"the recording is gone"_s);
-            EcrireTagsMP3(fichier, etiquette);
-            return taille;
-        },
-        [this, &prise, fichier](const TResultat<qint64>& taille) {
-            if (!taille) return Echouer(prise, taille.Erreur);
-            Publier(prise, fichier, *taille);
-        });
-}
-
-void TEnregistreurEmissions::Publier(const TPrise& prise, const QString& fichier, qint64 taille)
-{
-    Noter(Msg::EnregistrementEmissionFin, prise, u" ("_s + FormaterTaille(taille) + u')');
+    Noter(Msg::EnregistrementEmissionFin, prise, FormaterTaille(taille));
     const TCaptationEmission& captation = prise.Emission;
     if (!captation.Podcast) return;
-    m_podcasts.AjouterEmission(fichier, captation.Podcast_Repertoire,
+    m_podcasts.AjouterEmission(prise.Fichier, captation.Podcast_Repertoire,
                                NomEnregistrement(captation.Podcast_Nom, prise.DateEmission),
                                std::chrono::hours{captation.Podcast_Delai}, m_maintenant);
 }
@@ -176,9 +211,10 @@ void TEnregistreurEmissions::Allumer(bool allume)
     if (std::exchange(m_allume, allume) != allume) emit Clignote(allume);
 }
 
-void TEnregistreurEmissions::Noter(Msg message, const TPrise& prise, const QString& suite)
+void TEnregistreurEmissions::Noter(Msg message, const TPrise& prise, const QString& detail)
 {
-    m_podcasts.Journal().Ajouter(Texte(message).replace(u'%', prise.Emission.Titre) + suite, m_maintenant);
+    const QString ligne = Texte(message).replace(u'%', prise.Emission.Titre);
+    m_podcasts.Journal().Ajouter(detail.isEmpty() ? ligne : u"%1 (%2)"_s.arg(ligne, detail), m_maintenant);
 }
 
 TCaptationEmission TEnregistreurEmissions::Captation(const TEvenementPodcastable& emission) const

@@ -21,6 +21,7 @@ public:
 
     void Battre(TDateTime maintenant) override;
     void Enregistrer() override;
+    /// A show that is cut short keeps its file, finished and tagged, but is not published.
     void Arreter() override;
     TOperationsLongues OperationsLongues() const override;
 
@@ -42,14 +43,14 @@ private:
     struct TPrise;
 
     void LancerEnregistrementEmission(const TEvenementPodcastable& emission);
+    void Annoncer(TPrise& prise, const QString& fichier);
     void TerminerEnregistrementEmission();
     void Echouer(TPrise& prise, const QString& raison);
-    void Etiqueter(TPrise& prise, const QString& fichier);
-    void Publier(const TPrise& prise, const QString& fichier, qint64 taille);
+    void Publier(const TPrise& prise, qint64 taille);
 
     void Suivre(TPrise* prise);
     void Allumer(bool allume);
-    void Noter(Msg message, const TPrise& prise, const QString& suite = {});
+    void Noter(Msg message, const TPrise& prise, const QString& detail = {});
     void SauvegarderEnDiffere();
 
     TServiceEmissions& m_emissions;

@@ -32,7 +32,7 @@ QString Differences(const TFormatMp3& demande, const TFormatMp3& obtenu)
 void RendreCompte(TBilanTestCapture bilan)
 {
     if (bilan.Fichier.isEmpty()) {
-        AfficherDialogue(Texte(Msg::TestCaptureEchoue), TGenreDialogue::Erreur);
+        AfficherDialogue(Texte(Msg::TestCaptureEchoue) + u"\n\n"_s + bilan.Erreur, TGenreDialogue::Erreur);
         return;
     }
     const bool conforme = bilan.Obtenu == bilan.Demande;

@@ -56,7 +56,8 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex& cellule) const override
     {
-        return QAbstractTableModel::flags(cellule).setFlag(Qt::ItemIsEditable, cellule.column() == ColonneSecondes);
+        const bool modifiable = cellule.column() == ColonneSecondes && !m_fichiers.at(cellule.row()).EnRenommage;
+        return QAbstractTableModel::flags(cellule).setFlag(Qt::ItemIsEditable, modifiable);
     }
 
     bool setData(const QModelIndex& cellule, const QVariant& valeur, int) override
@@ -69,6 +70,12 @@ private:
     const std::vector<TFichierChevauchement>& m_fichiers;
     const TSaisie m_saisir;
 };
+
+void AnnoncerRefus(const QString& chemin)
+{
+    AfficherDialogue(Texte(Msg::RenommageImpossible).replace(u'%', QFileInfo(chemin).fileName()),
+                     TGenreDialogue::Erreur);
+}
 
 } // namespace
 
@@ -103,6 +110,8 @@ TPageOverlapping::TPageOverlapping(TChevauchements& chevauchements)
 
     connect(&reglages.Repertoire, &TReglage::Change, this, [&chevauchements] { chevauchements.Actualiser(); });
     connect(&chevauchements, &TChevauchements::ListeChangee, this, &TPageOverlapping::AfficherListe);
+    connect(&chevauchements, &TChevauchements::Renomme, this, &TPageOverlapping::ReprendreEcoute);
+    connect(&chevauchements, &TChevauchements::RenommageRefuse, this, AnnoncerRefus, Qt::QueuedConnection);
 }
 
 void TPageOverlapping::PreparerGrille()
@@ -118,7 +127,8 @@ void TPageOverlapping::PreparerGrille()
     m_grille->installEventFilter(this);
     connect(m_grille, &QTableView::doubleClicked, this, &TPageOverlapping::EcouterSelection);
     // The sound in the player is thus always that of the current row.
-    connect(m_grille->selectionModel(), &QItemSelectionModel::currentRowChanged, m_ecoute, &TPanneauEcoute::Arreter);
+    connect(m_grille->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TPageOverlapping::ArreterEcouteChevauchement);
 }
 
 void TPageOverlapping::showEvent(QShowEvent* evenement)
@@ -130,7 +140,7 @@ void TPageOverlapping::showEvent(QShowEvent* evenement)
 void TPageOverlapping::AfficherListe()
 {
     const size_t nombre = m_chevauchements.Fichiers().size();
-    m_ecoute->Arreter();
+    ArreterEcouteChevauchement();
     m_ecoute->AutoriserNavigation(nombre > 1);
     m_grille->setEnabled(nombre > 0);
     m_grille->setCurrentIndex(m_grille->model()->index(0, ColonneSecondes));
@@ -155,7 +165,7 @@ bool TPageOverlapping::TraiterTouche(int touche)
     switch (touche) {
     case Qt::Key_Return:
     case Qt::Key_Enter: Valider(secondes.row(), secondes.data().toString()); return true;
-    case Qt::Key_Escape: m_ecoute->Arreter(); return true;
+    case Qt::Key_Escape: ArreterEcouteChevauchement(); return true;
     case Qt::Key_Space:
         if (!m_ecoute->Basculer()) EcouterSelection();
         return true;
@@ -164,6 +174,12 @@ bool TPageOverlapping::TraiterTouche(int touche)
         m_grille->selectionModel()->setCurrentIndex(secondes, QItemSelectionModel::NoUpdate);
         return false;
     }
+}
+
+void TPageOverlapping::ArreterEcouteChevauchement()
+{
+    m_reprise.reset();
+    m_ecoute->Arreter();
 }
 
 void TPageOverlapping::EcouterSelection()
@@ -195,16 +211,14 @@ void TPageOverlapping::FixerDepuisLaPosition()
 void TPageOverlapping::Valider(int ligne, const QString& saisie)
 {
     // The player lets go of its file, which could not be renamed while it is open.
-    const auto restant = ligne == m_grille->currentIndex().row() ? m_ecoute->Restant() : std::nullopt;
-    if (restant) m_ecoute->Arreter();
-
-    if (m_chevauchements.RenommerFichierChevauchement(ligne, saisie)) {
-        if (restant) EcouterFichierChevauchement(ligne, *restant);
-        return;
+    if (ligne == m_grille->currentIndex().row() && !m_chevauchements.Fichiers()[ligne].EnRenommage) {
+        m_reprise = m_ecoute->Restant();
+        m_ecoute->Arreter();
     }
-    const QString nom = QFileInfo(m_chevauchements.Fichiers()[ligne].Chemin).fileName();
-    // Not before the cell's editor has closed: losing the focus to the box, it would hand its text in again.
-    QTimer::singleShot(0, this, [nom] {
-        AfficherDialogue(Texte(Msg::RenommageImpossible).replace(u'%', nom), TGenreDialogue::Erreur);
-    });
+    m_chevauchements.RenommerFichierChevauchement(ligne, saisie);
+}
+
+void TPageOverlapping::ReprendreEcoute(int ligne)
+{
+    if (m_reprise && ligne == m_grille->currentIndex().row()) EcouterFichierChevauchement(ligne, *m_reprise);
 }

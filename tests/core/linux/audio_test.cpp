@@ -125,6 +125,43 @@ TEST_F(SoundCard, PlaybackKeepsItsPlaceThroughAPauseAndALostOutput)
     EXPECT_LT(lecteur.Position(), lecteur.Duree());
 }
 
+TEST_F(SoundCard, ThePlayerNeverWaitsForASoundThatHangs)
+{
+    struct TSonBloque : TSourceAudio
+    {
+        TFormatAudio Format() const override { return {44100, 2}; }
+        TDureeAudio Duree() const override { return 60s; }
+        void Positionner(TDureeAudio) override {}
+        std::vector<qint16> Lire() override
+        {
+            Atteint.set_value();
+            Libere.wait();
+            return {};
+        }
+        std::promise<void> Atteint;
+        std::future<void> Libere;
+    };
+    std::promise<void> liberation;
+    auto son = std::make_unique<TSonBloque>();
+    son->Libere = liberation.get_future();
+    const std::future<void> atteint = son->Atteint.get_future();
+
+    TLecteurAudio lecteur(std::move(son));
+    lecteur.Lire(PeripheriquesLecture().at(0));
+    ASSERT_EQ(atteint.wait_for(60s), std::future_status::ready);
+    lecteur.Positionner(10s);
+    lecteur.Suspendre();
+    EXPECT_EQ(lecteur.Position(), 10s);
+}
+
+TEST_F(SoundCard, TwoCardsOfOneModelHaveTwoNames)
+{
+    SortieDe("pactl",
+             {"load-module", "module-null-sink", "sink_name=Studio2", "sink_properties=device.description=Studio"});
+    EXPECT_EQ(PeripheriquesLecture().at(2).Nom, "2- Studio");
+    EXPECT_EQ(PeripheriquesCapture().at(2).Nom, "2- Studio - loopback");
+}
+
 TEST_F(SoundCard, AStereoCardIsRecordedInMonoAtTheRightPitch)
 {
     m_serveur.JouerSinus(u"Casque"_s, 1000);

@@ -37,6 +37,8 @@ protected:
         QDir().mkpath(m_captation.Repertoire);
     }
 
+    ~Recording() override { m_enregistreur.Arreter(); }
+
     QString Fichier(const QString& nom) const { return m_captation.Repertoire + u'/' + nom; }
 
     bool AttendreDuSon(const QString& nom)
@@ -97,6 +99,7 @@ TEST_F(Recording, AShowIsRecordedInOnePieceTaggedAndPodcast)
     m_enregistreur.Battre(Le("2020-12-21 09:00:00"));
     m_enregistreur.Arreter();
 
+    ASSERT_TRUE(AttendreLignes(2));
     EXPECT_THAT(Journal().first(2), ElementsAre(Debut, Fin));
     EXPECT_THAT(QDir(m_captation.Repertoire).entryList(QDir::Files), ElementsAre("matin.mp3"));
     EXPECT_NEAR(HauteurDe(EchantillonsDe(Fichier("matin.mp3"))), 1000, 5);
@@ -119,8 +122,34 @@ TEST_F(Recording, NeitherARestartNorTheNextShowRecordsOverThisOne)
     ASSERT_TRUE(AttendreDuSon("matin (3).mp3"));
     m_enregistreur.Arreter();
 
+    ASSERT_TRUE(Attendre([&] { return !m_podcasts.Liste().empty(); }));
     EXPECT_EQ(ContenuDe(Fichier("matin.mp3")), "the first twenty minutes");
     EXPECT_THAT(m_podcasts.Liste(), ElementsAre(Field(&TPodcast::Nom, Fichier("matin (2).mp3"))));
+}
+
+TEST_F(Recording, QuittingLeavesASoundTaggedFileThatIsNotPublished)
+{
+    m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
+    ASSERT_TRUE(AttendreDuSon("matin.mp3"));
+    m_enregistreur.Arreter();
+
+    ASSERT_TRUE(Attendre([&] { return ContenuDe(Fichier("matin.mp3")).right(128).startsWith("TAGMatin"); }));
+    EXPECT_NEAR(HauteurDe(EchantillonsDe(Fichier("matin.mp3"))), 1000, 5);
+    EXPECT_THAT(m_podcasts.Liste(), IsEmpty());
+}
+
+TEST_F(Recording, QuittingDoesNotWaitForAFolderThatHangs)
+{
+    // Opening a named pipe that nobody reads blocks, as a dead share would.
+    SortieDe("mkfifo", {Fichier("matin.mp3")});
+    SortieDe("touch", {"--date=2020-12-14", Fichier("matin.mp3")});
+    m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
+    ASSERT_TRUE(AttendreLignes(1));
+    m_enregistreur.Arreter();
+
+    EXPECT_THAT(Journal(), ElementsAre(Debut));
+    SortieDe("cat", {Fichier("matin.mp3")});
+    EXPECT_TRUE(AttendreLignes(2));
 }
 
 TEST_F(Recording, AMissingFolderCancelsOneOccurrenceOnly)
@@ -136,6 +165,7 @@ TEST_F(Recording, AMissingFolderCancelsOneOccurrenceOnly)
     m_enregistreur.Battre(Le("2020-12-28 08:00:00"));
     ASSERT_TRUE(AttendreDuSon("matin.mp3"));
     EXPECT_THAT(Journal(), ElementsAre(Erreur, Debut));
+    EXPECT_TRUE(m_podcasts.Journal().Lignes().last().contains("répertoire introuvable"));
 }
 
 TEST_F(Recording, AFailedCaptureIsToldOnceAndPublishesNoOlderFile)
