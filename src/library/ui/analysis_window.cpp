@@ -62,6 +62,9 @@ TFicheISRC::TFicheISRC(TAnalyseCD& analyse, QWidget* parent)
     connect(&analyse, &TAnalyseCD::Commencee, this, &TFicheISRC::DebutDeRecherche);
     connect(&analyse, &TAnalyseCD::Trouve, this, &TFicheISRC::Noter);
     connect(&analyse, &TAnalyseCD::Terminee, this, &TFicheISRC::FinDeRecherche);
+    // Enter belongs to the list.
+    for (QPushButton* bouton : findChildren<QPushButton*>())
+        bouton->setAutoDefault(false);
     m_progression->hide();
     AfficherEtat(std::nullopt);
 }
@@ -120,6 +123,7 @@ void TFicheISRC::showEvent(QShowEvent* evenement)
     // A folder picker cannot always show a drive that holds an audio CD.
     m_disque->setVisible(!m_analyse.Lecteurs().isEmpty());
     m_ecoute->ChoisirSortie(m_analyse.Chevauchements().Reglages.Peripherique.Valeur());
+    if (m_analyse.Reglages.Dossier.Valeur().isEmpty()) AfficherEtat(Msg::AucuneDonneeExploitable);
 }
 
 void TFicheISRC::done(int resultat)

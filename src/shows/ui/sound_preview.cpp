@@ -71,9 +71,8 @@ TPanneauEcoute::TPanneauEcoute(const QString& prefixe, const std::vector<TPeriph
     setObjectName(prefixe + u"GroupeReglage"_s);
     TLibelle(Msg::ReglageRapide).Suivre(this, [this](const QString& titre) { setTitle(titre); });
     setLayout(EnColonne({
-        EnLigne({Etirer(m_titre), m_temps}),
-        m_barre,
-        EnLigne({m_boutons, Ressort, Msg::PeripheriqueSortie, m_sortie}),
+        EnLigne({Msg::PeripheriqueSortie, m_sortie, Ressort}),
+        EnLigne({m_boutons, Etirer(EnColonne({EnLigne({Etirer(m_titre), m_temps}), m_barre}))}),
     }));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
