@@ -74,7 +74,7 @@ QWidget* CreerArchivage(TReglagesPassages& reglages)
         frequence->setEnabled(QFileInfo(reglages.DossierArchives.Valeur()).isDir());
     });
     return CreerGroupe(u"Playlist_Historique_GroupeArchivage", Msg::Archivage,
-                       {EnLigne({Msg::Repertoire, Etirer(dossier), Lier(frequence, reglages.Frequence)})});
+                       {EnLigne({Lier(frequence, reglages.Frequence)}), EnFormulaire({{Msg::Repertoire, dossier}})});
 }
 
 } // namespace
@@ -85,8 +85,7 @@ TPageHistorique::TPageHistorique(TServiceConsultation& consultation, TServicePub
       m_grille(new TGrilleHistorique(consultation.Table())),
       m_avisVide(CreerAvisVide(u"PlaylistHistoriqueVisible_Label", Msg::HistoriqueVide)),
       m_recherche(new TBarreRecherche(u"Playlist_Historique_Rechercher_Edit", u"Playlist_Historique_Rechercher")),
-      m_vider(CreerBoutonIcone(u"Playlist_Historique_Vider", u"clear", Msg::ViderHistorique, [this] { Vider(); })),
-      m_largeursAChoisir(!consultation.Reglages.Largeurs[0].EtaitStocke())
+      m_vider(CreerBoutonIcone(u"Playlist_Historique_Vider", u"clear", Msg::ViderHistorique, [this] { Vider(); }))
 {
     QCheckBox* ignorer = Lier(CreerCase(u"Playlist_IgnorerMiseAJourEmissionCheckBox", Msg::IgnorerPlaylistEnEmission),
                               historique.Reglages.IgnorerEmissions);
@@ -110,9 +109,6 @@ void TPageHistorique::PreparerGrille()
 {
     QHeaderView* entete = m_grille->horizontalHeader();
     MettreEnValeur(entete);
-    for (int colonne = 0; colonne < NombreColonnes; ++colonne)
-        entete->resizeSection(
-            colonne, std::max(m_consultation.Reglages.Largeurs[colonne].Valeur(), entete->minimumSectionSize()));
     entete->setStretchLastSection(true);
     entete->setSectionsClickable(false);
     connect(entete, &QHeaderView::sectionResized, this,
@@ -133,10 +129,12 @@ void TPageHistorique::PreparerGrille()
 void TPageHistorique::showEvent(QShowEvent* evenement)
 {
     TFondPage::showEvent(evenement);
-    if (!std::exchange(m_largeursAChoisir, false)) return;
     const int tiers = (m_grille->isHidden() ? m_avisVide : m_grille)->width() / NombreColonnes;
-    for (const int colonne : {ColonneArtiste, ColonneTitre})
-        m_grille->setColumnWidth(colonne, tiers);
+    // The time takes the room that is left.
+    for (const int colonne : {ColonneArtiste, ColonneTitre}) {
+        const int largeur = m_consultation.Reglages.Largeurs[colonne].Valeur();
+        m_grille->setColumnWidth(colonne, largeur > 0 ? largeur : tiers);
+    }
 }
 
 QWidget* TPageHistorique::CreerAffichage()

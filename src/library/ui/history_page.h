@@ -39,5 +39,4 @@ private:
     QWidget* m_avisVide;
     TBarreRecherche* m_recherche;
     QWidget* m_vider;
-    bool m_largeursAChoisir;
 };

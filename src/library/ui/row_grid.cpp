@@ -5,10 +5,11 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-TGrilleDeLignes::TGrilleDeLignes(QAnyStringView nom, QAbstractItemModel& modele, TCleDeLigne cle)
+TGrilleDeLignes::TGrilleDeLignes(QAnyStringView nom, QAbstractItemModel& modele, TCleDeLigne cle, QHeaderView* entete)
     : m_cle(std::move(cle))
 {
     setObjectName(nom);
+    if (entete) setHorizontalHeader(entete);
     setModel(&modele);
     setSelectionBehavior(SelectRows);
     setSelectionMode(ContiguousSelection);
@@ -21,6 +22,7 @@ TGrilleDeLignes::TGrilleDeLignes(QAnyStringView nom, QAbstractItemModel& modele,
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setHighlightSections(false);
 
+    // Last, since the view and each of its headers clear the selection on a reset.
     connect(&modele, &QAbstractItemModel::modelAboutToBeReset, this, &TGrilleDeLignes::MemoriserEtat);
     connect(&modele, &QAbstractItemModel::modelReset, this, &TGrilleDeLignes::AppliquerEtat);
 }

@@ -13,7 +13,7 @@ public:
     /// What tells the item of a row from the others.
     using TCleDeLigne = std::function<qint64(int ligne)>;
 
-    TGrilleDeLignes(QAnyStringView nom, QAbstractItemModel& modele, TCleDeLigne cle);
+    TGrilleDeLignes(QAnyStringView nom, QAbstractItemModel& modele, TCleDeLigne cle, QHeaderView* entete = nullptr);
 
     /// From top to bottom.
     std::vector<int> LignesChoisies() const;

@@ -28,12 +28,21 @@ QString TexteDe(const QWidget* editeur)
 
 QLineEdit* CreerSaisieCellule(TTypeColumn colonne, QWidget* parent)
 {
-    if (const std::optional<TMaskInfos> masque = MasqueColonne(colonne))
-        return new TAlignMaskEdit(masque->Mask, parent);
-    const bool nombre = EstParmi(colonne, {tcIntro_Timing, tcRondelle, tcPiste});
-    QLineEdit* saisie = nombre ? new TEditNombre(colonne == tcIntro_Timing, parent) : new QLineEdit(parent);
-    saisie->setAlignment(Qt::AlignCenter);
-    saisie->setMaxLength(LongueurTexte);
+    QLineEdit* saisie = nullptr;
+    if (const std::optional<TMaskInfos> masque = MasqueColonne(colonne)) {
+        saisie = new TAlignMaskEdit(masque->Mask, parent);
+    } else {
+        const bool nombre = EstParmi(colonne, {tcIntro_Timing, tcRondelle, tcPiste});
+        saisie = nombre ? new TEditNombre(colonne == tcIntro_Timing, parent) : new QLineEdit(parent);
+        saisie->setAlignment(Qt::AlignCenter);
+        saisie->setMaxLength(LongueurTexte);
+    }
+
+    QPalette couleurs = saisie->palette();
+    couleurs.setColor(QPalette::Base, JauneSelection());
+    couleurs.setColor(QPalette::Text, EncreCellule);
+    saisie->setPalette(couleurs);
+    MettreEnValeur(saisie);
     return saisie;
 }
 
@@ -112,6 +121,7 @@ QWidget* TCellulesPlaylist::CreerChoix(TTypeColumn colonne, QWidget* parent) con
 
     auto* liste = new TAlignComboBox(Qt::AlignLeft, parent);
     liste->addItems(libelles);
+    liste->view()->setMinimumWidth(liste->view()->sizeHintForColumn(0) + 3 * liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     connect(liste, &QComboBox::activated, this, [this, liste] {
         // A choice counts even when it is the label on show, which may stand for an unknown code.
         m_texteInitial.reset();
@@ -127,11 +137,6 @@ QWidget* TCellulesPlaylist::createEditor(QWidget* parent, const QStyleOptionView
     QWidget* editeur =
         EstParmi(colonne, {tcGenre, tcSupport}) ? CreerChoix(colonne, parent) : CreerSaisieCellule(colonne, parent);
     editeur->setObjectName(u"GrillePlaylistEditeur");
-    QPalette couleurs = editeur->palette();
-    couleurs.setColor(QPalette::Base, JauneSelection());
-    couleurs.setColor(QPalette::Text, EncreCellule);
-    if (qobject_cast<QLineEdit*>(editeur)) editeur->setPalette(couleurs);
-    MettreEnValeur(editeur);
     return editeur;
 }
 

@@ -16,7 +16,7 @@ using enum TTypeColumn;
 
 TGrillePlaylist::TGrillePlaylist(TServiceBibliotheque& bibliotheque)
     : TGrilleDeLignes(u"GrillePlaylist", bibliotheque.Table(),
-                      [&table = bibliotheque.Table()](int ligne) { return table.Ligne(ligne).ID; }),
+                      [&table = bibliotheque.Table()](int ligne) { return table.Ligne(ligne).ID; }, new TEntetePlaylist),
       m_bibliotheque(bibliotheque), m_table(bibliotheque.Table())
 {
     auto* cellules = new TCellulesPlaylist(m_table, *this);
@@ -29,8 +29,7 @@ TGrillePlaylist::TGrillePlaylist(TServiceBibliotheque& bibliotheque)
 
 void TGrillePlaylist::PreparerEntete()
 {
-    auto* entete = new TEntetePlaylist;
-    setHorizontalHeader(entete);
+    auto* entete = static_cast<TEntetePlaylist*>(horizontalHeader());
     // The table would select a whole column, that is every row, on a click meant for sorting.
     disconnect(entete, SIGNAL(sectionPressed(int)), this, nullptr);
     disconnect(entete, SIGNAL(sectionEntered(int)), this, nullptr);
