@@ -1,0 +1,198 @@
+#include "library/exchange/exchange.h"
+#include "library/ui/exchange_page.h"
+
+#include "library/library_fixture.h"
+#include "support/ui/pages.h"
+
+#include <QDateTimeEdit>
+
+#include <filesystem>
+
+using namespace testing;
+
+namespace {
+
+constexpr TPlaylistIEModeSet Tout = PIE_TitlesDataFull | PIE_HistoryData;
+
+/// Exports from `m_ailleurs` and imports into the station of the test.
+class Exchange : public Test, protected TBibliothequeEssai
+{
+protected:
+    Exchange()
+    {
+        m_ailleurs.Diffuser({"A - un", "L'autre - deux", "", "trois", "A - quatre"});
+        m_ailleurs.Base.Execute("UPDATE diffusion_playlist_titres SET auteur = 'Loin', traite = (titre = 'quatre')");
+        m_ailleurs.Base.Execute("UPDATE diffusion_playlist_artistes SET nom = 'Loin'");
+    }
+
+    void Exporter(TPlaylistIEModeSet mode) { ExporterPlaylist(m_ailleurs.Base.DatabaseName(), {m_fichier, mode}); }
+    void Alterer(const QString& sql) { TSqliteBase(m_fichier).ExecuterScript(sql); }
+
+    void Importer(const TDemandeEchange& demande, bool ecraser = false, TSuiviPlaylist suivi = TSuiviPlaylist())
+    {
+        ImporterPlaylist(Base, ExaminerFichierImport(demande).value(), ecraser, suivi);
+    }
+
+    QStringList Contenu() { return Titres("auteur, nom") + Artistes() + Passages(); }
+
+    TBibliothequeEssai m_ailleurs;
+    const QString m_fichier = Dossier.filePath("neuf/export.db");
+};
+
+class ExchangePage : public Exchange
+{
+protected:
+    void Terminer()
+    {
+        ASSERT_TRUE(Attendre([&] { return !m_echange.EnCours() && !Bibliotheque.Occupee(); }));
+    }
+
+    TServiceEchange m_echange{Contexte, Bibliotheque, Historique};
+    TPageImportExport m_page{m_echange};
+    TUtilisateur m_utilisateur;
+};
+
+} // namespace
+
+TEST_F(Exchange, ReplacesThePeriodAndKeepsWhatSurroundsIt)
+{
+    Diffuser({"Ici - avant"}, Le("2026-03-02 09:00:00"));
+    Diffuser({"A - un", "Ici - pendant"}, Le("2026-03-02 10:00:30"));
+    Diffuser({"Ici - après"}, Le("2026-03-02 11:00:00"));
+    Exporter(Tout);
+    const QStringList index = Lignes("SELECT name FROM sqlite_master WHERE type = 'index'");
+
+    Importer({m_fichier, Tout});
+    EXPECT_THAT(Passages(), ElementsAre("1|09:00:00|avant", "2|10:00:00|un", "3|10:01:40|deux", "4|10:03:20|",
+                                        "5|10:05:00|trois", "6|10:06:40|quatre", "7|11:00:00|après"));
+    EXPECT_THAT(Titres("auteur, nom"), IsSupersetOf({"A|un||", "A|quatre|Loin|", "L'autre|deux|Loin|Loin"}));
+    EXPECT_EQ(Lignes("SELECT name FROM sqlite_master WHERE type = 'index'"), index);
+
+    const QStringList passages = Passages();
+    Importer({m_fichier, Tout}, true);
+    EXPECT_EQ(Passages(), passages);
+    EXPECT_THAT(Titres("auteur, nom"), AllOf(SizeIs(7), Contains("A|un|Loin|Loin")));
+}
+
+TEST_F(Exchange, APeriodWithOnePlayBringsThatPlayAlone)
+{
+    Exporter(Tout);
+    Importer({m_fichier, PIE_HistoryData, Le("2026-03-02 10:01:00"), Le("2026-03-02 10:04:00")});
+    EXPECT_THAT(Contenu(), ElementsAre("L'autre|deux|Loin|Loin", "L'autre", "1|10:01:40|deux"));
+
+    Diffuser({"Ici - même seconde"}, Le("2026-03-02 10:05:00"));
+    Importer({m_fichier, PIE_HistoryData, Le("2026-03-02 10:04:00"), Le("2026-03-02 12:00:00")});
+    EXPECT_THAT(Passages(), ElementsAre("1|10:01:40|deux", "2|10:05:00|même seconde", "3|10:06:40|quatre"));
+}
+
+TEST_F(Exchange, AFileCarriesOnlyWhatWasAskedFor)
+{
+    ExporterPlaylist(m_ailleurs.Base.DatabaseName(),
+                     {m_fichier, PIE_HistoryData, Le("2026-03-02 10:01:40"), Le("2026-03-02 10:05:00")});
+    EXPECT_EQ(ExaminerFichierImport({m_fichier, Tout}).value().NbTitres, 2);
+
+    Exporter(PIE_TitlesDataMarked);
+    EXPECT_TRUE(ExaminerFichierImport({m_fichier, Tout}).value().HistoriqueAbsent);
+    Importer({m_fichier, PIE_TitlesDataMarked | PIE_HistoryData});
+    EXPECT_THAT(Contenu(), ElementsAre("A|quatre|Loin|Loin", "A"));
+}
+
+TEST_F(Exchange, AFailedExportLeavesTheEarlierFile)
+{
+    Deposer(m_fichier, "ancien");
+    m_ailleurs.Base.Execute("DROP TABLE diffusion_playlist_artistes");
+    EXPECT_THROW(Exporter(Tout), ESqlite);
+    EXPECT_EQ(ContenuDe(m_fichier), "ancien");
+}
+
+TEST_F(Exchange, AcceptsOnlyRealTablesOfAKnownVersion)
+{
+    const std::pair<QString, bool> cas[] = {
+        {"UPDATE version SET version = '0.9'", true},
+        {"UPDATE version SET version = '1.0.0.7'", true},
+        {"UPDATE version SET version = '1.1'", false},
+        {"UPDATE version SET version = 'un'", false},
+        {"DROP TABLE version", false},
+        {"ALTER TABLE diffusion_playlist_titres RENAME TO t; CREATE VIEW diffusion_playlist_titres AS SELECT * FROM t", false},
+    };
+    for (const auto& [sql, admis] : cas) {
+        Exporter(Tout);
+        Alterer(sql);
+        EXPECT_EQ(ExaminerFichierImport({m_fichier, Tout}).has_value(), admis) << sql.toStdString();
+    }
+    Deposer(m_fichier, QByteArray(2000, 'x'));
+    EXPECT_FALSE(ExaminerFichierImport({m_fichier, Tout}));
+}
+
+TEST_F(Exchange, AFailedOrStoppedImportChangesNothing)
+{
+    Diffuser({"A - un", "Ici - pendant"}, Le("2026-03-02 10:00:30"));
+    const QStringList avant = Contenu();
+    Exporter(Tout);
+
+    std::stop_source arret;
+    const auto arreterALaFin = [&](const TProgressionPlaylist& progression) {
+        if (progression.Phase == Msg::ImportationHistorique && progression.NoOperation == 3) arret.request_stop();
+    };
+    EXPECT_THROW(Importer({m_fichier, Tout}, true, TSuiviPlaylist(TContexteFil(arret.get_token()), arreterALaFin)),
+                 EInterrompu);
+    EXPECT_EQ(Contenu(), avant);
+
+    Alterer("DELETE FROM diffusion_playlist_titres WHERE titre = 'trois'");
+    EXPECT_THROW(Importer({m_fichier, Tout}, true), EErreur);
+    EXPECT_EQ(Contenu(), avant);
+    EXPECT_FALSE(Base.InTransaction());
+    EXPECT_TRUE(QFile::exists(m_fichier));
+}
+
+TEST_F(ExchangePage, ImportsIntoAnEmptyLibraryThenExportsIt)
+{
+    Exporter(Tout);
+    Demarrer();
+    m_utilisateur.Choisira(m_fichier);
+    Cliquer(m_page, "PlaylistIEFichier_Choisir");
+    EXPECT_FALSE(Trouver(m_page, "PlaylistIE_Exporter")->isEnabled());
+
+    m_utilisateur.Repondra(QMessageBox::No);
+    m_utilisateur.Repondra(QMessageBox::Ok);
+    Cliquer(m_page, "PlaylistIE_Importer");
+    Terminer();
+    ASSERT_EQ(m_utilisateur.Messages.size(), 2);
+    EXPECT_TRUE(m_utilisateur.Messages[0].contains("3 artiste(s) et 4 titre(s)"));
+    EXPECT_TRUE(m_utilisateur.Messages[1].endsWith(
+        " - Lundi 02/03/2026 10:00:00 : un - A\n - ...\n - Lundi 02/03/2026 10:06:40 : quatre - A"));
+    EXPECT_EQ(Passages(), m_ailleurs.Passages());
+    EXPECT_EQ(Bibliotheque.Table().rowCount(), 4);
+
+    QFile::remove(m_fichier);
+    m_utilisateur.Repondra(QMessageBox::Yes);
+    Cliquer(m_page, "PlaylistIE_Exporter");
+    Terminer();
+    EXPECT_EQ(ExaminerFichierImport({m_fichier, Tout}).value().NbTitres, 4);
+}
+
+TEST_F(ExchangePage, RefusesTheLiveDatabaseUnderAnotherNameAndReportsFailures)
+{
+    Diffuser({"A - un"});
+    Demarrer();
+    const QString autreNom = Dossier.filePath("lien.db");
+    std::filesystem::create_hard_link(Base.DatabaseName().toStdU16String(), autreNom.toStdU16String());
+    m_echange.Reglages.Fichier.Definir(autreNom);
+    Cliquer(m_page, "PlaylistIE_Exporter");
+    m_echange.Reglages.Fichier.Definir(m_fichier);
+    Cliquer(m_page, "PlaylistIE_Importer");
+    Terminer();
+    ASSERT_EQ(m_utilisateur.Messages.size(), 2);
+    EXPECT_EQ(m_utilisateur.Messages[0], "Erreur durant l'enregistrement !");
+    EXPECT_TRUE(m_utilisateur.Messages[1].startsWith("Erreur durant la maintenance !"));
+}
+
+TEST_F(ExchangePage, ChangingThePeriodChoosesItAndKeepsItInOrder)
+{
+    m_echange.Reglages.Historique.Definir(false);
+    Trouver<QDateEdit>(m_page, "PlaylistIEOption22_Date1")->setDate({2040, 1, 2});
+    EXPECT_EQ(m_echange.Demande().ModeIE, Tout);
+    EXPECT_EQ(m_echange.Demande().Fin, Le("2040-01-02"));
+    Trouver<QDateEdit>(m_page, "PlaylistIEOption22_Date2")->setDate({2020, 5, 6});
+    EXPECT_EQ(m_echange.Demande().Debut, Le("2020-05-06"));
+}
