@@ -1,8 +1,8 @@
+#include "library/titles/library.h"
 #include "frame/bench.h"
 #include "frame/large_station.h"
 #include "library/exchange/exchange.h"
 #include "library/history/play_history.h"
-#include "library/titles/library.h"
 #include "shows/schedule/shows.h"
 
 #include "support/linux/program.h"
@@ -26,8 +26,9 @@ std::vector<int> PremiersTitres(int nombre)
 
 void LireSansRienGarder(TSqliteBase& base)
 {
-    auto lignes = base.Prepare(u"SELECT %1 FROM diffusion_playlist_titres AS T"
-                               " LEFT JOIN diffusion_playlist_artistes AS A ON A.id = T.artiste_id"_s.arg(ChampsLigneTitre));
+    auto lignes =
+        base.Prepare(u"SELECT %1 FROM diffusion_playlist_titres AS T"
+                     " LEFT JOIN diffusion_playlist_artistes AS A ON A.id = T.artiste_id"_s.arg(ChampsLigneTitre));
     while (lignes.Step())
         LireLigneTitre(lignes);
 }
@@ -37,8 +38,12 @@ void MesurerGrille(TBanc& banc, TSqliteBase& base)
     const std::unique_ptr<TSqliteBase> lecture = base.OuvrirLecture();
     TValeurs disposition = LireColonnesPlaylist({});
     TTablePlaylist table;
-    const TDureeBanc chargement =
-        Chronometrer([&] { table.Remplacer(OuvrirPlaylist(*lecture, OrdrePlaylist(disposition))); }, 3);
+    TDureeBanc chargement = TDureeBanc::max();
+    for (int essai = 0; essai < 3; ++essai) {
+        table.Remplacer({});
+        chargement = std::min(
+            chargement, Chronometrer([&] { table.Remplacer(OuvrirPlaylist(*lecture, OrdrePlaylist(disposition))); }));
+    }
     banc.Comparer(u"loading the grid"_s, chargement, u"bare read"_s,
                   Chronometrer([&] { LireSansRienGarder(*lecture); }, 3), 3);
 
@@ -51,7 +56,9 @@ void MesurerGrille(TBanc& banc, TSqliteBase& base)
 
     banc.Lineaire(u"copying a value to all titles"_s, TGrandeStation::Titres, [&](int nombre) {
         TSuiviPlaylist suivi;
-        return Chronometrer([&] { ExecuterMaintenance(base, {BDD_CopierDonnee, PremiersTitres(nombre), tcMarque, 1}, suivi); });
+        return Chronometrer([&] {
+            ExecuterMaintenance(base, {BDD_CopierDonnee, PremiersTitres(nombre), tcMarque, 1}, suivi);
+        });
     });
 }
 
@@ -75,11 +82,14 @@ void MesurerOperations(TBanc& banc, TSqliteBase& base)
     const TDemandeEchange tout{dossier.filePath(u"export.db"_s), PIE_TitlesDataFull | PIE_HistoryData};
 
     surveiller(u"start"_s, [&] { bibliotheque.Demarrer(); });
-    surveiller(u"all durations"_s,
-               [&] { bibliotheque.MaintenancePlaylist({BDD_Calculer, PremiersTitres(TGrandeStation::Titres)}); });
+    surveiller(u"all durations"_s, [&] {
+        bibliotheque.MaintenancePlaylist({BDD_Calculer, PremiersTitres(TGrandeStation::Titres)});
+    });
     surveiller(u"export"_s, [&] { echange.Exporter(tout); });
     surveiller(u"import"_s, [&] { echange.Examiner(tout); });
-    surveiller(u"deleting ten titles"_s, [&] { bibliotheque.MaintenancePlaylist({BDD_Supprimer, PremiersTitres(10)}); });
+    surveiller(u"deleting ten titles"_s, [&] {
+        bibliotheque.MaintenancePlaylist({BDD_Supprimer, PremiersTitres(10)});
+    });
 }
 
 void MesurerMemoire(TBanc& banc, const TSqliteBase& base)
@@ -87,7 +97,8 @@ void MesurerMemoire(TBanc& banc, const TSqliteBase& base)
     TProgrammeEssai programme;
     TSqliteBase& copie = programme.Base();
     copie.Execute(u"ATTACH DATABASE ? AS grande"_s, base.DatabaseName());
-    for (const QString& table : {u"diffusion_playlist_artistes"_s, u"diffusion_playlist_titres"_s, u"diffusion_historique"_s})
+    for (const QString& table :
+         {u"diffusion_playlist_artistes"_s, u"diffusion_playlist_titres"_s, u"diffusion_historique"_s})
         copie.Execute(u"INSERT INTO main.%1 SELECT * FROM grande.%1"_s.arg(table));
     copie.Execute(u"DETACH DATABASE grande"_s);
 

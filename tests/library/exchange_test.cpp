@@ -113,7 +113,8 @@ TEST_F(Exchange, AcceptsOnlyRealTablesOfAKnownVersion)
         {"UPDATE version SET version = '1.1'", false},
         {"UPDATE version SET version = 'un'", false},
         {"DROP TABLE version", false},
-        {"ALTER TABLE diffusion_playlist_titres RENAME TO t; CREATE VIEW diffusion_playlist_titres AS SELECT * FROM t", false},
+        {"ALTER TABLE diffusion_playlist_titres RENAME TO t; CREATE VIEW diffusion_playlist_titres AS SELECT * FROM t",
+         false},
     };
     for (const auto& [sql, admis] : cas) {
         Exporter(Tout);

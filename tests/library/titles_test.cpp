@@ -66,8 +66,9 @@ TEST(TitleTable, IgnoresCaseAndAccentsAndSortsDurationsAsNumbers)
 {
     TTablePlaylist table;
     table.Remplacer({.Cles = {{tcTitre, Qt::AscendingOrder}, {tcDuree, Qt::DescendingOrder}}});
-    for (int id = 0; const auto& [titre, duree] : std::vector<std::pair<QString, int>>{
-                         {"Яблоко", 0}, {"zèbre", 0}, {"Été indien 2", 0}, {"eux", 20}, {"EUX", 100}, {"Ete indien 1", 0}})
+    for (int id = 0;
+         const auto& [titre, duree] : std::vector<std::pair<QString, int>>{
+             {"Яблоко", 0}, {"zèbre", 0}, {"Été indien 2", 0}, {"eux", 20}, {"EUX", 100}, {"Ete indien 1", 0}})
         table.Placer({.ID = ++id, .Titre = titre, .Duree = duree});
 
     QStringList titres;
@@ -152,8 +153,7 @@ TEST_F(Library, ComputesDurationsFromTheNextRow)
     Base.Execute("INSERT INTO diffusion_playlist_titres (titre, artiste_id) VALUES ('jamais', 1)");
     Base.Execute("UPDATE diffusion_playlist_titres SET duree = 7, transmis = 1");
     Executer({BDD_Calculer, {1, 3, 4}});
-    EXPECT_THAT(Titres("duree, transmis"),
-                ElementsAre("A|dernier|0|0", "A|deux|7|1", "A|jamais|7|1", "A|un|103|0"));
+    EXPECT_THAT(Titres("duree, transmis"), ElementsAre("A|dernier|0|0", "A|deux|7|1", "A|jamais|7|1", "A|un|103|0"));
 }
 
 TEST_F(Library, SplitsAndSwapsOnlyNamesOfTwoWords)
@@ -161,7 +161,8 @@ TEST_F(Library, SplitsAndSwapsOnlyNamesOfTwoWords)
     Diffuser({"Jean  Dupont - a", "Jean   Durand - b", "Jean Paul Martin - c", "Zaz - d"});
     Base.Execute("UPDATE diffusion_playlist_titres SET auteur = IIF(id = 1, 'Léo Ferré', 'Anonyme')");
     Executer({BDD_ScinderArtiste, {1, 2, 3, 4}, tcArtiste_Prenom});
-    EXPECT_THAT(Lignes("SELECT prenom, nom FROM diffusion_playlist_artistes"), ElementsAre("Jean|Dupont", "|", "|", "|"));
+    EXPECT_THAT(Lignes("SELECT prenom, nom FROM diffusion_playlist_artistes"),
+                ElementsAre("Jean|Dupont", "|", "|", "|"));
 
     Executer({BDD_PermuterNomPrenom, {1}, tcArtiste_Nom});
     Executer({BDD_PermuterNomPrenom, {1, 4}, tcAuteur});
@@ -203,9 +204,10 @@ TEST_F(Library, AnalysedTracksCompleteTitlesWithoutBlankingOrDuplicating)
     Diffuser({"A - un", "B - deux"});
     Base.Execute("UPDATE diffusion_playlist_titres SET auteur = 'Connu', duree = 90");
     TSuiviPlaylist suivi;
-    AjouterPistes(Base, {{.Numero = 1, .Artiste = "A", .Titre = " un ", .ISRC = "FRAB12400017"},
-                         {.Numero = 2, .Titre = "seul", .Duree = 61},
-                         {.Numero = 3, .Artiste = "Sans titre"}},
+    AjouterPistes(Base,
+                  {{.Numero = 1, .Artiste = "A", .Titre = " un ", .ISRC = "FRAB12400017"},
+                   {.Numero = 2, .Titre = "seul", .Duree = 61},
+                   {.Numero = 3, .Artiste = "Sans titre"}},
                   suivi);
     EXPECT_THAT(Titres("piste, duree, auteur, isrc"),
                 ElementsAre("*|seul|2|61||", "A|un|1|90|Connu|FRAB12400017", "B|deux|0|90|Connu|"));

@@ -17,9 +17,8 @@ struct TReglagesConsultation : TGroupeReglages
     TReglageBooleen JusquaMaintenant{*this, u"Historique affichage", true};
     TReglageDate DernierJour{*this, u"Historique affichage jour"};
     /// 0 until the grid has first been shown.
-    TReglageEntier Largeurs[TTableHistorique::NombreColonnes]{{*this, u"Historique colonne 1", 0},
-                                                              {*this, u"Historique colonne 2", 0},
-                                                              {*this, u"Historique colonne 3", 0}};
+    TReglageEntier Largeurs[TTableHistorique::NombreColonnes]{
+        {*this, u"Historique colonne 1", 0}, {*this, u"Historique colonne 2", 0}, {*this, u"Historique colonne 3", 0}};
 };
 
 /// Keeps the plays of the chosen days on show, and deletes those that the user rejects.

@@ -57,7 +57,10 @@ void TServiceBibliotheque::Ouvrir(int idTitre, bool reparer)
         },
         [this, idTitre](TResultat<TContenuPlaylist> contenu) {
             // Rows that may no longer exist must not stay on show.
-            m_table.Remplacer(contenu ? std::move(*contenu) : TContenuPlaylist{.Cles = OrdrePlaylist(m_disposition)});
+            const auto ancien = std::make_shared<TContenuPlaylist>(m_table.Remplacer(
+                contenu ? std::move(*contenu) : TContenuPlaylist{.Cles = OrdrePlaylist(m_disposition)}));
+            // Freeing a large library takes long enough to be felt.
+            m_filChargement.Enfiler([ancien](const TContexteFil&) { *ancien = {}; }, [](const TResultat<void>&) {});
             m_chargementAttendu = false;
             Rouvrir();
             if (idTitre > 0) emit SelectionDemandee(idTitre);

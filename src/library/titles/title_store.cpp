@@ -61,7 +61,9 @@ std::vector<TLigneTitre> TMagasinTitres::LireTout() const
 
     QSet<QString> textes;
     Parcourir([&](TLigneTitre&& ligne) {
-        for (QString* texte : {&ligne.Artiste, &ligne.Nom, &ligne.Prenom, &ligne.Marque, &ligne.Genre, &ligne.Support})
+        for (QString* texte :
+             {&ligne.Artiste, &ligne.Nom, &ligne.Prenom, &ligne.Auteur, &ligne.Compositeur, &ligne.Marque, &ligne.Genre,
+              &ligne.Support, &ligne.Reference_Commerciale, &ligne.Code_Barre})
             if (!texte->isEmpty()) *texte = *textes.insert(*texte);
         lignes.push_back(std::move(ligne));
     });

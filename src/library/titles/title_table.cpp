@@ -107,11 +107,12 @@ QModelIndex TTablePlaylist::RechercherInitiale(const QString& initiale, int depa
     return {};
 }
 
-void TTablePlaylist::Remplacer(TContenuPlaylist contenu)
+TContenuPlaylist TTablePlaylist::Remplacer(TContenuPlaylist contenu)
 {
     beginResetModel();
-    m_contenu = std::move(contenu);
+    std::swap(m_contenu, contenu);
     endResetModel();
+    return contenu;
 }
 
 void TTablePlaylist::Trier(std::vector<TCleTri> cles)

@@ -45,7 +45,8 @@ public:
     QModelIndex Rechercher(const QString& texte, int depart, const std::vector<TTypeColumn>& colonnes) const;
     QModelIndex RechercherInitiale(const QString& initiale, int depart, TTypeColumn colonne) const;
 
-    void Remplacer(TContenuPlaylist contenu);
+    /// Returns the rows that were there.
+    TContenuPlaylist Remplacer(TContenuPlaylist contenu);
     /// `cles` are the keys in force, with one of them brought to the front.
     void Trier(std::vector<TCleTri> cles);
     /// Adds the title, or replaces the one of the same id, at its place in the order.

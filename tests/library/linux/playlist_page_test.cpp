@@ -92,7 +92,8 @@ protected:
     void CliquerEntete(TTypeColumn colonne)
     {
         const QHeaderView* entete = m_grille->horizontalHeader();
-        QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, {entete->sectionViewportPosition(int(colonne)) + 60, 30});
+        QTest::mouseClick(entete->viewport(), Qt::LeftButton, {},
+                          {entete->sectionViewportPosition(int(colonne)) + 60, 30});
     }
 
     QStringList Colonne(TTypeColumn colonne) const { return ColonneDe(*m_grille, int(colonne)); }
@@ -111,8 +112,9 @@ TEST_F(PlaylistPage, EachEditorStoresItsValue)
 {
     Ouvrir();
     std::pair<int, double> intro;
-    QObject::connect(&Bibliotheque, &TServiceBibliotheque::IntroTimingModifie,
-                     [&](int id, double secondes) { intro = {id, secondes}; });
+    QObject::connect(&Bibliotheque, &TServiceBibliotheque::IntroTimingModifie, [&](int id, double secondes) {
+        intro = {id, secondes};
+    });
     Editer(2, tcIntro_Timing, "12,46");
     EXPECT_EQ(intro, std::pair(3, 12.5));
     EXPECT_THAT(Titres("intro_timing, transmis"), Contains("Björk|Joga|12.5|1"));
@@ -338,7 +340,7 @@ TEST_F(PlaylistPage, DroppedFilesBecomeTitles)
     Ouvrir({"Air - Sexy Boy"});
     FabriquerSon(Dossier.filePath("Jingle.WAV"), 1.5);
     SortieDe("lame", {"--quiet", "--tv", "TCOM=Dunckel", "--tv", "TOPE=Godin", Dossier.filePath("Jingle.WAV"),
-                            Dossier.filePath("Air - Sexy Boy.mp3")});
+                      Dossier.filePath("Air - Sexy Boy.mp3")});
     QList<QUrl> adresses;
     for (const char* nom : {"Jingle.WAV", "Air - Sexy Boy.mp3", "Muet - Absent.ogg", "Vide - .mp3", "Notes.txt"})
         adresses << QUrl::fromLocalFile(Dossier.filePath(nom));

@@ -121,7 +121,8 @@ QWidget* TCellulesPlaylist::CreerChoix(TTypeColumn colonne, QWidget* parent) con
 
     auto* liste = new TAlignComboBox(Qt::AlignLeft, parent);
     liste->addItems(libelles);
-    liste->view()->setMinimumWidth(liste->view()->sizeHintForColumn(0) + 3 * liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    liste->view()->setMinimumWidth(liste->view()->sizeHintForColumn(0) +
+                                   3 * liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     connect(liste, &QComboBox::activated, this, [this, liste] {
         // A choice counts even when it is the label on show, which may stand for an unknown code.
         m_texteInitial.reset();

@@ -15,8 +15,9 @@ using namespace Qt::StringLiterals;
 using enum TTypeColumn;
 
 TGrillePlaylist::TGrillePlaylist(TServiceBibliotheque& bibliotheque)
-    : TGrilleDeLignes(u"GrillePlaylist", bibliotheque.Table(),
-                      [&table = bibliotheque.Table()](int ligne) { return table.Ligne(ligne).ID; }, new TEntetePlaylist),
+    : TGrilleDeLignes(
+          u"GrillePlaylist", bibliotheque.Table(),
+          [&table = bibliotheque.Table()](int ligne) { return table.Ligne(ligne).ID; }, new TEntetePlaylist),
       m_bibliotheque(bibliotheque), m_table(bibliotheque.Table())
 {
     auto* cellules = new TCellulesPlaylist(m_table, *this);
