@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabBar>
 
 using testing::ElementsAre;
@@ -115,4 +116,11 @@ TEST_F(MainWindow, TheStartUpShortcutFollowsItsOption)
     EXPECT_TRUE(Trouver<QAction>(*Fiche, "Lancer")->isChecked());
     Trouver<QAction>(*Fiche, "Lancer")->trigger();
     EXPECT_THAT(demarrage.entryList(QDir::Files), ElementsAre("Tarvolen" + ExtensionRaccourci()));
+}
+
+TEST_F(MainWindow, AStoredKeyLongerThanItsEditIsNotCut)
+{
+    const QString cle(64, u'k');
+    Services->Station.Contexte.Radio.CleScripts.Definir(cle);
+    EXPECT_EQ(Trouver<QLineEdit>(*Fiche, "Options_CleScripts")->text(), cle);
 }

@@ -21,10 +21,8 @@ TPiconeBarreTache::TPiconeBarreTache(QWidget* fenetre, QList<QIcon> images)
     Afficher(0);
     m_animation.setInterval(1s);
     connect(&m_animation, &QTimer::timeout, this, &TPiconeBarreTache::Avancer);
-    connect(&m_icone, &QSystemTrayIcon::messageClicked, this, &TPiconeBarreTache::BulleCliquee);
     connect(&m_icone, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason raison) {
         if (raison == QSystemTrayIcon::Trigger) emit Clic();
-        if (raison == QSystemTrayIcon::DoubleClick) emit DoubleClic();
     });
     fenetre->installEventFilter(this);
 }

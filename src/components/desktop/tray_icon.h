@@ -23,7 +23,6 @@ public:
     void DefinirHint(const QString& texte);
     /// While on, closing the window only sends it to the notification area. On at first.
     void DefinirReduireSiFin(bool reduire) { m_reduireSiFin = reduire; }
-    bool ReduireSiFin() const { return m_reduireSiFin; }
 
     /// The picture shown while nothing is animated.
     void DefinirImage(int image);
@@ -41,8 +40,6 @@ public:
 signals:
     /// The left button, on the icon.
     void Clic();
-    void DoubleClic();
-    void BulleCliquee();
     /// The user closed the window, and it went to the notification area.
     void Reduite();
 

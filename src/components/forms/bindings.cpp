@@ -107,6 +107,8 @@ QLineEdit* Lier(QLineEdit* saisie, TReglageTexte& reglage)
     return Relier(
         saisie, &QLineEdit::textChanged, reglage,
         [saisie, &reglage] {
+            // A stored text that is longer than the edit allows would be cut for good at the first key.
+            saisie->setMaxLength(std::max(saisie->maxLength(), static_cast<int>(reglage.Valeur().size())));
             saisie->setText(reglage.Valeur());
             saisie->setCursorPosition(0);
         },

@@ -1,6 +1,6 @@
 #include "components/forms/caption.h"
 
-using namespace Qt::StringLiterals;
+#include "core/language/punctuation.h"
 
 void TLibelle::Suivre(QObject* contexte, std::function<void(const QString&)> afficher) const
 {
@@ -9,5 +9,5 @@ void TLibelle::Suivre(QObject* contexte, std::function<void(const QString&)> aff
 
 TLibelle AvecDeuxPoints(const TLibelle& libelle)
 {
-    return [libelle] { return libelle.Valeur().trimmed() + u" :"_s; };
+    return [libelle] { return SuiviDeDeuxPoints(libelle.Valeur()); };
 }

@@ -1,5 +1,6 @@
 #include "core/language/texts.h"
 
+#include "core/language/punctuation.h"
 #include "core/product.h"
 
 using namespace Qt::StringLiterals;
@@ -13,6 +14,11 @@ QString QuestionSuppression(Msg consequence)
 
 } // namespace
 
+QString SuiviDeDeuxPoints(const QString& texte)
+{
+    return texte.trimmed() + (Texte(Msg::Langue).endsWith(u" :") ? u" :"_s : u":"_s);
+}
+
 QString TexteAucun()
 {
     return u"(%1)"_s.arg(Texte(Msg::Aucun));
@@ -25,12 +31,12 @@ QString TexteErreurEncadre()
 
 QString TexteEtat()
 {
-    return Texte(Msg::Etat) + u" :"_s;
+    return SuiviDeDeuxPoints(Texte(Msg::Etat));
 }
 
 QString TexteServeur()
 {
-    return Texte(Msg::Serveur) + u" :"_s;
+    return SuiviDeDeuxPoints(Texte(Msg::Serveur));
 }
 
 QString ModeleAudienceDu()

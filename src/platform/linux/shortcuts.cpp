@@ -1,5 +1,8 @@
 #include "platform/shortcuts.h"
 
+#include "platform/paths.h"
+#include "platform/special_folders.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -51,8 +54,11 @@ bool CreerRaccourci(const QString& cible, const QString& fichier, const QString&
                  EchapperValeur(commande.join(u' ')), EchapperValeur(QFileInfo(cible).fileName().toLower()))
             .toUtf8();
     QSaveFile sortie(raccourci.filePath());
-    return QDir().mkpath(raccourci.absolutePath()) && sortie.open(QIODevice::WriteOnly) &&
-           sortie.write(contenu) == contenu.size() && sortie.flush() && sortie.commit();
+    if (!QDir().mkpath(raccourci.absolutePath()) || !sortie.open(QIODevice::WriteOnly)) return false;
+    // Desktops launch only the icons that are executable.
+    if (MemeChemin(raccourci.absolutePath(), ChercherDossierSpecial(GenreDossier::Bureau)))
+        sortie.setPermissions(sortie.permissions() | QFile::ExeOwner);
+    return sortie.write(contenu) == contenu.size() && sortie.flush() && sortie.commit();
 }
 
 QString CibleRaccourci(const QString& fichier)
