@@ -3,6 +3,7 @@
 #include "core/database/database.h"
 #include "core/language/texts.h"
 #include "core/product.h"
+#include "core/threads/interruption.h"
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -83,6 +84,8 @@ void THorlogeStation::SignalerChangementHeure()
 void THorlogeStation::Arreter()
 {
     m_horloge.stop();
+    // The last save waits its turn behind any batch, and that of an import can last minutes.
+    InterrompreActivites();
     PourChaque("Enregistrer", &TService::Enregistrer);
     std::ranges::reverse(m_services);
     PourChaque("Arreter", &TService::Arreter);

@@ -20,6 +20,15 @@ public:
             return true;
         }
     }
+
+protected:
+    bool event(QEvent* evenement) override
+    {
+        // The session manager's order to end. Qt would first close the windows, and give up when ours only hides.
+        if (evenement->type() != QEvent::Quit) return QApplication::event(evenement);
+        exit();
+        return true;
+    }
 };
 
 } // namespace

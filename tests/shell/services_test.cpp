@@ -12,6 +12,8 @@
 
 #include <QSignalSpy>
 
+#include <latch>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
@@ -56,6 +58,43 @@ TEST_F(ShellServices, AServiceThatDidNotLoadIsReportedAndNeverSaved)
         Horloge.HorlogeTimer(Le(heure));
     EXPECT_THAT(illisible.Etapes, ElementsAre("charger"));
     EXPECT_THAT(sain.Etapes, ElementsAre("charger", "battre", "battre", "battre", "enregistrer"));
+}
+
+TEST_F(ShellServices, QuittingCutsALongBatchShortAndStillSaves)
+{
+    TServiceOptions options{Contexte};
+    Horloge.Charger();
+    options.Fenetre.Largeur.Definir(777);
+
+    std::latch commence{1};
+    TFil importation;
+    importation.Lancer(
+        [&](const TContexteFil& fil) {
+            TLot lot{Base};
+            Base.Execute("INSERT INTO diffusion_historique (date, titre_id) VALUES (1, 1)");
+            commence.count_down();
+            if (fil.Patienter(2min)) lot.Valider();
+        },
+        [](const TResultat<void>&) {});
+    commence.wait();
+    Horloge.Arreter();
+
+    EXPECT_EQ(Base.Entier("SELECT COUNT(*) FROM diffusion_historique"), 0);
+    EXPECT_EQ(Base.Entier("SELECT Valeur FROM configuration WHERE Cle = 'Width'"), 777);
+}
+
+TEST_F(ShellServices, AnArchiveFolderThatIsOutOfReachAtStartIsKept)
+{
+    const QString absent = Base.DatabaseName() + "/share";
+    const std::pair<QString, QString> cas[] = {{absent, absent}, {"archives", QDir::cleanPath(DossierProgramme())}};
+    for (const auto& [stocke, garde] : cas) {
+        Base.Execute("REPLACE INTO configuration VALUES (?, ?), ('Option archivage', -1)",
+                     QString("Option archivage répertoire"), stocke);
+        TServiceSauvegardes sauvegardes{Contexte, Horloge};
+        sauvegardes.Charger();
+        EXPECT_EQ(sauvegardes.Reglages.Repertoire.Valeur(), garde);
+        EXPECT_TRUE(sauvegardes.ArchivageReglable());
+    }
 }
 
 TEST_F(ShellServices, TheWeeklyArchiveIsMadeOnceAndItsFailureIsReported)

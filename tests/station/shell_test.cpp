@@ -4,7 +4,7 @@
 #include "support/linux/program.h"
 #include "support/support.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 using testing::HasSubstr;
 
@@ -115,4 +115,23 @@ TEST_F(Shell, ADamagedDatabaseStopsTheStartWithAMessage)
     Programme.Ecran.Taper("^Erreur$", {"Return"});
     EXPECT_TRUE(Attendre([&] { return !Programme.EnCours(); }));
     EXPECT_EQ(ContenuDe(Programme.Fichier(".db")), "not a database");
+}
+
+TEST_F(Shell, AnUnwritableSettingsFileEndsTheRunWithAMessage)
+{
+    Programme.Base();
+    ASSERT_TRUE(QDir().mkpath(Programme.Fichier(".lng")));
+    Programme.Lancer({"/P"});
+    Programme.Ecran.Taper("^Tarvolen$", {"Return"});
+    EXPECT_TRUE(Attendre([&] { return !Programme.EnCours(); }));
+}
+
+TEST_F(Shell, AQuitRequestIsHeardBeforeTheMainWindowExists)
+{
+    Programme.Regler("version", "6");
+    Programme.Lancer();
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+    EXPECT_EQ(Programme.Relancer({"/Q"}), 0);
+    EXPECT_TRUE(Attendre([&] { return !Programme.EnCours(); }));
+    EXPECT_EQ(Reglage("version"), "6");
 }

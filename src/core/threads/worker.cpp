@@ -1,5 +1,7 @@
 #include "core/threads/worker.h"
 
+#include "core/threads/interruption.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -214,6 +216,12 @@ void TFil::Liberer()
             AttendrePhasesBase(*abandonne);
     }
     Joindre(*m_etat);
+}
+
+void InterrompreActivites()
+{
+    for (TFil* fil : FilsVivants())
+        fil->DemanderArret();
 }
 
 void ArreterActivites()

@@ -2,8 +2,9 @@
 
 #include "core/files/file_names.h"
 #include "core/files/files.h"
+#include "core/files/folders.h"
 #include "core/settings/archive_folder.h"
-#include "core/language/texts.h"
+#include "platform/paths.h"
 #include "shell/heartbeat.h"
 
 #include <QDir>
@@ -38,12 +39,12 @@ void TServiceSauvegardes::Archiver(TDateTime maintenant)
     const QDir dossier(Reglages.Repertoire.ValeurRognee());
     const QString fichier = dossier.filePath(NomFichierDate(ModeleNomParDefaut(), maintenant, u".db"_s));
 
-    const auto copie = [&base = m_station.Base, dossier, fichier](std::stop_token arret) {
+    const auto copie = [dossier, fichier](const TSqliteBase& base, std::stop_token arret) {
         dossier.mkpath(u"."_s);
         base.CopierVers(fichier, std::move(arret));
     };
     Copier(m_filArchive, copie, [this](const TResultat<void>& resultat) {
-        if (!resultat) emit Avertir(Texte(Msg::ErreurEnregistrement) + u"\n\n"_s + resultat.Erreur);
+        if (!resultat) AvertirEchecEnregistrement(resultat.Erreur);
     });
 }
 
@@ -52,17 +53,21 @@ bool TServiceSauvegardes::EstLaBase(const QString& fichier) const
     return MemeFichier(fichier, m_station.Base.DatabaseName());
 }
 
-bool TServiceSauvegardes::RepertoireExiste() const
+bool TServiceSauvegardes::ArchivageReglable() const
 {
-    return QFileInfo(Reglages.Repertoire.ValeurRognee()).isDir();
+    // A share is not asked, since it may take long to answer.
+    const QString dossier = AvecBarreFinale(Reglages.Repertoire.ValeurRognee());
+    return Reglages.Actif.Valeur() || EstCheminReseau(dossier) || QFileInfo(dossier).isDir();
 }
 
 void TServiceSauvegardes::Exporter(const QString& fichier, TFin fin)
 {
     if (EstLaBase(fichier)) return fin({.Erreur = fichier});
 
-    Copier(m_filDemande, [&base = m_station.Base, fichier](std::stop_token arret) { base.CopierVers(fichier, std::move(arret)); },
-           std::move(fin));
+    const auto copie = [fichier](const TSqliteBase& base, std::stop_token arret) {
+        base.CopierVers(fichier, std::move(arret));
+    };
+    Copier(m_filDemande, copie, std::move(fin));
 }
 
 std::vector<TInstantane> TServiceSauvegardes::Instantanes() const
@@ -72,13 +77,17 @@ std::vector<TInstantane> TServiceSauvegardes::Instantanes() const
 
 void TServiceSauvegardes::AjouterInstantane(TFin fin)
 {
-    Copier(m_filDemande, [&base = m_station.Base](std::stop_token arret) { PrendreInstantane(base, std::move(arret)); },
-           std::move(fin));
+    Copier(m_filDemande, PrendreInstantane, std::move(fin));
 }
 
-void TServiceSauvegardes::Copier(TFil& fil, std::function<void(std::stop_token)> copie, TFin fin)
+void TServiceSauvegardes::Copier(TFilReseau& fil, TCopie copie, TFin fin)
 {
     // A database that is busy, or that no longer takes writes, is still worth copying.
     m_horloge.EnregistrerParametres();
-    fil.Lancer([copie = std::move(copie)](const TContexteFil& contexte) { copie(contexte.Arret()); }, std::move(fin));
+    // On a connection of its own, since a copy to a dead share is abandoned at the end.
+    fil.Lancer(
+        [chemin = m_station.Base.DatabaseName(), copie = std::move(copie)](const TContexteFil& contexte) {
+            copie(TSqliteBase(chemin, TSqliteBase::Ouverture::LectureSeule), contexte.Arret());
+        },
+        std::move(fin));
 }

@@ -30,18 +30,21 @@ public:
     void Enregistrer() override;
 
     bool EstLaBase(const QString& fichier) const;
-    bool RepertoireExiste() const;
+    /// The weekly archive can be switched on once its folder exists, and can always be switched off.
+    bool ArchivageReglable() const;
     void Exporter(const QString& fichier, TFin fin);
 
     std::vector<TInstantane> Instantanes() const;
     void AjouterInstantane(TFin fin);
 
 private:
+    using TCopie = std::function<void(const TSqliteBase&, std::stop_token)>;
+
     void Archiver(TDateTime maintenant);
-    void Copier(TFil& fil, std::function<void(std::stop_token)> copie, TFin fin);
+    void Copier(TFilReseau& fil, TCopie copie, TFin fin);
 
     THorlogeStation& m_horloge;
     bool m_archiveFaite = false;
-    TFil m_filDemande;
-    TFil m_filArchive;
+    TFilReseau m_filDemande;
+    TFilReseau m_filArchive;
 };

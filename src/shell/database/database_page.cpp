@@ -55,8 +55,8 @@ QWidget* TPageBaseDeDonnees::CreerArchivage()
 {
     TReglagesArchivage& reglages = m_sauvegardes.Reglages;
     auto* archiver = Lier(CreerCase(u"Options_Option4", Msg::ArchivageHebdomadaire), reglages.Actif);
-    SuivreReglages(this, {&reglages.Repertoire},
-                   [this, archiver] { archiver->setEnabled(m_sauvegardes.RepertoireExiste()); });
+    SuivreReglages(this, {&reglages.Actif, &reglages.Repertoire},
+                   [this, archiver] { archiver->setEnabled(m_sauvegardes.ArchivageReglable()); });
 
     auto* importer = CreerBouton(u"Options_Importer", Msg::Importer, u"import",
                                  [this] { Remplacer([this] { return ChoisirBase(); }); });

@@ -50,6 +50,10 @@ TProgramme::TProgramme(QStringList arguments)
     : m_arguments(std::move(arguments)), m_installation(RepertoireDonnees()), m_instance(RepertoireDonnees())
 {
     connect(&m_session, &TSessionSysteme::FinDeSession, this, [this] { Terminer({}); });
+    // Until the station runs there is nothing to ask about, and no main window to do it.
+    connect(&m_instance, &TInstanceUnique::QuitterDemande, this, [this] {
+        if (!m_pret) Terminer({});
+    });
 }
 
 TProgramme::~TProgramme() = default;
@@ -72,7 +76,8 @@ int TProgramme::Executer()
     } catch (const std::exception& erreur) {
         qWarning("%s", erreur.what());
         m_splash.reset();
-        AfficherDialogue(AvecCause(Texte(Msg::BaseInaccessible).replace(u'%', Produit::Nom), erreur), TGenreDialogue::Erreur);
+        AfficherDialogue(AvecCause(Texte(Msg::BaseInaccessible).replace(u'%', Produit::Nom), erreur),
+                         TGenreDialogue::Erreur);
         m_finalisation = {TMode::Echec};
     }
     m_splash.reset();
@@ -136,22 +141,26 @@ std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
         Avertir(AvecCause(Texte(Msg::ErreurEnregistrement), erreur));
     }
 
-    if (BasePlusRecente(chemin)) {
-        m_splash.reset();
-        const auto reponse = AfficherDialogue(Texte(Msg::BasePlusRecente), TGenreDialogue::Avertissement, TBoutonsDialogue::OuiNon);
-        if (reponse != TReponseDialogue::Oui) throw EErreur(chemin);
-    }
+    ConfirmerBasePlusRecente();
     return OuvrirBase(chemin, NettoyerHistorique);
+}
+
+void TProgramme::ConfirmerBasePlusRecente()
+{
+    if (!BasePlusRecente(m_installation.CheminBase())) return;
+    m_splash.reset();
+    const auto reponse =
+        AfficherDialogue(Texte(Msg::BasePlusRecente), TGenreDialogue::Avertissement, TBoutonsDialogue::OuiNon);
+    if (reponse != TReponseDialogue::Oui) throw EErreur(m_installation.CheminBase());
 }
 
 void TProgramme::Reconstruire()
 {
     PreparerInstallation();
-    FermerBase(OuvrirLaBase());
+    ConfirmerBasePlusRecente();
 
     TFicheReconstruction fiche(m_installation.CheminBase());
     connect(&fiche, &TFicheReconstruction::Terminee, this, [this] { Terminer({TMode::Relancer, u"/M"_s}); });
-    connect(&m_instance, &TInstanceUnique::QuitterDemande, &fiche, [this] { Terminer({}); });
     fiche.show();
     if (!m_finalisation) QApplication::exec();
 }
@@ -172,6 +181,8 @@ void TProgramme::Vivre()
         TServicesProgramme services(*base, m_installation.Parametres());
         Animer(services);
     }
+    // An abandoned copy still reading the file would keep the log from being folded back.
+    LibererFilsAbandonnes(2s);
     FermerBase(std::move(base));
 }
 
@@ -214,11 +225,12 @@ int TProgramme::Finaliser()
 {
     const auto [mode, parametre] = m_finalisation.value_or(TFinalization{});
     bool reussi = mode == TMode::Normal;
-    if (mode == TMode::Relancer) reussi = RedemarrerProgramme(parametre.isEmpty() ? QStringList() : QStringList(parametre));
+    if (mode == TMode::Relancer)
+        reussi = RedemarrerProgramme(parametre.isEmpty() ? QStringList() : QStringList(parametre));
     if (mode == TMode::EcritureImpossible) AfficherEchecFinal(MessageEcritureImpossible(parametre));
 
     const int code = reussi ? EXIT_SUCCESS : EXIT_FAILURE;
-    if (!LibererFilsAbandonnes(2s)) std::_Exit(code);
+    if (!LibererFilsAbandonnes(0s)) std::_Exit(code);
     return code;
 }
 

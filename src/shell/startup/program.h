@@ -33,6 +33,8 @@ private:
     void PreparerInstallation();
     void ChangerDeBase();
     std::unique_ptr<TSqliteBase> OuvrirLaBase();
+    /// Throws unless the user accepts a database that a later version wrote.
+    void ConfirmerBasePlusRecente();
     void Reconstruire();
     void Vivre();
     void Animer(TServicesProgramme& services);

@@ -16,7 +16,7 @@ namespace {
 
 void Regenerer(const QString& cheminBase)
 {
-    std::unique_ptr<TSqliteBase> base = OuvrirBase(cheminBase, [](TSqliteBase& ancienne) { NettoyerHistorique(ancienne); });
+    std::unique_ptr<TSqliteBase> base = OuvrirBase(cheminBase, NettoyerHistorique);
     base->Vacuum();
     FermerBase(std::move(base));
 }
