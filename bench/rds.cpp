@@ -26,7 +26,8 @@ const TSujetBanc Sujet("rds", [](TBanc& banc) {
 
     QString texte = u"[General]\nNombre=10\n"_s;
     for (int numero = 1; numero <= 10; ++numero)
-        texte += u"[Diffuseur %1]\nActif=1\nLiaison=1\nHote=127.0.0.1\nPortTcp=%2\n"_s.arg(numero).arg(numero < 10 ? muet.serverPort() : encodeur.Port());
+        texte += u"[Diffuseur %1]\nActif=1\nLiaison=1\nHote=127.0.0.1\nPortTcp=%2\n"_s.arg(numero).arg(
+            numero < 10 ? muet.serverPort() : encodeur.Port());
     TStationEssai station;
     EcrireConfiguration(station.Base, u"RDS"_s, texte);
     auto gestion = std::make_unique<TGestionRDS>(station.Contexte);
@@ -34,7 +35,8 @@ const TSujetBanc Sujet("rds", [](TBanc& banc) {
     gestion->Demarrer();
     if (!Attendre([&] { return encodeur.Recu().contains('?'); })) throw EErreur(u"The encoder is not reached"_s);
 
-    const TReactivite envoi = SurveillerInterface([&] { gestion->NouveauTitre(u"Titre"_s); }, [&] { return encodeur.Recu().contains("TITRE"); });
+    const TReactivite envoi = SurveillerInterface([&] { gestion->NouveauTitre(u"Titre"_s); },
+                                                  [&] { return encodeur.Recu().contains("TITRE"); });
     banc.Comparer(u"title at the tenth encoder, nine hanging"_s, envoi.Duree, u"one tick"_s, 1s, 1);
     banc.Reactif(u"meanwhile"_s, envoi);
 

@@ -19,8 +19,8 @@
 #include "shows/recording/show_recorder.h"
 #include "shows/schedule/shows.h"
 #include "titling/countdown/countdown.h"
-#include "titling/rds/encoders.h"
 #include "titling/cron/cron.h"
+#include "titling/rds/encoders.h"
 #include "titling/titling.h"
 
 /// Every service of the station, each after those it uses.

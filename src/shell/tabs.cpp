@@ -14,8 +14,8 @@
 #include "shows/ui/podcast_page.h"
 #include "shows/ui/recording_page.h"
 #include "titling/ui/countdown/intro_timing_page.h"
-#include "titling/ui/rds/rds_page.h"
 #include "titling/ui/cron_page.h"
+#include "titling/ui/rds/rds_page.h"
 #include "titling/ui/titling_page.h"
 
 using namespace Qt::StringLiterals;

@@ -17,16 +17,19 @@ TEST(RdsStation, TheTitleReachesATcpAndASerialEncoderAndOutlivesACutLink)
 
     Deposer(titre, "Zoë - Été");
     programme.Base().Execute("INSERT INTO titrage_sources VALUES (1, 'Régie', -1, 0, ?, '/', 1, '', 1)", titre);
-    programme.Regler("RDS", QString("[General]\nNombre=3\n"
-                                    "[Diffuseur 1]\nActif=1\nLiaison=1\nHote=127.0.0.1\nPortTcp=%1\n"
-                                    "CommandeTitrage 1=PS_TEXT=\nCommandeTitrage 2=RT\nCommandeTitrage=2\n"
-                                    "[Diffuseur 2]\nActif=1\nPort=%2\nVitesse=56000\nSansAccents=0\nNettoyer=0\nMajuscules=0\n"
-                                    "[Diffuseur 3]\nActif=1\nPort=absent")
-                                .arg(encodeur.Port())
-                                .arg(port));
+    programme.Regler("RDS",
+                     QString("[General]\nNombre=3\n"
+                             "[Diffuseur 1]\nActif=1\nLiaison=1\nHote=127.0.0.1\nPortTcp=%1\n"
+                             "CommandeTitrage 1=PS_TEXT=\nCommandeTitrage 2=RT\nCommandeTitrage=2\n"
+                             "[Diffuseur 2]\nActif=1\nPort=%2\nVitesse=56000\nSansAccents=0\nNettoyer=0\nMajuscules=0\n"
+                             "[Diffuseur 3]\nActif=1\nPort=absent")
+                         .arg(encodeur.Port())
+                         .arg(port));
     programme.Demarrer();
-    EXPECT_TRUE(Attendre([&] { return encodeur.Recu().endsWith("PS_TEXT=ZOE - ETE\r\nRT=ZOE - ETE\r\nPS_TEXT?\r\n"); }));
-    EXPECT_TRUE(Attendre([&] { return ContenuDe(recuEnSerie).endsWith("PS_TEXT=Zo\xEB - \xC9t\xE9\r\nPS_TEXT?\r\n"); }));
+    EXPECT_TRUE(
+        Attendre([&] { return encodeur.Recu().endsWith("PS_TEXT=ZOE - ETE\r\nRT=ZOE - ETE\r\nPS_TEXT?\r\n"); }));
+    EXPECT_TRUE(
+        Attendre([&] { return ContenuDe(recuEnSerie).endsWith("PS_TEXT=Zo\xEB - \xC9t\xE9\r\nPS_TEXT?\r\n"); }));
 
     encodeur.Couper();
     Deposer(titre, "Suite&#13;&#10;RESET");

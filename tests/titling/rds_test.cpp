@@ -27,9 +27,10 @@ struct Rds : testing::Test, TStationEssai
 
     void Charger(const QString& reglages)
     {
-        EcrireConfiguration(Base, "RDS",
-                            "[General]\nNombre=1\n[Diffuseur 1]\n" + reglages + "\nActif=1\nDelai=50\nLiaison=1\nHote=127.0.0.1\nPortTcp=" +
-                                QString::number(Encodeur.Port()));
+        EcrireConfiguration(
+            Base, "RDS",
+            "[General]\nNombre=1\n[Diffuseur 1]\n" + reglages +
+                "\nActif=1\nDelai=50\nLiaison=1\nHote=127.0.0.1\nPortTcp=" + QString::number(Encodeur.Port()));
         Gestion.Charger();
         Gestion.NouveauTitre("a");
         Gestion.Demarrer();
@@ -45,9 +46,13 @@ struct Rds : testing::Test, TStationEssai
 
     void Annoncer(const QByteArray& texte, const QByteArray& prioritaire)
     {
-        Deposer(Dossier.filePath("annonce.ini"), "[diffusion]\r\nInformation = " + texte + "\r\nprioritaire=" + prioritaire);
+        Deposer(Dossier.filePath("annonce.ini"),
+                "[diffusion]\r\nInformation = " + texte + "\r\nprioritaire=" + prioritaire);
     }
-    QString AvecAnnonce() { return "SansReponse=1\nAnnonceDepart=on\nAnnonceArret=off\nAnnonceFichier=" + Dossier.filePath("annonce.ini"); }
+    QString AvecAnnonce()
+    {
+        return "SansReponse=1\nAnnonceDepart=on\nAnnonceArret=off\nAnnonceFichier=" + Dossier.filePath("annonce.ini");
+    }
 };
 
 } // namespace
@@ -58,12 +63,14 @@ TEST(RdsRules, PreparesTitlesAndKeepsThemOnOneLine)
     EXPECT_EQ(NettoyerTitre("café", {true, false, false, false}), "CAFé");
     EXPECT_EQ(NettoyerTitre(QString(63, u'A') + " B", {}), QString(63, u'A'));
     EXPECT_EQ(LigneDeTitrage("RT", "a\r\nRESET"), "RT=a  RESET");
-    EXPECT_THAT(ListerPortsSerie({"COM10", "modem", "COM2", "COM1", "COM2"}), ElementsAre("COM1", "COM2", "COM10", "modem"));
+    EXPECT_THAT(ListerPortsSerie({"COM10", "modem", "COM2", "COM1", "COM2"}),
+                ElementsAre("COM1", "COM2", "COM10", "modem"));
 }
 
 TEST_F(Rds, TheTriggerRunsItsCommandsOnceAndHoldsOnlyItsFirstTitleBack)
 {
-    Charger("SansReponse=1\nDeclencheur=PUB\nPasTitrer=1\nOuverture 1=\" TA=1 \"\nOuverture=1\nFermeture 1=TA=0\nFermeture=1");
+    Charger("SansReponse=1\nDeclencheur=PUB\nPasTitrer=1\nOuverture 1=\" TA=1 \"\nOuverture=1\nFermeture "
+            "1=TA=0\nFermeture=1");
     Recoit("PS_TEXT=A\r\n");
     for (const char* titre : {"PUB 1", "PUB 2", "PUB 2", "Song"})
         Gestion.NouveauTitre(titre);
@@ -108,7 +115,8 @@ TEST_F(Rds, AFileIsTheSourceAndThePageShowsRepliesAndSendsManualCommandsWhileSto
     Deposer(Dossier.filePath("titre.txt"), "Premi\xE8re\r\nSeconde");
     Charger("Delai=400\nCommande 1=PI=F201\nCommande=1\nSource=1\nFichier=" + Dossier.filePath("titre.txt"));
     TPageRDS page(Gestion);
-    ASSERT_TRUE(Attendre([&] { return TexteDe(page, "LabelEmis") == "TEXT=ABC" && Encodeur.Recu().endsWith("?\r\n"); }));
+    ASSERT_TRUE(
+        Attendre([&] { return TexteDe(page, "LabelEmis") == "TEXT=ABC" && Encodeur.Recu().endsWith("?\r\n"); }));
     EXPECT_EQ(TexteDe(page, "LabelTitreCourant"), "Première");
     EXPECT_EQ(TexteDe(page, "LabelTransmis"), "PREMIERE");
 
@@ -127,14 +135,15 @@ TEST_F(Rds, AFileIsTheSourceAndThePageShowsRepliesAndSendsManualCommandsWhileSto
 TEST_F(Rds, TheOlderFilesAreImportedOnceAndTheTextIsReadBackUnchanged)
 {
     const QString ancien = DossierSpecial(GenreDossier::DonneesUtilisateur) + "Tarvolen Plugin RDS";
-    Deposer(ancien + "/1/flux.ini",
-            "[Flux]\nNom=Nord\n[Titrage]\nSource=C:\\Radio\\TARVOLEN.txt\nPrefixe=\"FM \xFE\"\n[COM]\nPort=COM3\nParit\xE9=Even\n"
-            "Bits d'arr\xEAt=1,5\n[Commandes]\nLigne 1=A\nLigne 2=B\nLigne 4=D");
+    Deposer(ancien + "/1/flux.ini", "[Flux]\nNom=Nord\n[Titrage]\nSource=C:\\Radio\\TARVOLEN.txt\nPrefixe=\"FM "
+                                    "\xFE\"\n[COM]\nPort=COM3\nParit\xE9=Even\n"
+                                    "Bits d'arr\xEAt=1,5\n[Commandes]\nLigne 1=A\nLigne 2=B\nLigne 4=D");
     Gestion.Charger();
     QDir(ancien).removeRecursively();
     Gestion.Enregistrer();
     const QString texte = LireConfiguration(Base, "RDS", {});
-    for (const char* lignes : {"[General]\r\nNombre=1\r\n\r\n[Diffuseur 1]\r\nNom=\"Nord\"\r\nActif=0\r\nSource=0\r\nFichier=\"\"\r\nPrefixe=\"FM \"\r\n",
+    for (const char* lignes : {"[General]\r\nNombre=1\r\n\r\n[Diffuseur "
+                               "1]\r\nNom=\"Nord\"\r\nActif=0\r\nSource=0\r\nFichier=\"\"\r\nPrefixe=\"FM \"\r\n",
                                "Port=COM3\r\nVitesse=9600\r\nBits=8\r\nParite=2\r\nBitsArret=1\r\n",
                                "Commande 1=\"A\"\r\nCommande 2=\"B\"\r\nCommande=2\r\n", "AnnonceArret=\"\"\r\n\r\n"})
         EXPECT_THAT(texte.toStdString(), HasSubstr(lignes));

@@ -98,7 +98,8 @@ QStringList PortsSerieDuSysteme()
     QStringList ports = terminaux.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ports.removeIf([&](const QString& nom) {
         QFile type(terminaux.filePath(nom + u"/type"_s));
-        return !terminaux.exists(nom + u"/device"_s) || (type.open(QIODevice::ReadOnly) && type.readLine().trimmed() == "0");
+        return !terminaux.exists(nom + u"/device"_s) ||
+               (type.open(QIODevice::ReadOnly) && type.readLine().trimmed() == "0");
     });
     return ports;
 }

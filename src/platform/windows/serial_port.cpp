@@ -86,7 +86,8 @@ QByteArray TPortSerie::Lire(std::chrono::milliseconds delai)
 QStringList PortsSerieDuSysteme()
 {
     HKEY cle = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, LR"(HARDWARE\DEVICEMAP\SERIALCOMM)", 0, KEY_READ, &cle) != ERROR_SUCCESS) return {};
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, LR"(HARDWARE\DEVICEMAP\SERIALCOMM)", 0, KEY_READ, &cle) != ERROR_SUCCESS)
+        return {};
 
     QStringList ports;
     for (DWORD index = 0;; ++index) {
@@ -94,7 +95,8 @@ QStringList PortsSerieDuSysteme()
         wchar_t port[MAX_PATH]{};
         DWORD tailleNom = MAX_PATH;
         DWORD taillePort = sizeof port - sizeof(wchar_t);
-        const LSTATUS etat = RegEnumValueW(cle, index, nom, &tailleNom, nullptr, nullptr, reinterpret_cast<BYTE*>(port), &taillePort);
+        const LSTATUS etat =
+            RegEnumValueW(cle, index, nom, &tailleNom, nullptr, nullptr, reinterpret_cast<BYTE*>(port), &taillePort);
         if (etat == ERROR_SUCCESS)
             ports << QString::fromWCharArray(port).trimmed();
         else if (etat != ERROR_MORE_DATA)

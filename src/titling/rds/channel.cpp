@@ -26,7 +26,9 @@ public:
         if (hote.isEmpty() || port < 1 || port > 65535) Echouer(std::errc::invalid_argument);
 
         QEventLoop attente;
-        const auto cesser = [&attente] { QMetaObject::invokeMethod(&attente, &QEventLoop::quit, Qt::QueuedConnection); };
+        const auto cesser = [&attente] {
+            QMetaObject::invokeMethod(&attente, &QEventLoop::quit, Qt::QueuedConnection);
+        };
         const std::stop_callback surArret(arret, cesser);
         QObject::connect(&m_prise, &QTcpSocket::connected, &attente, cesser);
         QObject::connect(&m_prise, &QTcpSocket::errorOccurred, &attente, cesser);
@@ -49,7 +51,8 @@ public:
 
     QByteArray Lire(std::chrono::milliseconds delai) override
     {
-        if (m_prise.bytesAvailable() > 0 || m_prise.waitForReadyRead(static_cast<int>(delai.count()))) return m_prise.readAll();
+        if (m_prise.bytesAvailable() > 0 || m_prise.waitForReadyRead(static_cast<int>(delai.count())))
+            return m_prise.readAll();
         if (m_prise.state() != QAbstractSocket::ConnectedState) Echouer(std::errc::connection_aborted);
         return {};
     }
@@ -94,6 +97,7 @@ QStringList ListerPortsSerie(QStringList ports)
 {
     ports.removeAll(QString());
     ports.removeDuplicates();
-    std::sort(ports.begin(), ports.end(), [](const QString& a, const QString& b) { return RangDuPort(a) < RangDuPort(b); });
+    std::sort(ports.begin(), ports.end(),
+              [](const QString& a, const QString& b) { return RangDuPort(a) < RangDuPort(b); });
     return ports;
 }

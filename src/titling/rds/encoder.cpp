@@ -45,7 +45,8 @@ void TDiffuseurRDS::SuivreReglages()
     suivre({&r.Source, &r.Fichier}, &TDiffuseurRDS::LireSource);
     suivre({&r.AnnonceFichier}, &TDiffuseurRDS::LireFichierAnnonce);
     suivre({&r.Majuscules, &r.SansAccents, &r.Nettoyer, &r.Tronquer}, &TDiffuseurRDS::Titrer);
-    suivre({&r.Liaison, &r.Port, &r.Vitesse, &r.Bits, &r.Parite, &r.BitsArret, &r.Flux}, &TDiffuseurRDS::AppliquerLiaison);
+    suivre({&r.Liaison, &r.Port, &r.Vitesse, &r.Bits, &r.Parite, &r.BitsArret, &r.Flux},
+           &TDiffuseurRDS::AppliquerLiaison);
     suivre({&r.SansReponse}, [this] {
         m_etat.Emis.reset();
         m_etat.Lecture = false;
@@ -63,7 +64,8 @@ void TDiffuseurRDS::SuivreLiaison()
         emit EtatChange();
     });
     connect(&m_liaison, &TFilLiaison::Journal, this, [this](QChar sens, QString texte) {
-        emit LigneJournal(u"%1  %2 %3"_s.arg(HeureDe(Maintenant()).toString(), sens, texte.replace(u'\r', u' ').remove(u'\n')));
+        emit LigneJournal(
+            u"%1  %2 %3"_s.arg(HeureDe(Maintenant()).toString(), sens, texte.replace(u'\r', u' ').remove(u'\n')));
     });
 }
 

@@ -85,7 +85,9 @@ void TReglagesDiffuseur::ReprendreAncien(const TFichierIni& ini)
     const auto texte = [&](QStringView section, const char* cle, const char* defaut = "") {
         return LireCite(ini, section, QString::fromUtf8(cle), QString::fromUtf8(defaut));
     };
-    const auto mot = [&](QStringView section, const char* cle, const char* defaut = "") { return Rogner(texte(section, cle, defaut)); };
+    const auto mot = [&](QStringView section, const char* cle, const char* defaut = "") {
+        return Rogner(texte(section, cle, defaut));
+    };
     const auto lignes = [&](QStringView section, const QString& cle) {
         QStringList lues;
         for (QString ligne; !(ligne = LireCite(ini, section, Numerotee(cle, lues.size() + 1))).isEmpty();)
@@ -97,7 +99,8 @@ void TReglagesDiffuseur::ReprendreAncien(const TFichierIni& ini)
     Actif.Definir(ini.LireBooleen(u"COM", u"Etat", false));
 
     const QString source = mot(u"Titrage", "Source");
-    if (!EgalSansCasse(QString(source).replace(u'\\', u'/').section(u'/', -1), u"Tarvolen.txt")) Fichier.Definir(source);
+    if (!EgalSansCasse(QString(source).replace(u'\\', u'/').section(u'/', -1), u"Tarvolen.txt"))
+        Fichier.Definir(source);
     Source.Definir(Fichier.Valeur().isEmpty() ? 0 : 1);
     Prefixe.Definir(texte(u"Titrage", "Prefixe").remove(u'þ'));
     Majuscules.Definir(ini.LireBooleen(u"Titrage", u"Majuscules", true));
@@ -109,7 +112,8 @@ void TReglagesDiffuseur::ReprendreAncien(const TFichierIni& ini)
     if (const QString port = mot(u"COM", "Port", "COM1"); !port.isEmpty()) Port.Definir(port);
     Vitesse.Definir(LireEntier(mot(u"COM", "Vitesse"), 9600));
     Bits.Definir(LireEntier(mot(u"COM", "Bits"), 8));
-    Parite.Definir(PariteSerie{RangDuDebut(mot(u"COM", "Parité"), {{"Imp", "Odd"}, {"Pai", "Even"}, {"Mar"}, {"Esp", "Spa"}})});
+    Parite.Definir(
+        PariteSerie{RangDuDebut(mot(u"COM", "Parité"), {{"Imp", "Odd"}, {"Pai", "Even"}, {"Mar"}, {"Esp", "Spa"}})});
     const QString arret = mot(u"COM", "Bits d'arrêt");
     BitsArret.Definir(arret == u"2" ? BitsArretSerie::Deux : BitsArretSerie{RangDuDebut(arret, {{"1.", "1,"}})});
     Flux.Definir(FluxSerie{RangDuDebut(mot(u"COM", "Contrôle flux"), {{"Mat", "Hard"}, {"Log", "Soft"}})});

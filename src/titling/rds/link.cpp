@@ -72,7 +72,9 @@ private:
 class TFilLiaison::TOuvrier
 {
 public:
-    TOuvrier(TFilLiaison* liaison, TFile& file, const TContexteFil& fil) : m_liaison(liaison), m_file(file), m_fil(fil) {}
+    TOuvrier(TFilLiaison* liaison, TFile& file, const TContexteFil& fil) : m_liaison(liaison), m_file(file), m_fil(fil)
+    {
+    }
 
     void Executer()
     {

@@ -22,7 +22,9 @@ QString NettoyerTitre(QString texte, const TNettoyageRDS& options)
             if (const qsizetype rang = Accentuees.indexOf(caractere); rang >= 0) caractere = SansAccent[rang];
     texte.replace(u'œ', u"oe"_s);
     if (options.Majuscules) texte = Majuscules(texte);
-    if (options.Nettoyer) std::ranges::replace_if(texte, [](QChar c) { return c < u' ' || c > u'z'; }, QChar(u'_'));
+    if (options.Nettoyer)
+        std::ranges::replace_if(
+            texte, [](QChar c) { return c < u' ' || c > u'z'; }, QChar(u'_'));
     while (texte.contains(u"__"))
         texte.replace(u"__"_s, u"_"_s);
     texte = Rogner(texte);
@@ -48,7 +50,8 @@ QStringList CommandesTitrage(const QString& texte)
 
 QString LigneDeTitrage(const QString& commande, QString texte)
 {
-    std::ranges::replace_if(texte, [](QChar c) { return c.category() == QChar::Other_Control; }, QChar(u' '));
+    std::ranges::replace_if(
+        texte, [](QChar c) { return c.category() == QChar::Other_Control; }, QChar(u' '));
     return commande + u'=' + texte;
 }
 
@@ -60,7 +63,8 @@ TAnnonceRDS LireAnnonce(const QString& contenu)
         const QString cle = Minuscules(Rogner(ligne.section(u'=', 0, 0)));
         const QString valeur = Rogner(ligne.section(u'=', 1));
         if (cle == u"information") annonce.Texte = valeur;
-        if (cle == u"prioritaire") annonce.Importante = valeur == u"1" || valeur == u"-1" || EgalSansCasse(valeur, u"true");
+        if (cle == u"prioritaire")
+            annonce.Importante = valeur == u"1" || valeur == u"-1" || EgalSansCasse(valeur, u"true");
     }
     return annonce;
 }

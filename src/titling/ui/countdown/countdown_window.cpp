@@ -90,7 +90,8 @@ void TFicheCompteurs::paintEvent(QPaintEvent*)
     PeindrePanneau(peintre, itNext, Texte(Msg::TitreSuivant), m_reglages.TexteProchain.Valeur());
 }
 
-void TFicheCompteurs::PeindrePanneau(QPainter& peintre, TTypeInfosTitre type, const QString& legende, quint32 couleurTexte) const
+void TFicheCompteurs::PeindrePanneau(QPainter& peintre, TTypeInfosTitre type, const QString& legende,
+                                     quint32 couleurTexte) const
 {
     const QRect panneau({}, Panneau);
     peintre.fillRect(panneau, QColor::fromRgb(m_apercu.value_or(m_compteur.CouleurFond(type, Maintenant()))));

@@ -20,10 +20,13 @@ QList<QColor> CouleursDe(const TReglagesCompteur& reglages)
 TPageIntroTiming::TPageIntroTiming(TServiceCompteur& compteur)
     : TFondPage(u"PageIntroTiming"), m_reglages(compteur.Reglages), m_fiche(compteur)
 {
-    auto* emissions = CreerGroupe(u"IntroTiming_EmissionsGroupe", Msg::OngletEmissions, {
-        Lier(CreerCase(u"IntroTiming_Emissions_MontrerCheckbox", Msg::AfficherAutomatiquement), m_reglages.AvecEmissions),
-        EnFormulaire({{Msg::CouleurFond, CreerFond(u"IntroTiming_Emissions"_s, m_reglages.FondEmission)}}),
-    });
+    auto* emissions = CreerGroupe(
+        u"IntroTiming_EmissionsGroupe", Msg::OngletEmissions,
+        {
+            Lier(CreerCase(u"IntroTiming_Emissions_MontrerCheckbox", Msg::AfficherAutomatiquement),
+                 m_reglages.AvecEmissions),
+            EnFormulaire({{Msg::CouleurFond, CreerFond(u"IntroTiming_Emissions"_s, m_reglages.FondEmission)}}),
+        });
     Disposer({
         Lier(CreerCase(u"IntroTiming_AfficherCheckbox", Msg::AfficherIntroTiming), m_reglages.Visible),
         CreerNote(u"LabelIntroTiming", Msg::InfoIntroTiming),
@@ -40,12 +43,16 @@ QWidget* TPageIntroTiming::CreerOptions()
     QSlider* transparence = Lier(CreerCurseur(u"IntroTiming_Options_TransparenteTrackBar"), m_reglages.Transparence);
     connect(transparence, &QSlider::valueChanged, this, [this] { m_reglages.Transparente.Definir(true); });
 
-    return CreerGroupe(u"IntroTiming_Options", Msg::OptionsIntroTiming, {EnFormulaire({
-        {Msg::CouleurFond, EnLigne({CreerCouleur(u"IntroTiming_Options_CouleurFond"_s, m_reglages.CouleurFond)})},
-        {Msg::CouleurTexte, EnLigne({CreerCouleur(u"IntroTiming_Options_CouleurTexte"_s, m_reglages.CouleurTexte)})},
-        {Lier(CreerCase(u"IntroTiming_Options_TransparenteCheckbox", Msg::Transparente), m_reglages.Transparente), transparence},
-        {Lier(CreerCase(u"IntroTiming_Options_PublicitesCheckbox", Msg::MontrerPublicites), m_reglages.Publicites)},
-    })});
+    return CreerGroupe(
+        u"IntroTiming_Options", Msg::OptionsIntroTiming,
+        {EnFormulaire({
+            {Msg::CouleurFond, EnLigne({CreerCouleur(u"IntroTiming_Options_CouleurFond"_s, m_reglages.CouleurFond)})},
+            {Msg::CouleurTexte,
+             EnLigne({CreerCouleur(u"IntroTiming_Options_CouleurTexte"_s, m_reglages.CouleurTexte)})},
+            {Lier(CreerCase(u"IntroTiming_Options_TransparenteCheckbox", Msg::Transparente), m_reglages.Transparente),
+             transparence},
+            {Lier(CreerCase(u"IntroTiming_Options_PublicitesCheckbox", Msg::MontrerPublicites), m_reglages.Publicites)},
+        })});
 }
 
 QWidget* TPageIntroTiming::CreerProchainTitre()
@@ -57,19 +64,26 @@ QWidget* TPageIntroTiming::CreerProchainTitre()
     });
     QLineEdit* fichier = Lier(CreerAfficheur(u"IntroTiming_ProchainTitre_Fichier"), m_reglages.FichierProchain);
 
-    return Lier(new TCheckGroupBox(u"IntroTiming_ProchainTitreCheckbox", Msg::TitreSuivant, {EnFormulaire({
-        {AvecDeuxPoints(Msg::Fichier), EnLigne({Etirer(fichier), choisir})},
-        {Msg::CouleurTexte, EnLigne({CreerCouleur(u"IntroTiming_ProchainTitre_CouleurTexte"_s, m_reglages.TexteProchain)})},
-    })}), m_reglages.ProchainTitre);
+    return Lier(
+        new TCheckGroupBox(u"IntroTiming_ProchainTitreCheckbox", Msg::TitreSuivant,
+                           {EnFormulaire({
+                               {AvecDeuxPoints(Msg::Fichier), EnLigne({Etirer(fichier), choisir})},
+                               {Msg::CouleurTexte, EnLigne({CreerCouleur(u"IntroTiming_ProchainTitre_CouleurTexte"_s,
+                                                                         m_reglages.TexteProchain)})},
+                           })}),
+        m_reglages.ProchainTitre);
 }
 
 QWidget* TPageIntroTiming::CreerAvertissement(const QString& prefixe, Msg titre, TReglageBooleen& actif,
                                               TReglageEntier& heures, TReglageCouleur& fond)
 {
-    return Lier(new TCheckGroupBox(prefixe + u"Checkbox"_s, titre, {EnFormulaire({
-        {Msg::NombreMaximalHeures, EnLigne({Lier(CreerCompteur(prefixe + u"_HeuresUpDown"_s), heures)})},
-        {Msg::CouleurFond, CreerFond(prefixe, fond)},
-    })}), actif);
+    return Lier(new TCheckGroupBox(prefixe + u"Checkbox"_s, titre,
+                                   {EnFormulaire({
+                                       {Msg::NombreMaximalHeures,
+                                        EnLigne({Lier(CreerCompteur(prefixe + u"_HeuresUpDown"_s), heures)})},
+                                       {Msg::CouleurFond, CreerFond(prefixe, fond)},
+                                   })}),
+                actif);
 }
 
 QWidget* TPageIntroTiming::CreerCouleur(const QString& nom, TReglageCouleur& reglage)

@@ -32,7 +32,8 @@ void AfficherValeur(QLabel* etiquette, const std::optional<QString>& valeur, Msg
 
 TCadreDiffuseurRDS::TCadreDiffuseurRDS(TDiffuseurRDS& diffuseur)
     : TFondPage(u"PageDiffuseurRDS"), m_diffuseur(diffuseur),
-      m_supprimer(CreerBouton(u"BoutonSupprimer", Msg::RdsSupprimerDiffuseur, u"delete", [this] { emit SuppressionDemandee(); })),
+      m_supprimer(CreerBouton(u"BoutonSupprimer", Msg::RdsSupprimerDiffuseur, u"delete",
+                              [this] { emit SuppressionDemandee(); })),
       m_legendeTransmis(CreerLegende(u"LabelTransmisTitre", Msg::RdsTitreTransmis)),
       m_legendeEmis(CreerLegende(u"LabelEmisTitre", Msg::RdsTitreEmis)),
       m_legendeErreur(CreerLegende(u"LabelErreurTitre", Msg::RdsDerniereErreur))
@@ -58,7 +59,9 @@ QLayout* TCadreDiffuseurRDS::CreerMarche()
     auto* bouton = CreerBouton(u"BoutonEtat", {}, {}, [&actif] { actif.Definir(!actif.Valeur()); });
     QLabel* libelle = CreerEtiquette(u"LabelEtat");
     MettreEnValeur(libelle);
-    QLabel* voyant = CreerVoyant(u"VoyantEtat", m_diffuseur, [&] { return etat.Connecte ? VoyantVert : actif.Valeur() ? VoyantOrange : VoyantRouge; });
+    QLabel* voyant = CreerVoyant(u"VoyantEtat", m_diffuseur, [&] {
+        return etat.Connecte ? VoyantVert : actif.Valeur() ? VoyantOrange : VoyantRouge;
+    });
 
     Actualiser(bouton, [bouton, libelle, &actif, &etat] {
         bouton->DefinirLibelle(actif.Valeur() ? Msg::RdsArreter : Msg::RdsDemarrer);
@@ -79,16 +82,18 @@ QLayout* TCadreDiffuseurRDS::CreerValeurs()
         const TEtatDiffuseur& etat = m_diffuseur.Etat();
         AfficherValeur(courant, etat.TitreCourant, Msg::RdsIndefini);
         AfficherValeur(transmis, etat.Transmis, Msg::RdsIndefini);
-        AfficherValeur(emis, etat.Lecture ? std::nullopt : etat.Emis, etat.Lecture ? Msg::RdsLecture : Msg::RdsIndefini);
+        AfficherValeur(emis, etat.Lecture ? std::nullopt : etat.Emis,
+                       etat.Lecture ? Msg::RdsLecture : Msg::RdsIndefini);
         AfficherValeur(erreur, etat.Erreur, Msg::RdsAucuneErreur, TTon::Erreur);
         m_legendeEmis->setEnabled(!m_diffuseur.Reglages.SansReponse.Valeur());
     });
 
     auto* valeurs = new QGridLayout;
-    const std::pair<QLabel*, QLabel*> lignes[] = {{CreerEtiquette(u"LabelTitreCourantTitre", Msg::RdsTitreSource), courant},
-                                                  {m_legendeTransmis, transmis},
-                                                  {m_legendeEmis, emis},
-                                                  {m_legendeErreur, erreur}};
+    const std::pair<QLabel*, QLabel*> lignes[] = {
+        {CreerEtiquette(u"LabelTitreCourantTitre", Msg::RdsTitreSource), courant},
+        {m_legendeTransmis, transmis},
+        {m_legendeEmis, emis},
+        {m_legendeErreur, erreur}};
     for (int ligne = 0; const auto& [legende, valeur] : lignes) {
         valeurs->addWidget(legende, ligne, 0);
         valeurs->addWidget(valeur, ligne++, 1);

@@ -22,7 +22,8 @@ QComboBox* CreerChoix(QAnyStringView nom, Msg lignes, TReglageEntier& reglage)
 }
 
 /// A list that stores its item's text, not its rank. The stored value is added when the list lacks it.
-QComboBox* CreerValeurs(QAnyStringView nom, QStringList valeurs, const QString& valeur, std::function<void(const QString&)> choisir)
+QComboBox* CreerValeurs(QAnyStringView nom, QStringList valeurs, const QString& valeur,
+                        std::function<void(const QString&)> choisir)
 {
     if (!valeurs.contains(valeur)) valeurs << valeur;
     QComboBox* liste = CreerListe(nom);
@@ -62,7 +63,8 @@ QLayout* CreerSource(TReglagesDiffuseur& reglages)
         sources->setItemData(0, QColor(Qt::yellow), Qt::BackgroundRole);
     });
     auto* choisir = CreerBouton(u"BoutonSource", u"..."_s, {}, [sources, &reglages] {
-        const QString fichier = ChoisirFichier(sources, {{}, {{Msg::RdsFichiersTexte, u"*.txt"_s}}}, reglages.Fichier.Valeur());
+        const QString fichier =
+            ChoisirFichier(sources, {{}, {{Msg::RdsFichiersTexte, u"*.txt"_s}}}, reglages.Fichier.Valeur());
         if (fichier.isEmpty()) return;
         reglages.Fichier.Definir(fichier);
         reglages.Source.Definir(1);
@@ -107,7 +109,10 @@ QLayout* CreerLiaison(TDiffuseurRDS& diffuseur)
         {Msg::RdsPortTcp, portTcp},
         {Msg::RdsPort, CreerValeurs(u"ComboPort", ListerPortsSerie(), reglages.Port.Valeur(),
                                     [&reglages](const QString& port) { reglages.Port.Definir(port); })},
-        {Msg::RdsVitesse, CreerNombres(u"ComboVitesse", u"110 300 600 1200 2400 4800 9600 14400 19200 38400 56000 57600 115200 128000 256000"_s, reglages.Vitesse)},
+        {Msg::RdsVitesse,
+         CreerNombres(u"ComboVitesse",
+                      u"110 300 600 1200 2400 4800 9600 14400 19200 38400 56000 57600 115200 128000 256000"_s,
+                      reglages.Vitesse)},
         {Msg::RdsBitsDonnees, CreerNombres(u"ComboBits", u"5 6 7 8"_s, reglages.Bits)},
         {Msg::RdsParite, CreerChoix(u"ComboParite", Msg::RdsChoixParite, reglages.Parite)},
         {Msg::RdsBitsArret, Lier(CreerListe(u"ComboBitsArret", {u"1"_s, u"1,5"_s, u"2"_s}), reglages.BitsArret)},
@@ -128,7 +133,8 @@ QWidget* CreerEssai(TDiffuseurRDS& diffuseur)
 {
     QLineEdit* requete = CreerSaisie(u"EditRequete");
     QLineEdit* reponse = CreerAfficheur(u"EditReponse");
-    auto* envoyer = CreerBoutonIcone(u"BoutonRequete", u"send", Msg::RdsEnvoyer, [requete, &diffuseur] { diffuseur.Essayer(requete->text()); });
+    auto* envoyer = CreerBoutonIcone(u"BoutonRequete", u"send", Msg::RdsEnvoyer,
+                                     [requete, &diffuseur] { diffuseur.Essayer(requete->text()); });
 
     const auto actualiser = [=, &diffuseur] {
         const bool avecReponse = !diffuseur.Reglages.SansReponse.Valeur();
@@ -143,19 +149,22 @@ QWidget* CreerEssai(TDiffuseurRDS& diffuseur)
     QObject::connect(requete, &QLineEdit::textChanged, reponse, &QLineEdit::clear);
     QObject::connect(requete, &QLineEdit::returnPressed, envoyer, &QAbstractButton::click);
 
-    return CreerGroupe(u"GroupeEssai", Msg::RdsEssai,
-                       {EnFormulaire({{Msg::RdsRequete, EnLigne({Etirer(requete), envoyer})}, {Msg::RdsReponse, reponse}})});
+    return CreerGroupe(
+        u"GroupeEssai", Msg::RdsEssai,
+        {EnFormulaire({{Msg::RdsRequete, EnLigne({Etirer(requete), envoyer})}, {Msg::RdsReponse, reponse}})});
 }
 
 QLayout* PageConnexion(TDiffuseurRDS& diffuseur)
 {
     TReglagesDiffuseur& reglages = diffuseur.Reglages;
     QSpinBox* delai = CreerMillisecondes(u"EditDelai", Msg::RdsAideDelaiReponse, reglages.Delai);
-    SuivreReglages(delai, {&reglages.SansReponse}, [delai, &reglages] { delai->setEnabled(!reglages.SansReponse.Valeur()); });
+    SuivreReglages(delai, {&reglages.SansReponse},
+                   [delai, &reglages] { delai->setEnabled(!reglages.SansReponse.Valeur()); });
 
     QLayout* delais = EnFormulaire({
         {Msg::RdsRetard, EnLigne({CreerMillisecondes(u"EditRetard", Msg::RdsAideRetard, reglages.Retard)})},
-        {Msg::RdsDelaiReponse, EnLigne({delai, Lier(CreerCase(u"CheckSansReponse", Msg::RdsDesactiver), reglages.SansReponse)})},
+        {Msg::RdsDelaiReponse,
+         EnLigne({delai, Lier(CreerCase(u"CheckSansReponse", Msg::RdsDesactiver), reglages.SansReponse)})},
     });
     return CoteACote({CreerLiaison(diffuseur), EnColonne({delais, CreerEssai(diffuseur)})});
 }
@@ -163,14 +172,17 @@ QLayout* PageConnexion(TDiffuseurRDS& diffuseur)
 QLayout* PageEvenement(TDiffuseurRDS& diffuseur)
 {
     TReglagesDiffuseur& reglages = diffuseur.Reglages;
-    QLabel* voyant = CreerVoyant(u"VoyantEvenement", diffuseur, [&diffuseur] { return diffuseur.Etat().EvenementActif ? VoyantVert : VoyantEteint; });
+    QLabel* voyant = CreerVoyant(u"VoyantEvenement", diffuseur,
+                                 [&diffuseur] { return diffuseur.Etat().EvenementActif ? VoyantVert : VoyantEteint; });
     return EnColonne({
         EnLigne({voyant, Msg::RdsDeclencheur, Etirer(Lier(CreerSaisie(u"EditDeclencheur"), reglages.Declencheur)),
                  Msg::RdsSensibleCasse}),
         Lier(CreerCase(u"CheckPasTitrer", Msg::RdsPasTitrer), reglages.PasTitrer),
         Etirer(CoteACote({
-            CreerCommandes(Msg::RdsCommandesOuverture, Msg::RdsInfoOuverture, Lier(CreerMemo(u"MemoOuverture"), reglages.Ouverture)),
-            CreerCommandes(Msg::RdsCommandesFermeture, Msg::RdsInfoFermeture, Lier(CreerMemo(u"MemoFermeture"), reglages.Fermeture)),
+            CreerCommandes(Msg::RdsCommandesOuverture, Msg::RdsInfoOuverture,
+                           Lier(CreerMemo(u"MemoOuverture"), reglages.Ouverture)),
+            CreerCommandes(Msg::RdsCommandesFermeture, Msg::RdsInfoFermeture,
+                           Lier(CreerMemo(u"MemoFermeture"), reglages.Fermeture)),
         })),
     });
 }
@@ -180,7 +192,8 @@ QLayout* PageCommandes(TDiffuseurRDS& diffuseur)
     return EnColonne({
         CreerNote(u"LabelCommandesInfo", Msg::RdsInfoCommandes),
         Lier(CreerMemo(u"MemoCommandes"), diffuseur.Reglages.Commande),
-        EnLigne({Ressort, CreerBouton(u"BoutonEnvoyer", Msg::RdsEnvoyer, u"send", [&diffuseur] { diffuseur.EnvoyerCommandes(); })}),
+        EnLigne({Ressort, CreerBouton(u"BoutonEnvoyer", Msg::RdsEnvoyer, u"send",
+                                      [&diffuseur] { diffuseur.EnvoyerCommandes(); })}),
     });
 }
 
@@ -201,10 +214,14 @@ QLayout* PageAnnonce(TDiffuseurRDS& diffuseur)
 {
     TReglagesDiffuseur& reglages = diffuseur.Reglages;
     const TEtatDiffuseur& etat = diffuseur.Etat();
-    QLabel* vert = CreerVoyant(u"VoyantAnnonceVerte", diffuseur, [&etat] { return etat.Annonce ? VoyantVert : VoyantEteint; });
-    QLabel* rouge = CreerVoyant(u"VoyantAnnonceRouge", diffuseur, [&etat] { return etat.Annonce && etat.AnnonceImportante ? VoyantRouge : VoyantEteint; });
+    QLabel* vert =
+        CreerVoyant(u"VoyantAnnonceVerte", diffuseur, [&etat] { return etat.Annonce ? VoyantVert : VoyantEteint; });
+    QLabel* rouge = CreerVoyant(u"VoyantAnnonceRouge", diffuseur, [&etat] {
+        return etat.Annonce && etat.AnnonceImportante ? VoyantRouge : VoyantEteint;
+    });
     QLineEdit* fichier = Lier(CreerAfficheur(u"EditAnnonceFichier"), reglages.AnnonceFichier);
-    auto* choisir = CreerBouton(u"BoutonAnnonceFichier", u"..."_s, {}, [fichier, &reglages] { ChoisirAnnonce(fichier, reglages.AnnonceFichier); });
+    auto* choisir = CreerBouton(u"BoutonAnnonceFichier", u"..."_s, {},
+                                [fichier, &reglages] { ChoisirAnnonce(fichier, reglages.AnnonceFichier); });
 
     return EnColonne({
         EnFormulaire({
@@ -224,7 +241,8 @@ QLayout* PageJournal(TDiffuseurRDS& diffuseur)
     journal->setFont(PoliceFixe());
     journal->setMaximumBlockCount(LignesJournal);
     QObject::connect(&diffuseur, &TDiffuseurRDS::LigneJournal, journal, &QPlainTextEdit::appendPlainText);
-    return EnColonne({journal, EnLigne({Ressort, CreerBouton(u"BoutonViderJournal", Msg::RdsVider, u"clear", [journal] { journal->clear(); })})});
+    return EnColonne({journal, EnLigne({Ressort, CreerBouton(u"BoutonViderJournal", Msg::RdsVider, u"clear",
+                                                             [journal] { journal->clear(); })})});
 }
 
 } // namespace

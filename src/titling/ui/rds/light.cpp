@@ -7,6 +7,7 @@
 QLabel* CreerVoyant(QAnyStringView nom, const TDiffuseurRDS& diffuseur, const std::function<QStringView()>& couleur)
 {
     QLabel* voyant = CreerImage(nom, couleur());
-    QObject::connect(&diffuseur, &TDiffuseurRDS::EtatChange, voyant, [voyant, couleur] { voyant->setPixmap(Icone(couleur()).pixmap(18)); });
+    QObject::connect(&diffuseur, &TDiffuseurRDS::EtatChange, voyant,
+                     [voyant, couleur] { voyant->setPixmap(Icone(couleur()).pixmap(18)); });
     return voyant;
 }
