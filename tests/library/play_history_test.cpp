@@ -71,7 +71,7 @@ TEST_F(PlayHistoryTest, TheNewestRowIsTheLastOneWrittenWhenTheClocksGoBack)
     EXPECT_THAT(Passages(), ElementsAre("A|Avant", "|", u"B|Après"_s, "|"));
 }
 
-TEST_F(PlayHistoryTest, ShowsImportsAndQuittingEndThePlay)
+TEST_F(PlayHistoryTest, ShowsAndQuittingEndThePlayAndAnImportOnlyDelaysIt)
 {
     Jouer("A - Un", 0s);
     Historique.MarquerDebutEmission(Midi + 59s);
@@ -80,6 +80,7 @@ TEST_F(PlayHistoryTest, ShowsImportsAndQuittingEndThePlay)
 
     Historique.DefinirImportationEnCours(true);
     Jouer("A - Importation", 2min);
+    EXPECT_THAT(Passages(), ElementsAre("A|Un", "|"));
     Historique.DefinirImportationEnCours(false);
 
     Emissions.Ajouter("Direct");
@@ -89,7 +90,7 @@ TEST_F(PlayHistoryTest, ShowsImportsAndQuittingEndThePlay)
     Jouer("A - Pendant", 61min);
     Historique.MettreAJourHistorique("A - Trois", DebutJour(Maintenant()));
     Historique.Arreter();
-    EXPECT_THAT(Passages(), ElementsAre("A|Un", "|", "A|Deux", "|", "A|Trois", "|"));
+    EXPECT_THAT(Passages(), ElementsAre("A|Un", "|", "A|Importation", "A|Deux", "|", "A|Trois", "|"));
 }
 
 TEST_F(PlayHistoryTest, ArchivesPlaysInTheFileOfTheirPeriod)
@@ -127,14 +128,23 @@ TEST_F(PlayHistoryTest, PlaysRecordedWhileRenumberingKeepTheirOrder)
     EXPECT_EQ(Base.Entier("SELECT COUNT(*) FROM diffusion_historique WHERE date = ? + id - 1", Midi), Nombre);
 }
 
-TEST_F(PlayHistoryTest, WarnsOnceWhenPlaysCannotBeWritten)
+TEST_F(PlayHistoryTest, PlaysThatCannotBeWrittenWarnOnceAndAreKeptUntilTheyCan)
 {
     int avertissements = 0;
     QObject::connect(&Historique, &TService::Avertir, [&] { ++avertissements; });
     Base.Execute("CREATE TRIGGER plein BEFORE INSERT ON diffusion_historique BEGIN SELECT RAISE(FAIL, 'plein'); END");
     Jouer("A - Un", 0s);
-    Jouer("A - Deux", 1s);
-    EXPECT_THAT(Passages(), ElementsAre());
+    Jouer("", 1s);
+    Jouer("A - Deux", 2s);
+    for (int battement = 0; battement < 5; ++battement) {
+        Historique.Battre(Midi + 1h);
+        EXPECT_THAT(Passages(), ElementsAre());
+    }
+
+    Base.Execute("DROP TRIGGER plein");
+    Historique.Battre(Midi + 1h);
+    EXPECT_THAT(Passages(), ElementsAre("A|Un", "|", "A|Deux"));
+    EXPECT_EQ(Base.Entier("SELECT MAX(date) - ? FROM diffusion_historique", Midi), 2);
     EXPECT_EQ(avertissements, 1);
 }
 

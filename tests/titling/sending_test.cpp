@@ -2,6 +2,7 @@
 
 #include "core/network/http.h"
 #include "core/time/dates.h"
+#include "support/servers/icecast.h"
 #include "support/servers/php.h"
 #include "support/servers/stand_in.h"
 #include "titling/cron/cron.h"
@@ -132,6 +133,22 @@ TEST(BroadcastPush, EachKindHasItsOwnRequestAndSignOfSuccess)
     EXPECT_FALSE(PousserTitre({.Typ = TypeDiffusion::Steamcast, .IPPort = serveur.Url(), .Login = {}}, "A").Accepte);
     EXPECT_TRUE(serveur.Recu().contains("song=%C3%A9 "));
     EXPECT_EQ(serveur.Connexions(), 1);
+}
+
+TEST(BroadcastPush, AccentsReachARealIcecastInEitherEncoding)
+{
+    TServeurIcecast icecast;
+    icecast.DemarrerSource();
+    for (const EncodageDiffusion encodage : {EncodageDiffusion::Latin1, EncodageDiffusion::Utf8}) {
+        const QString titre = u"Zoé - L'été %1"_s.arg(static_cast<int>(encodage));
+        const TServeurDiffusion serveur{.Typ = TypeDiffusion::Icecast,
+                                        .IPPort = icecast.Hote(),
+                                        .Passe = icecast.Passe,
+                                        .Montage = icecast.MontageParDefaut,
+                                        .Encodage = encodage};
+        EXPECT_TRUE(PousserTitre(serveur, titre).Accepte);
+        EXPECT_TRUE(Attendre([&] { return icecast.Titre() == titre; })) << icecast.Titre().toStdString();
+    }
 }
 
 TEST_F(SendingTest, AHangingServerStarvesNobodyAndAForcedUpdateIsNotLost)

@@ -145,6 +145,7 @@ TEST_F(TitleEngineTest, AShowReadsItsOwnSourceAndFallsBackOnTheDefault)
     Heure += 1h;
     EXPECT_THAT(Observer(3), ElementsAre("Automate:3"));
     EXPECT_THAT(Passages(), ElementsAre("1", "-1")) << "the start of a show ends the play";
+    EXPECT_EQ(Moteur.FichierEnCours(), Studio);
     Deposer(plateau, "Plateau");
     EXPECT_THAT(Observer(3), ElementsAre("Automate:1", "Plateau:2"));
     EXPECT_EQ(Moteur.FichierEnCours(), plateau);

@@ -13,6 +13,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+/// A backup or a virus scanner may hold the file for a moment, which is nothing to wake anyone for.
+constexpr int EchecsAvantAlerte = 3;
+
 TDateTime DebutPeriode(TDateTime date, FrequenceArchivage frequence)
 {
     switch (frequence) {
@@ -43,9 +46,19 @@ void TServiceHistorique::Enregistrer()
 
 void TServiceHistorique::Arreter()
 {
-    m_filBase.Enfiler(
-        [&base = m_station.Base, fin = Maintenant()](const TContexteFil&) { AjouterSeparateur(base, {}, fin); },
-        [](const TResultat<void>&) {});
+    m_importationEnCours = false;
+    Ecrire(TPassage{.Date = Maintenant()});
+}
+
+void TServiceHistorique::Battre(TDateTime)
+{
+    if (m_echecs > 0 && !m_filBase.EnCours()) Ecrire();
+}
+
+void TServiceHistorique::DefinirImportationEnCours(bool enCours)
+{
+    m_importationEnCours = enCours;
+    if (!enCours) Ecrire();
 }
 
 void TServiceHistorique::MarquerDebutEmission(TDateTime maintenant)
@@ -56,31 +69,43 @@ void TServiceHistorique::MarquerDebutEmission(TDateTime maintenant)
 void TServiceHistorique::MettreAJourHistorique(const QString& titre, TDateTime maintenant)
 {
     m_dernierAppel = maintenant;
-    if (m_importationEnCours) return;
-
     const TDecoupeTitre decoupe = DecouperTitre(Filtrer(titre));
     const bool separateur =
         decoupe.Titre.isEmpty() || (Reglages.IgnorerEmissions.Valeur() && m_emissions.EmissionEnCours(maintenant));
-    m_filBase.Enfiler(
-        [&base = m_station.Base, decoupe, separateur, auditeurs = Auditeurs(), maintenant](const TContexteFil&) {
-            if (!separateur) return AjouterHistorique(base, decoupe, auditeurs, maintenant);
-            AjouterSeparateur(base, auditeurs, maintenant);
-            return TInfoMiseAJourHistorique{};
-        },
-        [this](const TResultat<TInfoMiseAJourHistorique>& info) { UpdateAfterMiseAJourHistorique(info); });
+    Ecrire(TPassage{separateur ? std::nullopt : std::optional(decoupe), Auditeurs(), maintenant});
 }
 
-void TServiceHistorique::UpdateAfterMiseAJourHistorique(const TResultat<TInfoMiseAJourHistorique>& info)
+void TServiceHistorique::Ecrire(std::optional<TPassage> passage)
 {
-    // The declarations rest on this table: say once that plays are being lost, not at every title.
-    const bool dejaSignale = std::exchange(m_enEchec, !info);
-    if (!info) {
-        if (!dejaSignale) AvertirEchecEnregistrement(info.Erreur);
-        return;
+    m_filBase.Enfiler(
+        [this, passage, retenir = m_importationEnCours](const TContexteFil& fil) {
+            if (passage) m_attente.push_back(*passage);
+            if (!retenir) ViderAttente(fil);
+        },
+        [this](const TResultat<void>& ecriture) {
+            m_echecs = ecriture ? 0 : m_echecs + 1;
+            if (m_echecs == EchecsAvantAlerte) AvertirEchecEnregistrement(ecriture.Erreur);
+        });
+}
+
+void TServiceHistorique::ViderAttente(const TContexteFil& fil)
+{
+    for (; !m_attente.empty(); m_attente.pop_front()) {
+        const auto& [titre, auditeurs, date] = m_attente.front();
+        if (titre)
+            fil.Synchroniser([this, info = AjouterHistorique(m_station.Base, *titre, auditeurs, date)] {
+                UpdateAfterMiseAJourHistorique(info);
+            });
+        else
+            AjouterSeparateur(m_station.Base, auditeurs, date);
     }
-    if (info->NouveauTitreCree) emit TitreCree(info->NouveauTitre);
-    if (!info->HistoriqueMisAJour) return;
-    Archiver(info->NouveauTitre);
+}
+
+void TServiceHistorique::UpdateAfterMiseAJourHistorique(const TInfoMiseAJourHistorique& info)
+{
+    if (info.NouveauTitreCree) emit TitreCree(info.NouveauTitre);
+    if (!info.HistoriqueMisAJour) return;
+    Archiver(info.NouveauTitre);
     emit PassageEnregistre();
 }
 

@@ -4,6 +4,8 @@
 #include "core/threads/worker.h"
 #include "library/history/play_store.h"
 
+#include <deque>
+
 class TServiceEmissions;
 
 /// How much of the history goes into one archive file.
@@ -18,6 +20,7 @@ struct TReglagesPassages : TGroupeReglages
 };
 
 /// Writes what goes on air into the play history and its archive files, in order and off the interface thread.
+/// The declarations rest on that table, so a play that cannot be written yet is kept, with its own date, until it can.
 class TServiceHistorique : public TService
 {
     Q_OBJECT
@@ -26,6 +29,7 @@ public:
     TServiceHistorique(TContexteStation& station, const TServiceEmissions& emissions);
 
     void Charger() override;
+    void Battre(TDateTime maintenant) override;
     void Enregistrer() override;
     /// Ends the last play.
     void Arreter() override;
@@ -34,8 +38,8 @@ public:
     void MettreAJourHistorique(const QString& titre, TDateTime maintenant);
     /// Ends the play in progress, unless something was noted less than a minute ago.
     void MarquerDebutEmission(TDateTime maintenant);
-    /// Nothing is recorded while the library is being imported.
-    void DefinirImportationEnCours(bool enCours) { m_importationEnCours = enCours; }
+    /// Plays are held back while the library is being imported.
+    void DefinirImportationEnCours(bool enCours);
 
     bool EcritureEnCours() const { return m_filBase.EnCours() || m_filArchive.EnCours(); }
 
@@ -50,7 +54,18 @@ signals:
     void PassageEnregistre();
 
 private:
-    void UpdateAfterMiseAJourHistorique(const TResultat<TInfoMiseAJourHistorique>& info);
+    struct TPassage
+    {
+        /// Nothing for a separator.
+        std::optional<TDecoupeTitre> Titre;
+        std::optional<int> Auditeurs;
+        TDateTime Date;
+    };
+
+    /// Queues the play, if any, behind those that wait, and writes as many as can be.
+    void Ecrire(std::optional<TPassage> passage = std::nullopt);
+    void ViderAttente(const TContexteFil& fil);
+    void UpdateAfterMiseAJourHistorique(const TInfoMiseAJourHistorique& info);
     void Archiver(const TNouveauTitre& passage);
 
     const TServiceEmissions& m_emissions;
@@ -58,7 +73,10 @@ private:
     QString m_modeleArchive;
     TDateTime m_dernierAppel;
     bool m_importationEnCours = false;
-    bool m_enEchec = false;
+    /// Failed writes in a row.
+    int m_echecs = 0;
+    /// Only the jobs of m_filBase touch it.
+    std::deque<TPassage> m_attente;
     TFil m_filBase;
     /// The archive folder may be a share that hangs.
     TFilReseau m_filArchive;

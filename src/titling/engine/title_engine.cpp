@@ -59,14 +59,18 @@ void TMoteurTitrage::LireSources(const TEvenementPodcastable* emission, TDateTim
     m_sourceEmission.Suivre(propre && propre != defaut ? *propre : TTitreSource(), maintenant);
     m_sourceDefaut.Suivre(defaut ? *defaut : TTitreSource(), maintenant);
 
-    QString fichier = m_sourceEmission.FichierLocal();
-    if (fichier.isEmpty() && m_sourceEmission.TitreLu().isEmpty()) fichier = m_sourceDefaut.FichierLocal();
+    const QString fichier = SourceAntenne().FichierLocal();
     if (std::exchange(m_fichierEnCours, fichier) != fichier) emit FichierEnCoursChange(fichier);
+}
+
+const TLecteurSource& TMoteurTitrage::SourceAntenne() const
+{
+    return m_sourceEmission.TitreLu().isEmpty() ? m_sourceDefaut : m_sourceEmission;
 }
 
 void TMoteurTitrage::AccepterTitre(TDateTime maintenant)
 {
-    const QString& lu = (m_sourceEmission.TitreLu().isEmpty() ? m_sourceDefaut : m_sourceEmission).TitreLu();
+    const QString& lu = SourceAntenne().TitreLu();
     const bool ignore = lu == m_titreLu || (!lu.isEmpty() && m_filtres.Appliquer(lu).isEmpty());
     if (ignore) return;
 

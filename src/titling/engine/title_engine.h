@@ -49,6 +49,8 @@ signals:
 private:
     void SuivreEmission(const TEvenementPodcastable* emission);
     void LireSources(const TEvenementPodcastable* emission, TDateTime maintenant);
+    /// The source that supplies the title.
+    const TLecteurSource& SourceAntenne() const;
     void AccepterTitre(TDateTime maintenant);
     QString ChoisirTitre(const TEvenementPodcastable* emission, TDateTime maintenant);
     void Diffuser(const QString& titre, TDateTime maintenant);

@@ -28,13 +28,24 @@ bool DemandeUnLogin(TypeDiffusion type)
     return type == TypeDiffusion::Icecast || type == TypeDiffusion::Steamcast;
 }
 
+/// Unless told otherwise, Icecast takes the title of an MP3 mount for Latin-1 and garbles its status. Once told, it
+/// turns whatever Latin-1 lacks into "&#339;", for the listeners too: such a title is better passed on as it is.
+bool DeclarerUtf8(const TServeurDiffusion& serveur, const QString& titre)
+{
+    return serveur.Typ == TypeDiffusion::Icecast && serveur.Encodage == EncodageDiffusion::Utf8 &&
+           std::ranges::all_of(titre, [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
 /// It may hold the password: never show it or log it.
 QString Requete(const TServeurDiffusion& serveur, const QString& titre)
 {
     const bool utf8 = serveur.Encodage == EncodageDiffusion::Utf8;
     const QString chanson = EncoderURL(titre, utf8 ? EncodageURL::Utf8 : EncodageURL::Ansi).replace(u'+', u"%20"_s);
     const QString montage = QString::fromLatin1(serveur.Montage.toUtf8().toPercentEncoding("/"));
-    if (DemandeUnLogin(serveur.Typ)) return u"admin/metadata?mount=%1&mode=updinfo&song=%2"_s.arg(montage, chanson);
+    if (DemandeUnLogin(serveur.Typ)) {
+        const QString requete = u"admin/metadata?mount=%1&mode=updinfo&song=%2"_s.arg(montage, chanson);
+        return DeclarerUtf8(serveur, titre) ? requete + u"&charset=UTF-8"_s : requete;
+    }
 
     const QByteArray passe = utf8 ? serveur.Passe.toUtf8() : VersAnsi(serveur.Passe);
     const QString requete =
