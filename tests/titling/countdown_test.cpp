@@ -57,6 +57,12 @@ TEST_F(Countdown, CountsTheIntroOfTheDecodedAndFilteredTitle)
 
     Compteur.ModifierIntro(1, 1200);
     EXPECT_GT(Compteur.Temps(itOnAir, MaintenantPrecis() + 11min), 0ms);
+
+    // A show's own file takes over only once it holds a title, whose intro has begun by then.
+    Deposer(Dossier.filePath("show.txt"), "Sam & Dave - Soul Man");
+    Compteur.SuivreFichierEnCours(Dossier.filePath("show.txt"));
+    ASSERT_TRUE(Attendre([&] { return Compteur.Temps(itOnAir, MaintenantPrecis()) <= 10min; }));
+    EXPECT_GT(Compteur.Temps(itOnAir, MaintenantPrecis()), 0ms);
     EXPECT_EQ(FormaterCompteur(9399ms), "09.3");
     EXPECT_EQ(FormaterCompteur(123'456ms), "123.4");
 }

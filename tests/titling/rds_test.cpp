@@ -109,6 +109,41 @@ TEST_F(Rds, AStartTextThatMetADeadLinkIsSentOnReconnection)
     Recoit("PS_TEXT=on\r\nPS_TEXT=FLASH\r\n");
 }
 
+TEST_F(Rds, TriggerCommandsOutliveADeadLinkAndAHangUp)
+{
+    Charger(
+        "SansReponse=1\nDeclencheur=PUB\nPasTitrer=1\nOuverture 1=TA=1\nOuverture=1\nFermeture 1=TA=0\nFermeture=1");
+    Recoit("PS_TEXT=A\r\n");
+    Gestion.NouveauTitre("PUB");
+    Recoit("TA=1\r\n");
+
+    const TPortReserve sourd;
+    Diffuseur().Reglages.PortTcp.Definir(sourd.Numero());
+    Diffuseur().AppliquerLiaison();
+    ASSERT_TRUE(Attendre([&] { return !Diffuseur().Etat().Connecte; }));
+    Gestion.NouveauTitre("b");
+    Diffuseur().Reglages.PortTcp.Definir(Encodeur.Port());
+    Diffuseur().AppliquerLiaison();
+    Recoit("TA=0\r\nPS_TEXT=B\r\n");
+
+    // An empty reply comes once the link has stopped listening.
+    bool repondu = false;
+    QObject::connect(&Diffuseur(), &TDiffuseurRDS::ReponseEssai, [&] { repondu = true; });
+    Diffuseur().Essayer("?");
+    ASSERT_TRUE(Attendre([&] { return repondu; }));
+    Encodeur.Couper();
+    Gestion.NouveauTitre("PUB");
+    EXPECT_TRUE(Attendre([&] { return Encodeur.Recu().contains("?\r\nTA=1\r\n"); }));
+}
+
+TEST_F(Rds, AnEncoderThatAlwaysHangsUpIsNotCalledEverFaster)
+{
+    Encodeur.Repondre(TReponseSimulee::Raccrocher());
+    Charger({});
+    ASSERT_TRUE(Attendre([&] { return Encodeur.Connexions() >= 3; }));
+    EXPECT_FALSE(Attendre([&] { return Encodeur.Connexions() > 30; }, std::chrono::seconds{1}));
+}
+
 TEST_F(Rds, AFileIsTheSourceAndThePageShowsRepliesAndSendsManualCommandsWhileStopped)
 {
     Encodeur.Repondre(TReponseSimulee::ResterEnLigne("OK\r\nTEXT=ABC\r\n"));

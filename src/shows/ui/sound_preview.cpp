@@ -1,9 +1,8 @@
 #include "shows/ui/sound_preview.h"
 
+#include "components/controls/elided_label.h"
 #include "components/forms/layouts.h"
 #include "components/look/look.h"
-
-#include <QStylePainter>
 
 #include <cmath>
 
@@ -11,26 +10,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-/// A title that ends in an ellipsis when it is too long, and so never widens the window.
-class TTitreEcoute : public QLabel
-{
-public:
-    explicit TTitreEcoute(const QString& nom)
-    {
-        setObjectName(nom);
-        setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        MettreEnValeur(this);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter(this).drawItemText(rect(), alignment(), palette(), isEnabled(),
-                                         fontMetrics().elidedText(text(), Qt::ElideRight, width()), foregroundRole());
-    }
-};
 
 TSocleBouton* CreerCommande(const QString& nom, QAnyStringView icone, Msg bulle, TActionControle action)
 {
@@ -55,7 +34,7 @@ QString MinutesEtSecondes(int secondes)
 
 TPanneauEcoute::TPanneauEcoute(const QString& prefixe, const std::vector<TPeripheriqueAudio>& sorties)
     : m_sorties(sorties), m_sortie(CreerListe(prefixe + u"Peripherique"_s)),
-      m_titre(new TTitreEcoute(prefixe + u"BarreInfoTitre"_s)), m_barre(CreerCurseur(prefixe + u"Barre"_s, 0, 0)),
+      m_titre(CreerEtiquetteAbregee(prefixe + u"BarreInfoTitre"_s)), m_barre(CreerCurseur(prefixe + u"Barre"_s, 0, 0)),
       m_temps(CreerEtiquette(prefixe + u"BarreInfo"_s)),
       m_precedent(CreerCommande(prefixe + u"Bouton1"_s, "player_previous", Msg::EcoutePrecedent,
                                 [this] { emit PasDemande(-1); })),
@@ -64,6 +43,7 @@ TPanneauEcoute::TPanneauEcoute(const QString& prefixe, const std::vector<TPeriph
       m_suivant(
           CreerCommande(prefixe + u"Bouton5"_s, "player_next", Msg::EcouteSuivant, [this] { emit PasDemande(1); }))
 {
+    MettreEnValeur(m_titre);
     auto* arret = CreerCommande(prefixe + u"Bouton4"_s, "player_stop", Msg::EcouteArret, [this] { Arreter(); });
     m_actifsAvecUnSon = {arret, m_barre};
     m_boutons = EnLigne({m_precedent, m_lecture, m_pause, arret, m_suivant});

@@ -5,9 +5,28 @@
 #include "titling/filters/filters.h"
 #include "titling/sources/source_reading.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using enum TTypeInfosTitre;
+
+namespace {
+
+struct TTitreLu
+{
+    QString Titre;
+    TDateTimePrecis Heure;
+};
+
+TDateTimePrecis DerniereEcriture(const QString& fichier)
+{
+    const std::chrono::milliseconds age{QFileInfo(fichier).lastModified().msecsTo(QDateTime::currentDateTime())};
+    return MaintenantPrecis() - std::chrono::abs(age);
+}
+
+} // namespace
 
 QString FormaterCompteur(std::chrono::milliseconds duree)
 {
@@ -51,24 +70,26 @@ void TServiceCompteur::Enregistrer()
 void TServiceCompteur::SuivreFichierEnCours(const QString& fichier)
 {
     Suivi(itOnAir).Notification.Surveiller(fichier);
-    // That title began at some unknown time, so its intro is taken to be over.
-    LireTitre(itOnAir, {});
+    LireTitre(itOnAir);
 }
 
 void TServiceCompteur::SuivreFichierProchain()
 {
     Suivi(itNext).Notification.Surveiller(Reglages.ProchainTitre.Valeur() ? Reglages.FichierProchain.Valeur()
                                                                           : QString());
-    LireTitre(itNext, {});
+    LireTitre(itNext);
 }
 
-void TServiceCompteur::LireTitre(TTypeInfosTitre type, TDateTimePrecis heure)
+void TServiceCompteur::LireTitre(TTypeInfosTitre type, std::optional<TDateTimePrecis> heure)
 {
-    const TTitreSource source{.Lien = Suivi(type).Notification.Fichier()};
-    Suivi(type).Lecture.Lancer([source](const TContexteFil&) { return LireSource(source); },
-                               [this, type, heure](const TResultat<QString>& lu) {
-                                   LancerInfosTitre(type, heure, m_filtres.Appliquer(lu.Valeur.value_or(QString())));
-                               });
+    Suivi(type).Lecture.Lancer(
+        [fichier = Suivi(type).Notification.Fichier(), heure](const TContexteFil&) {
+            return TTitreLu{LireSource({.Lien = fichier}), heure ? *heure : DerniereEcriture(fichier)};
+        },
+        [this, type](const TResultat<TTitreLu>& resultat) {
+            const TTitreLu lu = resultat.Valeur.value_or(TTitreLu{});
+            LancerInfosTitre(type, lu.Heure, m_filtres.Appliquer(lu.Titre));
+        });
 }
 
 void TServiceCompteur::LancerInfosTitre(TTypeInfosTitre type, TDateTimePrecis heure, const QString& titre)

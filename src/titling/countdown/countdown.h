@@ -94,7 +94,8 @@ private:
     TSuivi& Suivi(TTypeInfosTitre type) { return m_suivis[static_cast<int>(type)]; }
     const TInfosTitre& Infos(TTypeInfosTitre type) const { return m_suivis[static_cast<int>(type)].Infos; }
     void SuivreFichierProchain();
-    void LireTitre(TTypeInfosTitre type, TDateTimePrecis heure);
+    /// Without `heure`, the title began when its file was last written.
+    void LireTitre(TTypeInfosTitre type, std::optional<TDateTimePrecis> heure = std::nullopt);
     void LancerInfosTitre(TTypeInfosTitre type, TDateTimePrecis heure, const QString& titre);
 
     const TServiceEmissions& m_emissions;

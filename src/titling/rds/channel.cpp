@@ -41,6 +41,13 @@ public:
         if (m_prise.state() != QAbstractSocket::ConnectedState) Echouer(std::errc::timed_out);
     }
 
+    bool Raccroche() override
+    {
+        // The end of the connection lies behind whatever the peer said last.
+        if (m_prise.waitForReadyRead(0)) m_prise.waitForReadyRead(0);
+        return m_prise.state() != QAbstractSocket::ConnectedState;
+    }
+
     void Ecrire(const QByteArray& octets) override
     {
         m_prise.write(octets);

@@ -23,6 +23,8 @@ public:
     static std::unique_ptr<TCanalRDS> Ouvrir(const TReglagesLiaison& reglages, const std::stop_token& arret);
     virtual ~TCanalRDS() = default;
 
+    /// The peer hung up while nothing was being said. A write would not tell, and would be lost.
+    virtual bool Raccroche() { return false; }
     virtual void Ecrire(const QByteArray& octets) = 0;
     /// What has arrived, waiting up to `delai` for it.
     virtual QByteArray Lire(std::chrono::milliseconds delai) = 0;

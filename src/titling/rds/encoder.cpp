@@ -10,6 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Each connection brings commands, and each command may bring a connection: without a limit, an encoder that hangs up
+// at once, as one busy with another client does, would be called ever faster.
+constexpr int ReprisesMax = 3;
+constexpr std::chrono::seconds DureeAccalmie{10};
+
 /// Nothing when the file is not there.
 std::optional<QString> LirePremiereLigne(const QString& chemin)
 {
@@ -57,6 +62,10 @@ void TDiffuseurRDS::SuivreReglages()
 void TDiffuseurRDS::SuivreLiaison()
 {
     connect(&m_liaison, &TFilLiaison::Etat, this, &TDiffuseurRDS::LiaisonEtat);
+    m_accalmie.setSingleShot(true);
+    connect(&m_accalmie, &QTimer::timeout, this, [this] {
+        if (std::exchange(m_connexions, 0) > ReprisesMax) ReprendreContact();
+    });
     connect(&m_liaison, &TFilLiaison::Reponse, this, [this](CibleRDS cible, const QString& reponse) {
         if (cible == CibleRDS::Essai) return emit ReponseEssai(reponse);
         m_etat.Emis = reponse;
@@ -71,6 +80,7 @@ void TDiffuseurRDS::SuivreLiaison()
 
 void TDiffuseurRDS::SuivreActif()
 {
+    m_connexions = 0;
     AppliquerReglages();
     Reglages.Actif.Valeur() ? m_liaison.Ouvrir() : m_liaison.Fermer();
     AppliquerAnnonce(false);
@@ -128,8 +138,15 @@ bool TDiffuseurRDS::DetecterEvenement(const QString& source)
     if (declencheur.isEmpty() || source.contains(declencheur) == m_etat.EvenementActif) return false;
 
     m_etat.EvenementActif = !m_etat.EvenementActif;
-    EnvoyerLignes(m_etat.EvenementActif ? Reglages.Ouverture : Reglages.Fermeture);
+    AppliquerEvenement();
     return m_etat.EvenementActif;
+}
+
+/// While the link is down nothing counts as sent, or the encoder could stay in its event for good.
+void TDiffuseurRDS::AppliquerEvenement()
+{
+    if (m_etat.Connecte && std::exchange(m_evenementOuvert, m_etat.EvenementActif) != m_etat.EvenementActif)
+        EnvoyerLignes(m_etat.EvenementActif ? Reglages.Ouverture : Reglages.Fermeture);
 }
 
 void TDiffuseurRDS::AppliquerAnnonce(bool renvoyer)
@@ -199,16 +216,25 @@ void TDiffuseurRDS::LiaisonEtat(bool connecte, const QString& erreur)
         m_etat.Emis.reset();
         m_etat.Transmis.reset();
         m_etat.Lecture = false;
-    } else if (!etaitConnecte && Reglages.Actif.Valeur()) {
-        DemanderTitreEmis();
-        ToutRenvoyer();
+    } else if (!etaitConnecte) {
+        ReprendreContact();
     }
     emit EtatChange();
+}
+
+void TDiffuseurRDS::ReprendreContact()
+{
+    if (!m_etat.Connecte || !Reglages.Actif.Valeur()) return;
+    if (!m_accalmie.isActive()) m_accalmie.start(DureeAccalmie);
+    if (++m_connexions > ReprisesMax) return;
+    DemanderTitreEmis();
+    ToutRenvoyer();
 }
 
 void TDiffuseurRDS::ToutRenvoyer()
 {
     m_etat.Lecture = PeutTitrer() && !Reglages.SansReponse.Valeur();
+    AppliquerEvenement();
     AppliquerAnnonce(true);
 }
 

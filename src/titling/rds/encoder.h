@@ -65,9 +65,11 @@ private:
 
     bool AppliquerReglages();
     void LiaisonEtat(bool connecte, const QString& erreur);
+    void ReprendreContact();
     void ToutRenvoyer();
     bool PeutTitrer() const;
     bool DetecterEvenement(const QString& source);
+    void AppliquerEvenement();
     void AppliquerAnnonce(bool renvoyer);
     void Diffuser(const QString& texte);
     void TransmettreTitre(const QString& texte);
@@ -77,6 +79,11 @@ private:
 
     TEtatDiffuseur m_etat;
     bool m_demarre = false;
+    /// The opening commands have gone out, and the closing ones have not.
+    bool m_evenementOuvert = false;
+    /// How many times the link came up since m_accalmie started.
+    int m_connexions = 0;
+    QTimer m_accalmie;
     QString m_titreTVL;
     std::optional<QString> m_titreFichier;
     TAnnonceRDS m_annonce;

@@ -88,7 +88,7 @@ void TGestionRDS::EnregistrerEnDiffere()
     try {
         Enregistrer();
     } catch (const ESqlite& erreur) {
-        emit Avertir(Texte(Msg::ErreurEnregistrement) + u"\n\n"_s + MessageDe(erreur));
+        AvertirEchecEnregistrement(MessageDe(erreur));
     }
 }
 

@@ -102,10 +102,10 @@ private:
             break;
         case gdFermer:
             m_voulu = false;
-            m_canal.reset();
-            SignalerEtat();
+            FermerPort();
             break;
         case gdEnvoyer:
+            if (m_canal && m_canal->Raccroche()) FermerPort();
             if (m_voulu && !m_canal) OuvrirPort();
             m_canal ? EnvoyerTexte(demande.Commande) : m_file.AbandonnerCommandes();
             break;
@@ -116,6 +116,12 @@ private:
     {
         m_canal.reset();
         if (Tenter([this] { m_canal = TCanalRDS::Ouvrir(m_reglages, m_fil.Arret()); })) SignalerEtat();
+    }
+
+    void FermerPort()
+    {
+        m_canal.reset();
+        SignalerEtat();
     }
 
     void EnvoyerTexte(const TCommandeRDS& commande)

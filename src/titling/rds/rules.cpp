@@ -2,6 +2,7 @@
 
 #include "core/files/files.h"
 #include "core/text/text.h"
+#include "titling/engine/plain_title.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,11 +49,9 @@ QStringList CommandesTitrage(const QString& texte)
     return commandes;
 }
 
-QString LigneDeTitrage(const QString& commande, QString texte)
+QString LigneDeTitrage(const QString& commande, const QString& texte)
 {
-    std::ranges::replace_if(
-        texte, [](QChar c) { return c.category() == QChar::Other_Control; }, QChar(u' '));
-    return commande + u'=' + texte;
+    return commande + u'=' + SansCaracteresDeControle(texte);
 }
 
 TAnnonceRDS LireAnnonce(const QString& contenu)

@@ -18,7 +18,7 @@ QStringList LignesDeCommande(const QString& texte);
 QStringList CommandesTitrage(const QString& texte);
 
 /// One line whatever the text holds: a line break in it would start a second command.
-QString LigneDeTitrage(const QString& commande, QString texte);
+QString LigneDeTitrage(const QString& commande, const QString& texte);
 
 struct TAnnonceRDS
 {

@@ -1,5 +1,6 @@
 #include "titling/ui/rds/encoder_frame.h"
 
+#include "components/controls/elided_label.h"
 #include "components/page.h"
 #include "titling/rds/encoder.h"
 #include "titling/ui/rds/encoder_pages.h"
@@ -8,14 +9,6 @@
 namespace {
 
 constexpr int LongueurNom = 60;
-
-QLabel* CreerValeur(QAnyStringView nom)
-{
-    QLabel* valeur = CreerEtiquette(nom);
-    // A long title is cut; it does not widen the page.
-    valeur->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return valeur;
-}
 
 void AfficherValeur(QLabel* etiquette, const std::optional<QString>& valeur, Msg aDefaut, TTon ton = TTon::Normal)
 {
@@ -74,10 +67,10 @@ QLayout* TCadreDiffuseurRDS::CreerMarche()
 
 QLayout* TCadreDiffuseurRDS::CreerValeurs()
 {
-    QLabel* courant = CreerValeur(u"LabelTitreCourant");
-    QLabel* transmis = CreerValeur(u"LabelTransmis");
-    QLabel* emis = CreerValeur(u"LabelEmis");
-    QLabel* erreur = CreerValeur(u"LabelErreur");
+    QLabel* courant = CreerEtiquetteAbregee(u"LabelTitreCourant");
+    QLabel* transmis = CreerEtiquetteAbregee(u"LabelTransmis");
+    QLabel* emis = CreerEtiquetteAbregee(u"LabelEmis");
+    QLabel* erreur = CreerEtiquetteAbregee(u"LabelErreur");
     Actualiser(courant, [=, this] {
         const TEtatDiffuseur& etat = m_diffuseur.Etat();
         AfficherValeur(courant, etat.TitreCourant, Msg::RdsIndefini);
