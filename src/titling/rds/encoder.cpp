@@ -19,7 +19,7 @@ constexpr std::chrono::seconds DureeAccalmie{10};
 std::optional<QString> LirePremiereLigne(const QString& chemin)
 {
     QFile fichier(chemin);
-    if (chemin.isEmpty() || !fichier.exists()) return std::nullopt;
+    if (!fichier.exists()) return std::nullopt;
     const QString debut = fichier.open(QIODevice::ReadOnly) ? DecoderOctets(fichier.read(8192)) : QString();
     return debut.section(u'\r', 0, 0).section(u'\n', 0, 0);
 }
@@ -90,6 +90,10 @@ void TDiffuseurRDS::LireSource()
 {
     const QString fichier = Reglages.FichierSource();
     if (fichier != m_source.Notification.Fichier()) m_source.Notification.Surveiller(fichier);
+    if (fichier.isEmpty()) {
+        m_source.Lecture.Annuler();
+        return Titrer();
+    }
     m_source.Lecture.Lancer([fichier](const TContexteFil&) { return LirePremiereLigne(fichier); },
                             [this](const TResultat<std::optional<QString>>& titre) {
                                 m_titreFichier = titre.Valeur.value_or(std::nullopt);

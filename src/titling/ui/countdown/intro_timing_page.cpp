@@ -49,8 +49,9 @@ QWidget* TPageIntroTiming::CreerOptions()
             {Msg::CouleurFond, EnLigne({CreerCouleur(u"IntroTiming_Options_CouleurFond"_s, m_reglages.CouleurFond)})},
             {Msg::CouleurTexte,
              EnLigne({CreerCouleur(u"IntroTiming_Options_CouleurTexte"_s, m_reglages.CouleurTexte)})},
-            {Lier(CreerCase(u"IntroTiming_Options_TransparenteCheckbox", Msg::Transparente), m_reglages.Transparente),
-             transparence},
+            {EnLigne({Lier(CreerCase(u"IntroTiming_Options_TransparenteCheckbox", Msg::Transparente),
+                           m_reglages.Transparente),
+                      Etirer(transparence)})},
             {Lier(CreerCase(u"IntroTiming_Options_PublicitesCheckbox", Msg::MontrerPublicites), m_reglages.Publicites)},
         })});
 }
@@ -62,6 +63,7 @@ QWidget* TPageIntroTiming::CreerProchainTitre()
         const TDemandeFichier demande{Msg::DialogueFichierTitrage, {{Msg::FiltreFichierTexte, u"*.txt"_s}}};
         m_reglages.FichierProchain.Definir(ChoisirFichier(this, demande, m_reglages.FichierProchain.Valeur()));
     });
+    choisir->setFixedWidth(32);
     QLineEdit* fichier = Lier(CreerAfficheur(u"IntroTiming_ProchainTitre_Fichier"), m_reglages.FichierProchain);
 
     return Lier(

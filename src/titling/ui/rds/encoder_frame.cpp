@@ -33,10 +33,13 @@ TCadreDiffuseurRDS::TCadreDiffuseurRDS(TDiffuseurRDS& diffuseur)
 {
     auto* ajouter = CreerBouton(u"BoutonAjouter", Msg::RdsAjouterDiffuseur, u"add", [this] { emit AjoutDemande(); });
     QLineEdit* nom = Lier(CreerSaisie(u"EditNom", LongueurNom), diffuseur.Reglages.Nom);
+    QWidget* etat =
+        CreerGroupe(u"GroupeEtat", Msg::RdsEtat, {EnLigne({Etirer(CreerMarche()), Etirer(CreerValeurs(), 5)})});
+    etat->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     Disposer({
         CreerGroupe(u"GroupeDiffuseur", Msg::RdsDiffuseur, {EnLigne({Msg::RdsNom, Etirer(nom), ajouter, m_supprimer})}),
-        CreerPagesDiffuseur(diffuseur),
-        CreerGroupe(u"GroupeEtat", Msg::RdsEtat, {EnLigne({Etirer(CreerMarche()), Etirer(CreerValeurs(), 5)})}),
+        Etirer(CreerPagesDiffuseur(diffuseur)),
+        etat,
     });
 }
 
@@ -61,8 +64,8 @@ QLayout* TCadreDiffuseurRDS::CreerMarche()
         bouton->DefinirIcone(actif.Valeur() ? u"player_stop" : u"player_play");
         libelle->setText(Texte(etat.Connecte ? Msg::RdsConnecte : actif.Valeur() ? Msg::RdsEnAttente : Msg::RdsArrete));
     });
-    return EnColonne({Ressort, EnLigne({Ressort, voyant, libelle, Ressort}),
-                      EnLigne({Ressort, AvecBulle(bouton, Msg::RdsAideEtat), Ressort}), Ressort});
+    return EnGrille(1, {EnLigne({Ressort, voyant, libelle, Ressort}),
+                        EnLigne({Ressort, AvecBulle(bouton, Msg::RdsAideEtat), Ressort})});
 }
 
 QLayout* TCadreDiffuseurRDS::CreerValeurs()

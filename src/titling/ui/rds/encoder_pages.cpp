@@ -47,9 +47,10 @@ QSpinBox* CreerMillisecondes(QAnyStringView nom, Msg bulle, TReglageEntier& regl
     return compteur;
 }
 
-QLayout* CreerCommandes(Msg titre, Msg explication, QPlainTextEdit* memo)
+QWidget* CreerCommandes(Msg titre, Msg explication, QPlainTextEdit* memo)
 {
-    return EnColonne({titre, memo, CreerNote(memo->objectName() + u"Info"_s, explication)});
+    return CreerGroupe(memo->objectName() + u"Groupe"_s, titre,
+                       {memo, CreerNote(memo->objectName() + u"Info"_s, explication)});
 }
 
 QLayout* CreerSource(TReglagesDiffuseur& reglages)
@@ -69,6 +70,7 @@ QLayout* CreerSource(TReglagesDiffuseur& reglages)
         reglages.Fichier.Definir(fichier);
         reglages.Source.Definir(1);
     });
+    choisir->setFixedWidth(32);
     return EnLigne({Etirer(Lier(sources, reglages.Source)), choisir});
 }
 
@@ -83,18 +85,19 @@ QLayout* PageTitrage(TDiffuseurRDS& diffuseur)
     });
 
     return CoteACote({
-        EnColonne({
-            EnFormulaire({{Msg::RdsSource, CreerSource(reglages)}, {Msg::RdsPrefixe, prefixe}}),
-            Lier(CreerCase(u"CheckMajuscules", Msg::RdsMajuscules), reglages.Majuscules),
-            Lier(CreerCase(u"CheckSansAccents", Msg::RdsSansAccents), reglages.SansAccents),
-            Lier(CreerCase(u"CheckTronquer", Msg::RdsTronquer), reglages.Tronquer),
-            Lier(CreerCase(u"CheckNettoyer", Msg::RdsNettoyer), reglages.Nettoyer),
-        }),
+        CreerGroupe(u"GroupeTitre", {},
+                    {
+                        EnFormulaire({{Msg::RdsSource, CreerSource(reglages)}, {Msg::RdsPrefixe, prefixe}}),
+                        Lier(CreerCase(u"CheckMajuscules", Msg::RdsMajuscules), reglages.Majuscules),
+                        Lier(CreerCase(u"CheckSansAccents", Msg::RdsSansAccents), reglages.SansAccents),
+                        Lier(CreerCase(u"CheckTronquer", Msg::RdsTronquer), reglages.Tronquer),
+                        Lier(CreerCase(u"CheckNettoyer", Msg::RdsNettoyer), reglages.Nettoyer),
+                    }),
         CreerCommandes(Msg::RdsCommandesTitrage, Msg::RdsInfoCommandesTitrage, commandes),
     });
 }
 
-QLayout* CreerLiaison(TDiffuseurRDS& diffuseur)
+QWidget* CreerLiaison(TDiffuseurRDS& diffuseur)
 {
     TReglagesDiffuseur& reglages = diffuseur.Reglages;
     QLineEdit* hote = Lier(CreerSaisie(u"EditHote"), reglages.Hote);
@@ -124,9 +127,11 @@ QLayout* CreerLiaison(TDiffuseurRDS& diffuseur)
             champs->setRowVisible(ligne, (ligne < PremiereLigneSerie) == reglages.ReglagesLiaison().Reseau);
     };
     // The rows need their parent first, or showing one would open a window.
-    QWidget* panneau = CreerPanneau(u"PanelLiaison", {champs});
+    QWidget* panneau = CreerGroupe(u"PanelLiaison", {}, {champs});
+    for (QComboBox* liste : panneau->findChildren<QComboBox*>())
+        liste->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     SuivreReglages(panneau, {&reglages.Liaison}, disposer);
-    return EnColonne({panneau});
+    return panneau;
 }
 
 QWidget* CreerEssai(TDiffuseurRDS& diffuseur)
@@ -166,7 +171,8 @@ QLayout* PageConnexion(TDiffuseurRDS& diffuseur)
         {Msg::RdsDelaiReponse,
          EnLigne({delai, Lier(CreerCase(u"CheckSansReponse", Msg::RdsDesactiver), reglages.SansReponse)})},
     });
-    return CoteACote({CreerLiaison(diffuseur), EnColonne({delais, CreerEssai(diffuseur)})});
+    return EnColonne({CoteACote(
+        {CreerLiaison(diffuseur), EnColonne({CreerGroupe(u"GroupeDelais", {}, {delais}), CreerEssai(diffuseur)})})});
 }
 
 QLayout* PageEvenement(TDiffuseurRDS& diffuseur)
@@ -175,9 +181,11 @@ QLayout* PageEvenement(TDiffuseurRDS& diffuseur)
     QLabel* voyant = CreerVoyant(u"VoyantEvenement", diffuseur,
                                  [&diffuseur] { return diffuseur.Etat().EvenementActif ? VoyantVert : VoyantEteint; });
     return EnColonne({
-        EnLigne({voyant, Msg::RdsDeclencheur, Etirer(Lier(CreerSaisie(u"EditDeclencheur"), reglages.Declencheur)),
-                 Msg::RdsSensibleCasse}),
-        Lier(CreerCase(u"CheckPasTitrer", Msg::RdsPasTitrer), reglages.PasTitrer),
+        CreerGroupe(
+            u"GroupeDeclencheur", {},
+            {EnLigne({voyant, Msg::RdsDeclencheur, Etirer(Lier(CreerSaisie(u"EditDeclencheur"), reglages.Declencheur)),
+                      Msg::RdsSensibleCasse}),
+             Lier(CreerCase(u"CheckPasTitrer", Msg::RdsPasTitrer), reglages.PasTitrer)}),
         Etirer(CoteACote({
             CreerCommandes(Msg::RdsCommandesOuverture, Msg::RdsInfoOuverture,
                            Lier(CreerMemo(u"MemoOuverture"), reglages.Ouverture)),
@@ -222,16 +230,19 @@ QLayout* PageAnnonce(TDiffuseurRDS& diffuseur)
     QLineEdit* fichier = Lier(CreerAfficheur(u"EditAnnonceFichier"), reglages.AnnonceFichier);
     auto* choisir = CreerBouton(u"BoutonAnnonceFichier", u"..."_s, {},
                                 [fichier, &reglages] { ChoisirAnnonce(fichier, reglages.AnnonceFichier); });
+    choisir->setFixedWidth(32);
 
-    return EnColonne({
-        EnFormulaire({
-            {Msg::RdsFichierAnnonce, EnLigne({Etirer(fichier), choisir, AvecBulle(vert, Msg::RdsAideAnnonceEnCours),
-                                              AvecBulle(rouge, Msg::RdsAideAnnonceImportante)})},
-            {Msg::RdsCommandeDepart, Lier(CreerSaisie(u"EditAnnonceDepart"), reglages.AnnonceDepart)},
-            {Msg::RdsCommandeArret, Lier(CreerSaisie(u"EditAnnonceArret"), reglages.AnnonceArret)},
-        }),
-        CreerNote(u"LabelAnnonceInfo", Msg::RdsInfoAnnonce),
-    });
+    return EnColonne({CreerGroupe(
+        u"GroupeAnnonce", {},
+        {
+            EnFormulaire({
+                {Msg::RdsFichierAnnonce, EnLigne({Etirer(fichier), choisir, AvecBulle(vert, Msg::RdsAideAnnonceEnCours),
+                                                  AvecBulle(rouge, Msg::RdsAideAnnonceImportante)})},
+                {Msg::RdsCommandeDepart, Lier(CreerSaisie(u"EditAnnonceDepart"), reglages.AnnonceDepart)},
+                {Msg::RdsCommandeArret, Lier(CreerSaisie(u"EditAnnonceArret"), reglages.AnnonceArret)},
+            }),
+            CreerNote(u"LabelAnnonceInfo", Msg::RdsInfoAnnonce),
+        })});
 }
 
 QLayout* PageJournal(TDiffuseurRDS& diffuseur)
