@@ -26,7 +26,7 @@ TPageAccesWeb::TPageAccesWeb(TAccesWebAnnonceurs& acces, const TReglageBooleen& 
         CreerGroupe("Publicites_AccesWeb_GroupeURL", Msg::UrlEnvoi,
                     {
                         EnFormulaire({
-                            {u"URL :"_s, adresse},
+                            {AvecDeuxPoints(u"URL"_s), adresse},
                             {Msg::Cle, Lier(CreerSaisieSecrete("Publicites_AccesWeb_Cle", LongueurMax), reglages.Cle)},
                         }),
                         CreerNote("Publicites_AccesWeb_Infos", Msg::InfoAccesWeb),

@@ -1,5 +1,6 @@
 #include "shows/schedule/schedule.h"
 
+#include "core/language/punctuation.h"
 #include "core/text/text.h"
 
 using namespace Qt::StringLiterals;
@@ -97,12 +98,13 @@ std::optional<TDateTime> TPlanning::ProchainDebut(TDateTime maintenant) const
 TProchainEvenement TPlanning::Prochain(TDateTime maintenant) const
 {
     const std::optional<TDateTime> debut = ProchainDebut(maintenant);
-    if (!debut) return {TexteSansElement(), TexteProchain() + u" :"_s};
+    if (!debut) return {TexteSansElement(), SuiviDeDeuxPoints(TexteProchain())};
 
     const QString jour =
         DebutJour(*debut) == DebutJour(maintenant) ? Texte(Msg::Aujourdhui) : NomJour(IndexJour(*debut)).toLower();
-    return {Element(*IndexEnCours(*debut)).Titre, u"%1 %2 %3 %4 :"_s.arg(TexteProchain(), jour, Texte(Msg::AvantHeure),
-                                                                         FormaterMinute(MinuteDuJour(*debut)))};
+    return {Element(*IndexEnCours(*debut)).Titre,
+            SuiviDeDeuxPoints(u"%1 %2 %3 %4"_s.arg(TexteProchain(), jour, Texte(Msg::AvantHeure),
+                                                       FormaterMinute(MinuteDuJour(*debut))))};
 }
 
 QString TPlanning::Semaine() const

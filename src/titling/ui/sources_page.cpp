@@ -115,7 +115,7 @@ QWidget* TPageSources::CreerPageServeur(TypeSource type, const QString& prefixe,
     champs.Lien = adresse;
     champs.Delai = CreerCompteur(prefixe + u"Delai"_s, DelaiMinimum, DelaiMaximum);
     QBoxLayout* ligneAdresse = EnLigne({Etirer(adresse)});
-    QFormLayout* formulaire = EnFormulaire({{u"URL :"_s, ligneAdresse}});
+    QFormLayout* formulaire = EnFormulaire({{AvecDeuxPoints(u"URL"_s), ligneAdresse}});
     if (type == TypeSource::Steamcast) {
         adresse->AvecDocument(u"status.xml"_s);
         ligneAdresse->addWidget(CreerEtiquette({}, u"/status.xml"_s));
