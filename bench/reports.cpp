@@ -22,6 +22,25 @@ void LireHistorique(TSqliteBase& base)
     }
 }
 
+/// The generated history has a few repeats. Closing their gaps moves nearly every row, once, and is no part of what a
+/// declaration costs; a save by the user must get through meanwhile.
+void MesurerNettoyage(TBanc& banc, TSqliteBase& base)
+{
+    QTimer enregistrement;
+    enregistrement.callOnTimeout([&] { TLot{base}.Valider(); });
+    enregistrement.start(std::chrono::seconds{2});
+
+    TFil fil;
+    const TReactivite nettoyage = SurveillerInterface(
+        [&] {
+            fil.Lancer([&](const TContexteFil& contexte) { NettoyerHistoriqueParTranches(base, contexte); },
+                       [](const TResultat<void>&) {});
+        },
+        [&] { return !fil.EnCours(); });
+    banc.AuPlus(u"closing a gap at the start (%1 s), ticks lost"_s.arg(qRound(nettoyage.Duree.count() / 1000)),
+                nettoyage.TopsPerdus, 0);
+}
+
 /// Through the service, so that the interface thread is watched meanwhile.
 void MesurerDeclaration(TBanc& banc, TGrandeStation& station, const QString& societe, TTypeRapportGlobal type)
 {
@@ -92,9 +111,7 @@ const TSujetBanc Sujet("reports", [](TBanc& banc) {
     TGrandeStation station;
     // A missing label would block two of the three declarations.
     station.Base().Execute(u"UPDATE diffusion_playlist_titres SET marque = 'Autoproduit' WHERE marque IS NULL"_s);
-    // The generated history has a few repeats. Closing their gaps rewrites nearly every row, once, and is no part of
-    // what a declaration costs.
-    NettoyerHistorique(station.Base());
+    MesurerNettoyage(banc, station.Base());
     MesurerDeclaration(banc, station, u"SACEM"_s, TTypeRapportGlobal::rgSACEM);
     MesurerDeclaration(banc, station, u"SCPP"_s, TTypeRapportGlobal::rgSCPP);
     MesurerDeclaration(banc, station, u"SPPF"_s, TTypeRapportGlobal::rgSPPF);

@@ -1,6 +1,7 @@
 #include "library/history/history_maintenance.h"
 
 #include "core/database/database.h"
+#include "core/threads/worker.h"
 
 #include <vector>
 
@@ -9,6 +10,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 Separateur = -1;
+constexpr int LignesParTranche = 10'000;
+const QString Deplacement = u"UPDATE diffusion_historique SET id = ? WHERE id = ?"_s;
 
 struct TDeplacement
 {
@@ -16,11 +19,16 @@ struct TDeplacement
     qint64 Nouveau;
 };
 
+bool IdsPositifs(TSqliteBase& base)
+{
+    return base.Entier(u"SELECT MIN(id) FROM diffusion_historique"_s).value_or(1) >= 1;
+}
+
 /// The rows whose id is not their rank, last first.
 std::vector<TDeplacement> LignesMalNumerotees(TSqliteBase& base)
 {
     qint64 rang = base.Entier(u"SELECT COUNT(*) FROM diffusion_historique"_s).value_or(0);
-    const bool idsPositifs = base.Entier(u"SELECT MIN(id) FROM diffusion_historique"_s).value_or(1) >= 1;
+    const bool idsPositifs = IdsPositifs(base);
 
     std::vector<TDeplacement> lignes;
     for (auto ids = base.Prepare(u"SELECT id FROM diffusion_historique ORDER BY id DESC"_s); ids.Step(); --rang) {
@@ -32,16 +40,35 @@ std::vector<TDeplacement> LignesMalNumerotees(TSqliteBase& base)
     return lignes;
 }
 
-std::vector<qint64> Repetitions(TSqliteBase& base)
+struct TLigne
 {
-    std::vector<qint64> ids;
-    qint64 precedent = Separateur;
-    for (auto lignes = base.Prepare(u"SELECT titre_id, id FROM diffusion_historique ORDER BY id"_s); lignes.Step();) {
-        const qint64 titre = lignes.Column_Int64(0);
-        if (titre == precedent) ids.push_back(lignes.Column_Int64(1));
-        precedent = titre;
+    qint64 ID;
+    qint64 Titre;
+};
+
+/// Cleans some of the rows that follow the first `propres`, and returns how many are clean now; nothing at the end.
+/// It trusts nothing else from the slice before, since other threads may have written meanwhile.
+std::optional<qint64> NettoyerTranche(TSqliteBase& base, qint64 propres)
+{
+    TLot lot{base};
+    std::vector<TLigne> lignes;
+    for (auto ligne = base.Prepare(u"SELECT id, titre_id FROM diffusion_historique WHERE id > ? ORDER BY id LIMIT ?"_s,
+                                   propres, LignesParTranche);
+         ligne.Step();)
+        lignes.push_back({ligne.Column_Int64(0), ligne.Column_Int64(1)});
+
+    qint64 precedent =
+        base.Entier(u"SELECT titre_id FROM diffusion_historique WHERE id = ?"_s, propres).value_or(Separateur);
+    auto supprimer = base.Prepare(u"DELETE FROM diffusion_historique WHERE id = ?"_s);
+    auto deplacer = base.Prepare(Deplacement);
+    for (const TLigne& ligne : lignes) {
+        if (std::exchange(precedent, ligne.Titre) == ligne.Titre)
+            supprimer.Executer(ligne.ID);
+        else if (++propres != ligne.ID)
+            deplacer.Executer(propres, ligne.ID);
     }
-    return ids;
+    lot.Valider();
+    return lignes.empty() ? std::nullopt : std::optional{propres};
 }
 
 } // namespace
@@ -53,7 +80,7 @@ void RenumeroterHistorique(TSqliteBase& base)
 
     // Row by row, so that other threads' reads get their turn, and in the order that finds every new id free.
     // Rows only move up in a history that holds ids below 1.
-    auto deplacer = base.Prepare(u"UPDATE diffusion_historique SET id = ? WHERE id = ?"_s);
+    auto deplacer = base.Prepare(Deplacement);
     for (auto ligne = lignes.rbegin(); ligne != lignes.rend(); ++ligne) {
         if (ligne->Nouveau < ligne->Ancien) deplacer.Executer(ligne->Nouveau, ligne->Ancien);
     }
@@ -66,9 +93,13 @@ void RenumeroterHistorique(TSqliteBase& base)
 void NettoyerHistorique(TSqliteBase& base)
 {
     TLot lot{base};
-    auto supprimer = base.Prepare(u"DELETE FROM diffusion_historique WHERE id = ?"_s);
-    for (const qint64 id : Repetitions(base))
-        supprimer.Executer(id);
-    RenumeroterHistorique(base);
+    NettoyerHistoriqueParTranches(base, {});
     lot.Valider();
+}
+
+void NettoyerHistoriqueParTranches(TSqliteBase& base, const TContexteFil& fil)
+{
+    if (!IdsPositifs(base)) RenumeroterHistorique(base);
+    for (std::optional<qint64> propres = 0; propres; propres = NettoyerTranche(base, *propres))
+        fil.ControlerArret();
 }

@@ -69,7 +69,7 @@ void EcrireTableau(TRapportDiffusion& rapport, TSqliteRequete titres)
 
 void GenererRapportArtiste(TSqliteBase& base, const TDemandeRapportPdf& demande, const TContexteFil& fil)
 {
-    NettoyerHistorique(base);
+    NettoyerHistoriqueParTranches(base, fil);
     const auto lecture = base.OuvrirLecture(fil.Arret());
     const auto artiste =
         lecture->Entier(u"SELECT id FROM diffusion_playlist_artistes WHERE artiste = ?"_s, demande.Sujet);

@@ -17,7 +17,7 @@ using enum TBilanRapport::TIssue;
 TBilanRapport::TIssue Ecrire(TSqliteBase& base, const TDemandeRapportGlobal& demande, TSuiviRapport& suivi)
 {
     EffacerAncienRapport(demande.Fichier);
-    NettoyerHistorique(base);
+    NettoyerHistoriqueParTranches(base, suivi.Fil());
     const auto lecture = base.OuvrirLecture(suivi.Fil().Arret());
     if (demande.TypeRapport != TTypeRapportGlobal::rgNone) return EcrireDeclaration(*lecture, demande, suivi);
     EcrireRapportPerso(*lecture, demande, suivi);
