@@ -18,6 +18,8 @@ namespace {
 
 using enum TTypeRapportGlobal;
 
+constexpr qsizetype TailleTampon = 256 * 1024;
+
 void Controler(TTypeRapportGlobal societe, const TPeriodeDeclaree& periode, TSuiviRapport& suivi)
 {
     const QString champ = TitreColonne(societe == rgSACEM ? TTypeColumn::tcGenre : TTypeColumn::tcMarque);
@@ -42,7 +44,7 @@ QString NomEntree(const TDemandeRapportGlobal& demande)
 }
 
 /// Years of plays make hundreds of megabytes of text, so it waits in a private file rather than in memory.
-QByteArray Archiver(const TDemandeRapportGlobal& demande, const TDiffusionsDeclarees& diffusions, TSuiviRapport& suivi)
+QByteArray Archiver(const TDemandeRapportGlobal& demande, const TPeriodeDeclaree& periode, TSuiviRapport& suivi)
 {
     const QTemporaryDir dossier;
     if (!dossier.isValid()) throw EFichier(QDir::tempPath(), dossier.errorString());
@@ -50,14 +52,20 @@ QByteArray Archiver(const TDemandeRapportGlobal& demande, const TDiffusionsDecla
     const auto controler = [&texte](bool reussi) {
         if (!reussi) throw EFichier(texte.fileName(), texte.errorString());
     };
-    controler(texte.open(QIODevice::WriteOnly));
+    controler(texte.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
 
     const auto ecrire = demande.TypeRapport == rgSACEM  ? EcrireSACEM
                         : demande.TypeRapport == rgSCPP ? EcrireSCPP
                                                         : EcrireSPPF;
-    ecrire(demande, diffusions, suivi,
-           [&](const QByteArray& octets) { controler(texte.write(octets) == octets.size()); });
-    controler(texte.flush());
+    QByteArray tampon;
+    const auto vider = [&] {
+        controler(texte.write(tampon) == tampon.size());
+        tampon.resize(0);
+    };
+    ecrire(demande, periode, suivi, [&](QByteArrayView octets) {
+        if (tampon.append(octets).size() >= TailleTampon) vider();
+    });
+    vider();
     texte.close();
     return AjouterFichierAuZip(texte.fileName(), NomEntree(demande));
 }
@@ -74,7 +82,7 @@ TBilanRapport::TIssue EcrireDeclaration(TSqliteBase& base, const TDemandeRapport
         std::erase_if(periode.Diffusions, [](const auto& diffusion) { return diffusion.Emission; });
     if (periode.Diffusions.empty()) return TBilanRapport::TIssue::RienADeclarer;
 
-    const QByteArray archive = Archiver(demande, periode.Diffusions, suivi);
+    const QByteArray archive = Archiver(demande, periode, suivi);
     suivi.Fil().ControlerArret();
     EcrireFichier(demande.Fichier, archive);
     return TBilanRapport::TIssue::Ecrit;

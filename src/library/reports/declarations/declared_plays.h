@@ -50,6 +50,9 @@ struct TPeriodeDeclaree
     TPeriodeDeclaree() = default;
     TPeriodeDeclaree(TPeriodeDeclaree&&) = default;
 
+    /// The place of a title in Titres.
+    size_t Rang(const TTitreDeclare& titre) const { return static_cast<size_t>(&titre - Titres.data()); }
+
     /// Every title that went on air, in the order of their ids.
     std::vector<TTitreDeclare> Titres;
     /// The plays that count, in date order: ended, three seconds long at least, and with an artist.

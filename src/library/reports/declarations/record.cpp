@@ -9,15 +9,20 @@ TEnregistrementFixe::TEnregistrementFixe(int longueur, TSuiviRapport& suivi, QSt
 {
 }
 
-TEnregistrementFixe::TEnregistrementFixe(QByteArray modele, TSuiviRapport& suivi)
-    : m_octets(std::move(modele)), m_suivi(suivi)
-{
-}
-
 TEnregistrementFixe& TEnregistrementFixe::Ecrire(std::initializer_list<TChampFixe> champs)
 {
     for (const TChampFixe& champ : champs)
         EcrireChamp(champ);
+    return *this;
+}
+
+TEnregistrementFixe& TEnregistrementFixe::EcrireNombre(int position, int largeur, qint64 nombre)
+{
+    Q_ASSERT(nombre >= 0 && position + largeur <= m_octets.size());
+
+    char* const place = m_octets.data() + position;
+    for (int rang = largeur - 1; rang >= 0; --rang, nombre /= 10)
+        place[rang] = static_cast<char>('0' + nombre % 10);
     return *this;
 }
 

@@ -32,10 +32,10 @@ class TEnregistrementFixe
 public:
     /// `nomTitre` is the title that the warnings name.
     TEnregistrementFixe(int longueur, TSuiviRapport& suivi, QString nomTitre = {});
-    /// Starts from a record whose other fields are already written.
-    TEnregistrementFixe(QByteArray modele, TSuiviRapport& suivi);
 
     TEnregistrementFixe& Ecrire(std::initializer_list<TChampFixe> champs);
+    /// A numeric field, for the few that change at every play: it allocates nothing, and may be written again.
+    TEnregistrementFixe& EcrireNombre(int position, int largeur, qint64 nombre);
     const QByteArray& Octets() const { return m_octets; }
 
 private:

@@ -4,8 +4,6 @@
 #include "library/reports/declarations/remarks.h"
 #include "library/reports/declarations/societies.h"
 
-#include <QHash>
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -21,17 +19,17 @@ constexpr auto DureeChansonMaximum = 1800s;
 
 // Dates and times are numbers here, yyyymmdd and hhnnss, which a numeric field pads.
 
-QString Chiffres(QDate jour)
+qint64 ChiffresJour(TDateTime moment)
 {
-    const QCalendar::YearMonthDay date = QCalendar{}.partsFromDate(jour);
-    return QString::number(date.year * 10000 + date.month * 100 + date.day);
+    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(moment)};
+    return int{date.year()} * 10000 + unsigned{date.month()} * 100 + unsigned{date.day()};
 }
 
 /// Whole days are dropped.
-QString Chiffres(std::chrono::seconds temps)
+qint64 ChiffresHeure(std::chrono::seconds temps)
 {
     const std::chrono::hh_mm_ss heure{temps % 24h};
-    return QString::number(heure.hours().count() * 10000 + heure.minutes().count() * 100 + heure.seconds().count());
+    return heure.hours().count() * 10000 + heure.minutes().count() * 100 + heure.seconds().count();
 }
 
 struct TInterprete
@@ -57,8 +55,8 @@ QByteArray EnTete(const TDemandeRapportGlobal& demande, TSuiviRapport& suivi)
     enregistrement.Ecrire({
         {0, 3, Alpha, demande.CodeRadio},
         {3, 6, Numerique},
-        {9, 8, Numerique, Chiffres(demande.PremierJour)},
-        {17, 8, Numerique, Chiffres(demande.DernierJour)},
+        {9, 8, Numerique, QString::number(ChiffresJour(demande.Debut()))},
+        {17, 8, Numerique, QString::number(ChiffresJour(demande.Fin()))},
         {25, 2, Numerique},
         {30, 4, Alpha, u"DIP4"_s},
         {34, 1, Alpha, u"S"_s},
@@ -68,10 +66,12 @@ QByteArray EnTete(const TDemandeRapportGlobal& demande, TSuiviRapport& suivi)
 }
 
 /// The part of a detail record that all the plays of a title share.
-QByteArray Oeuvre(const TTitreDeclare& titre, TSuiviRapport& suivi)
+TEnregistrementFixe Oeuvre(const QString& code, const TTitreDeclare& titre, TSuiviRapport& suivi)
 {
     TEnregistrementFixe enregistrement{LongueurEnregistrement, suivi, titre.Titre};
     enregistrement.Ecrire({
+        {0, 3, Alpha, code},
+        {25, 2, Numerique, u"10"_s},
         {30, 3, Alpha, u"OT"_s},
         {33, 60, Romain, RemplacerSymboles(titre.Titre), TitreColonne(tcTitre)},
         {159, 5, Numerique},
@@ -94,18 +94,14 @@ QByteArray Oeuvre(const TTitreDeclare& titre, TSuiviRapport& suivi)
         {364, 2, Alpha, u"NU"_s},
         {367, 1, Alpha, titre.InterpretesPresents ? u"O"_s : u"N"_s},
     });
-    return enregistrement.Octets();
+    return enregistrement;
 }
 
-void EcrirePrefixeSACEM(TEnregistrementFixe& enregistrement, const QString& code, int sequence, TDateTime moment)
+void EcrirePrefixeSACEM(TEnregistrementFixe& oeuvre, int sequence, TDateTime moment)
 {
-    enregistrement.Ecrire({
-        {0, 3, Alpha, code},
-        {3, 6, Numerique, QString::number(sequence)},
-        {9, 8, Numerique, Chiffres(JourDe(moment))},
-        {17, 6, Numerique, Chiffres(moment - DebutJour(moment))},
-        {25, 2, Numerique, u"10"_s},
-    });
+    oeuvre.EcrireNombre(3, 6, sequence)
+        .EcrireNombre(9, 8, ChiffresJour(moment))
+        .EcrireNombre(17, 6, ChiffresHeure(moment - DebutJour(moment)));
 }
 
 QByteArray Cloture(const QString& code, int nombre, TSuiviRapport& suivi)
@@ -125,30 +121,30 @@ QByteArray Cloture(const QString& code, int nombre, TSuiviRapport& suivi)
 
 } // namespace
 
-void EcrireSACEM(const TDemandeRapportGlobal& demande, const TDiffusionsDeclarees& diffusions, TSuiviRapport& suivi,
+void EcrireSACEM(const TDemandeRapportGlobal& demande, const TPeriodeDeclaree& periode, TSuiviRapport& suivi,
                  const TSortieDeclaration& sortie)
 {
-    suivi.Compter(std::ssize(diffusions));
-    sortie(EnTete(demande, suivi) + "\r\n");
+    suivi.Compter(std::ssize(periode.Diffusions));
+    sortie(EnTete(demande, suivi));
+    sortie(FinDeLigne);
 
-    QHash<const TTitreDeclare*, QByteArray> oeuvres;
+    std::vector<std::optional<TEnregistrementFixe>> oeuvres(periode.Titres.size());
     int sequence = 0;
     bool avecEmission = false;
-    for (const TDiffusionDeclaree& diffusion : diffusions) {
+    for (const TDiffusionDeclaree& diffusion : periode.Diffusions) {
         suivi.Avancer();
         const TTitreDeclare& titre = *diffusion.Titre;
         if (diffusion.Emission && diffusion.Duree <= DureeEmissionIgnoree) continue;
 
-        QByteArray& oeuvre = oeuvres[&titre];
-        if (oeuvre.isEmpty()) {
+        std::optional<TEnregistrementFixe>& oeuvre = oeuvres[periode.Rang(titre)];
+        if (!oeuvre) {
             suivi.CommencerTitre(titre.ID);
-            oeuvre = Oeuvre(titre, suivi);
+            oeuvre.emplace(Oeuvre(demande.CodeRadio, titre, suivi));
             if (diffusion.Emission && !EstVideNormalise(ChoisirInterprete(titre).Nom)) avecEmission = true;
         }
-        TEnregistrementFixe detail{oeuvre, suivi};
-        EcrirePrefixeSACEM(detail, demande.CodeRadio, ++sequence, diffusion.Date);
-        detail.Ecrire({{177, 6, Numerique, Chiffres(diffusion.Duree)}});
-        sortie(detail.Octets() + "\r\n");
+        EcrirePrefixeSACEM(*oeuvre, ++sequence, diffusion.Date);
+        sortie(oeuvre->EcrireNombre(177, 6, ChiffresHeure(diffusion.Duree)).Octets());
+        sortie(FinDeLigne);
 
         if (diffusion.Duree > DureeChansonMaximum && titre.Genre.compare(u"CHT", Qt::CaseInsensitive) == 0) {
             suivi.CommencerTitre(titre.ID);

@@ -22,7 +22,7 @@ struct TGroupe
 };
 
 /// In the order of each group's first play.
-std::vector<TGroupe> Regrouper(const TDiffusionsDeclarees& diffusions)
+std::vector<TGroupe> Regrouper(const std::vector<TDiffusionDeclaree>& diffusions)
 {
     std::vector<TGroupe> groupes;
     QHash<std::pair<const TTitreDeclare*, qint64>, size_t> rangs;
@@ -53,16 +53,15 @@ QByteArray EnTete(const TDemandeRapportGlobal& demande, TSuiviRapport& suivi)
     return enregistrement.Octets();
 }
 
-QByteArray Detail(const TGroupe& groupe, TSuiviRapport& suivi)
+/// The part of a detail record that all the groups of a title share.
+TEnregistrementFixe Oeuvre(const TTitreDeclare& titre, TSuiviRapport& suivi)
 {
-    const TTitreDeclare& titre = *groupe.Titre;
     const bool sansNom = EstVideNormalise(titre.Nom);
 
     TEnregistrementFixe enregistrement{LongueurEnregistrement, suivi, titre.Titre};
     enregistrement.Ecrire({
         {0, 60, Romain, titre.Titre, TitreColonne(tcTitre)},
         {60, 12, Alpha, titre.ISRC, TitreColonne(tcISRC)},
-        {72, 6, Numerique, QString::number(groupe.Secondes), TitreColonne(tcDuree)},
         {78, 40, Romain, sansNom ? titre.Artiste : titre.Nom,
          sansNom ? TitreColonne(tcArtiste_Nom) : ColonnePlaylist(tcArtiste_Prenom).Header()},
     });
@@ -75,28 +74,44 @@ QByteArray Detail(const TGroupe& groupe, TSuiviRapport& suivi)
         {238, 30, Alpha, titre.Marque, TitreColonne(tcMarque)},
         {268, 20, Alpha, titre.ReferenceCommerciale, TitreColonne(tcReference_Commerciale)},
         {288, 13, Numerique, titre.CodeBarre, TitreColonne(tcCode_Barre)},
-        {301, 8, Numerique, QString::number(groupe.Nombre)},
         {309, 2, Numerique, titre.Rondelle, TitreColonne(tcRondelle)},
         {311, 2, Numerique, titre.Piste, TitreColonne(tcPiste)},
         {313, 1, Alpha, u"I"_s},
     });
-    return enregistrement.Octets();
+    return enregistrement;
+}
+
+const QByteArray& Detail(TEnregistrementFixe& oeuvre, const TGroupe& groupe, TSuiviRapport& suivi)
+{
+    constexpr qint64 SecondesMaximum = 999'999;
+    if (groupe.Secondes > SecondesMaximum) {
+        suivi.CommencerTitre(groupe.Titre->ID);
+        oeuvre.Ecrire({{72, 6, Numerique, QString::number(groupe.Secondes), TitreColonne(tcDuree)}});
+    }
+    return oeuvre.EcrireNombre(72, 6, groupe.Secondes).EcrireNombre(301, 8, groupe.Nombre).Octets();
 }
 
 } // namespace
 
-void EcrireSCPP(const TDemandeRapportGlobal& demande, const TDiffusionsDeclarees& diffusions, TSuiviRapport& suivi,
+void EcrireSCPP(const TDemandeRapportGlobal& demande, const TPeriodeDeclaree& periode, TSuiviRapport& suivi,
                 const TSortieDeclaration& sortie)
 {
-    const std::vector<TGroupe> groupes = Regrouper(diffusions);
+    const std::vector<TGroupe> groupes = Regrouper(periode.Diffusions);
     suivi.Compter(std::ssize(groupes));
     sortie(EnTete(demande, suivi));
 
+    std::vector<std::optional<TEnregistrementFixe>> oeuvres(periode.Titres.size());
     for (const TGroupe& groupe : groupes) {
         suivi.Avancer();
-        if (EstVideNormalise(groupe.Titre->Nom) && EstVideNormalise(groupe.Titre->Artiste)) continue;
-        suivi.CommencerTitre(groupe.Titre->ID);
-        sortie("\r\n" + Detail(groupe, suivi));
+        const TTitreDeclare& titre = *groupe.Titre;
+        std::optional<TEnregistrementFixe>& oeuvre = oeuvres[periode.Rang(titre)];
+        if (!oeuvre) {
+            if (EstVideNormalise(titre.Nom) && EstVideNormalise(titre.Artiste)) continue;
+            suivi.CommencerTitre(titre.ID);
+            oeuvre.emplace(Oeuvre(titre, suivi));
+        }
+        sortie(FinDeLigne);
+        sortie(Detail(*oeuvre, groupe, suivi));
     }
 
     suivi.Signaler(TGenreSignalement::Conseil, Texte(Msg::ConseilReferencesDisque));

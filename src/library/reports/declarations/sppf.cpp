@@ -6,8 +6,6 @@
 #include "library/reports/declarations/remarks.h"
 #include "library/reports/declarations/societies.h"
 
-#include <unordered_map>
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -67,28 +65,29 @@ QByteArray Oeuvre(const TTitreDeclare& titre, const QString& periode, TSuiviRapp
 
 } // namespace
 
-void EcrireSPPF(const TDemandeRapportGlobal& demande, const TDiffusionsDeclarees& diffusions, TSuiviRapport& suivi,
+void EcrireSPPF(const TDemandeRapportGlobal& demande, const TPeriodeDeclaree& periode, TSuiviRapport& suivi,
                 const TSortieDeclaration& sortie)
 {
-    suivi.Compter(std::ssize(diffusions));
+    suivi.Compter(std::ssize(periode.Diffusions));
     sortie(EnTete());
 
-    const QString periode = CodePeriode(demande);
-    std::unordered_map<qint64, QByteArray> oeuvres;
+    const QString code = CodePeriode(demande);
+    std::vector<std::optional<QByteArray>> oeuvres(periode.Titres.size());
     TDateTime jour = TDateTime::min();
     QString date;
-    for (const TDiffusionDeclaree& diffusion : diffusions) {
+    for (const TDiffusionDeclaree& diffusion : periode.Diffusions) {
         suivi.Avancer();
         if (diffusion.Duree >= 24h) continue;
-        const auto [oeuvre, nouvelle] = oeuvres.try_emplace(diffusion.Titre->ID);
-        if (nouvelle) oeuvre->second = Oeuvre(*diffusion.Titre, periode, suivi);
-        if (oeuvre->second.isEmpty()) continue;
+        std::optional<QByteArray>& oeuvre = oeuvres[periode.Rang(*diffusion.Titre)];
+        if (!oeuvre) oeuvre = Oeuvre(*diffusion.Titre, code, suivi);
+        if (oeuvre->isEmpty()) continue;
 
         if (DebutJour(diffusion.Date) != jour) {
             jour = DebutJour(diffusion.Date);
             date = FormaterDate(jour);
         }
         const QString heure = FormaterDuree(diffusion.Date - jour, FormeDuree::HorlogeAvecSecondes);
-        sortie("\r\n" + LigneCsv({date, heure, QString::number(diffusion.Duree.count())}) + ';' + oeuvre->second);
+        sortie(FinDeLigne);
+        sortie(LigneCsv({date, heure, QString::number(diffusion.Duree.count())}).append(';').append(*oeuvre));
     }
 }
