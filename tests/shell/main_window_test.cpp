@@ -1,3 +1,4 @@
+#include "core/files/files.h"
 #include "core/language/language_file.h"
 #include "core/language/texts.h"
 #include "platform/shortcuts.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 
 using testing::ElementsAre;
@@ -123,4 +125,26 @@ TEST_F(MainWindow, AStoredKeyLongerThanItsEditIsNotCut)
     const QString cle(64, u'k');
     Services->Station.Contexte.Radio.CleScripts.Definir(cle);
     EXPECT_EQ(Trouver<QLineEdit>(*Fiche, "Options_CleScripts")->text(), cle);
+}
+
+TEST_F(MainWindow, EveryHelpTopicAndEveryLinkOfTheHelpLeadsToAPage)
+{
+    // The first is the CD analysis window's.
+    QSet<QString> pages{"presentation-diffusion-audio.htm"};
+    for (TClasseur* classeur : Fiche->findChildren<TClasseur*>()) {
+        for (int rang = 0; rang < classeur->count(); ++rang) {
+            AfficherOnglets(classeur->widget(rang));
+            pages << PageAideContextuelle(Onglets());
+        }
+    }
+    EXPECT_GT(pages.size(), 15);
+
+    const QDir aide{QCoreApplication::applicationDirPath() + "/help"};
+    for (const QString& page : aide.entryList({"*.htm"})) {
+        const QString texte = QString::fromUtf8(LireFichier(aide.filePath(page)));
+        for (const QRegularExpressionMatch& lien : QRegularExpression{"href=\"([^\"#]+)"}.globalMatch(texte))
+            pages << lien.captured(1);
+    }
+    for (const QString& page : pages)
+        EXPECT_TRUE(aide.exists(page)) << page.toStdString();
 }
