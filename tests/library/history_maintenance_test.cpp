@@ -56,17 +56,17 @@ TEST_F(HistoryMaintenance, RemovesRepeatsEvenWhileAnotherStatementIsOpen)
 TEST_F(HistoryMaintenance, ALongCleanUpCommitsAsItGoesAndIsTakenUpAgain)
 {
     // Every title is there twice, and so on either side of each slice's end.
-    Base.ExecuterScript(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25000) "
+    Base.ExecuterScript(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
                         "INSERT INTO diffusion_historique (id, date, titre_id) SELECT i, i, 1 + i / 2 FROM n;"
-                        "CREATE TRIGGER panne BEFORE UPDATE ON diffusion_historique WHEN old.id = 24000 "
+                        "CREATE TRIGGER panne BEFORE UPDATE ON diffusion_historique WHEN old.id = 59000 "
                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s);
     EXPECT_THROW(NettoyerHistoriqueParTranches(Base, {}), ESqlite);
-    EXPECT_LT(*Base.Entier(u"SELECT COUNT(*) FROM diffusion_historique"_s), 25000);
+    EXPECT_LT(*Base.Entier(u"SELECT COUNT(*) FROM diffusion_historique"_s), 60000);
 
     Base.ExecuterScript(u"DROP TRIGGER panne"_s);
     NettoyerHistoriqueParTranches(Base, {});
     EXPECT_EQ(Lignes(u"SELECT COUNT(*), SUM(id = titre_id AND date = MAX(1, 2 * id - 2)) FROM diffusion_historique"_s),
-              QStringList{u"12501|12501"_s});
+              QStringList{u"30001|30001"_s});
 }
 
 TEST_F(HistoryMaintenance, ChangesNothingWhenItFailsHalfWay)

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 Separateur = -1;
-constexpr int LignesParTranche = 10'000;
+constexpr int LignesParTranche = 25'000;
 const QString Deplacement = u"UPDATE diffusion_historique SET id = ? WHERE id = ?"_s;
 
 struct TDeplacement
@@ -57,6 +57,10 @@ std::optional<qint64> NettoyerTranche(TSqliteBase& base, qint64 propres)
          ligne.Step();)
         lignes.push_back({ligne.Column_Int64(0), ligne.Column_Int64(1)});
 
+    // The moves fall all over the index of titles: in the usual cache, each would read and write a page.
+    const qint64 cache = base.Entier(u"PRAGMA cache_size"_s).value_or(0);
+    base.ExecuterScript(u"PRAGMA cache_size = -65536"_s);
+
     qint64 precedent =
         base.Entier(u"SELECT titre_id FROM diffusion_historique WHERE id = ?"_s, propres).value_or(Separateur);
     auto supprimer = base.Prepare(u"DELETE FROM diffusion_historique WHERE id = ?"_s);
@@ -67,6 +71,7 @@ std::optional<qint64> NettoyerTranche(TSqliteBase& base, qint64 propres)
         else if (++propres != ligne.ID)
             deplacer.Executer(propres, ligne.ID);
     }
+    base.ExecuterScript(u"PRAGMA cache_size = %1"_s.arg(cache));
     lot.Valider();
     return lignes.empty() ? std::nullopt : std::optional{propres};
 }
