@@ -52,8 +52,11 @@ void MesurerDeclaration(TBanc& banc, TGrandeStation& station, const QString& soc
     const TReactivite declaration = SurveillerInterface([&] { fil.Lancer(demande); }, [&] { return !fil.EnCours(); });
 
     const QByteArray texte = SortieDe(u"unzip"_s, {u"-p"_s, demande.Fichier});
-    const TDureeBanc reference =
-        Chronometrer([&] { LireHistorique(station.Base()); }) + Chronometrer([&] { std::ignore = qCompress(texte); });
+    // Deflating is linear and takes most of the run, so a part stands for the whole.
+    constexpr int Parts = 8;
+    const QByteArray part = texte.sliced(texte.size() / 2, texte.size() / Parts);
+    const TDureeBanc reference = Chronometrer([&] { LireHistorique(station.Base()); }) +
+                                 Parts * Chronometrer([&] { std::ignore = qCompress(part); });
     banc.Comparer(u"%1, a year (%2 MB)"_s.arg(societe).arg(texte.size() / 1'000'000), declaration.Duree,
                   u"one read and deflate"_s, reference, 3);
     banc.Reactif(societe + u", meanwhile"_s, declaration);
