@@ -104,7 +104,7 @@ TProchainEvenement TPlanning::Prochain(TDateTime maintenant) const
         DebutJour(*debut) == DebutJour(maintenant) ? Texte(Msg::Aujourdhui) : NomJour(IndexJour(*debut)).toLower();
     return {Element(*IndexEnCours(*debut)).Titre,
             SuiviDeDeuxPoints(u"%1 %2 %3 %4"_s.arg(TexteProchain(), jour, Texte(Msg::AvantHeure),
-                                                       FormaterMinute(MinuteDuJour(*debut))))};
+                                                   FormaterMinute(MinuteDuJour(*debut))))};
 }
 
 QString TPlanning::Semaine() const

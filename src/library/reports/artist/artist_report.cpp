@@ -71,6 +71,8 @@ void GenererRapportArtiste(TSqliteBase& base, const TDemandeRapportPdf& demande,
 {
     NettoyerHistoriqueParTranches(base, fil);
     const auto lecture = base.OuvrirLecture(fil.Arret());
+    // The table and the list must agree, whatever goes on air meanwhile.
+    const TLot instantane{*lecture};
     const auto artiste =
         lecture->Entier(u"SELECT id FROM diffusion_playlist_artistes WHERE artiste = ?"_s, demande.Sujet);
     if (!artiste) throw EErreur(u"Artiste inconnu : "_s + demande.Sujet);

@@ -3,7 +3,6 @@
 #include "core/database/database.h"
 
 #include <QHash>
-#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +10,7 @@ namespace {
 
 constexpr std::chrono::seconds DureeMinimum{3};
 
-std::vector<TTitreDeclare> LireTitres(TSqliteBase& base, const std::vector<qint64>& ids)
+std::vector<TTitreDeclare> LireTitres(TSqliteBase& base, const QList<qint64>& ids)
 {
     auto ligne = base.Prepare(uR"(
         SELECT titre, genre, support, auteur, compositeur, marque, isrc, reference_commerciale, code_barre, rondelle,
@@ -52,12 +51,12 @@ struct TPassage
     /// 0 for the title on air, which has no following row.
     std::chrono::seconds Duree;
     qint64 Titre;
+    int Rang = 0;
 };
 
 /// Reads the table straight through, which is several times faster than joining each row to the next.
 std::vector<TPassage> LirePassages(TSqliteBase& base, TDateTime debut, TDateTime fin)
 {
-    // Left open, the first statement keeps the table as it was for the second.
     auto bornes =
         base.Prepare(u"SELECT MIN(id), MAX(id) FROM diffusion_historique WHERE date BETWEEN ? AND ?"_s, debut, fin);
     bornes.Step();
@@ -80,24 +79,30 @@ std::vector<TPassage> LirePassages(TSqliteBase& base, TDateTime debut, TDateTime
 
 TPeriodeDeclaree LirePeriodeDeclaree(TSqliteBase& base, TDateTime debut, TDateTime fin)
 {
-    const std::vector<TPassage> passages = LirePassages(base, debut, fin);
+    // One snapshot: a title merged into another between two of the reads would lose its plays.
+    const TLot instantane{base};
+    std::vector<TPassage> passages = LirePassages(base, debut, fin);
 
-    QSet<qint64> diffuses;
-    for (const TPassage& passage : passages)
-        diffuses.insert(passage.Titre);
-    std::vector<qint64> ids{diffuses.begin(), diffuses.end()};
+    // Each play looks its title up once, and keeps a rank for what follows.
+    QHash<qint64, int> rangs;
+    for (TPassage& passage : passages) {
+        auto rang = rangs.constFind(passage.Titre);
+        if (rang == rangs.cend()) rang = rangs.insert(passage.Titre, static_cast<int>(rangs.size()));
+        passage.Rang = *rang;
+    }
+    QList<qint64> ids = rangs.keys();
     std::ranges::sort(ids);
 
     TPeriodeDeclaree periode;
     periode.Titres = LireTitres(base, ids);
-    QHash<qint64, std::pair<const TTitreDeclare*, bool>> declares;
+    std::vector<std::pair<const TTitreDeclare*, bool>> declares(ids.size());
     for (const TTitreDeclare& titre : periode.Titres) {
-        if (titre.AvecArtiste) declares.emplace(titre.ID, &titre, titre.EstEmission());
+        if (titre.AvecArtiste) declares[rangs.value(titre.ID)] = {&titre, titre.EstEmission()};
     }
 
     periode.Diffusions.reserve(passages.size());
     for (const TPassage& passage : passages) {
-        const auto [titre, emission] = declares.value(passage.Titre);
+        const auto [titre, emission] = declares[passage.Rang];
         if (titre && passage.Duree >= DureeMinimum)
             periode.Diffusions.push_back({passage.Date, passage.Duree, titre, emission});
     }
