@@ -6,6 +6,8 @@
 #include "desk/ui/server_editor.h"
 #include "desk/ui/state_panel.h"
 
+#include <QScreen>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -48,6 +50,8 @@ TFicheAnimateur::TFicheAnimateur(TListeServeursAnimateur& liste, TMoniteurAntenn
 
 void TFicheAnimateur::Demarrer()
 {
+    adjustSize();
+    move(screen()->availableGeometry().center() - rect().center());
     m_icone->DefinirVisible(true);
     m_editeur->Demarrer();
     if (m_liste.Adresses().isEmpty())

@@ -34,6 +34,11 @@ TEditeurServeur::TEditeurServeur(TListeServeursAnimateur& liste, TMoniteurAntenn
     m_adresse->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_adresse->setCompleter(nullptr);
     m_adresse->setInsertPolicy(QComboBox::NoInsert);
+    // However long an address is, it must not widen the window.
+    for (QComboBox* choix : {m_adresse, m_genre}) {
+        choix->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        choix->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     Disposer();
     AfficherServeur();
     Relier();

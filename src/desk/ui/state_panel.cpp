@@ -44,12 +44,10 @@ void TPanneauEtat::Afficher(const TAspectEtat& aspect)
 
 void TPanneauEtat::paintEvent(QPaintEvent*)
 {
-    const QColor couleur = Couleurs[static_cast<int>(m_pastille)];
     QPainter peintre(this);
     peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setPen(couleur.darker(120));
-    peintre.setBrush(couleur);
-    peintre.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    peintre.setPen(Qt::white);
+    peintre.setPen(QPen(Qt::white, 2));
+    peintre.setBrush(Couleurs[static_cast<int>(m_pastille)]);
+    peintre.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 6, 6);
     peintre.drawText(rect(), Qt::AlignCenter, text());
 }
