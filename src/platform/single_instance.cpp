@@ -14,6 +14,8 @@ constexpr char MotMontrer[] = "OK\n";
 constexpr char MotQuitter[] = "CLOSE\n";
 constexpr int LongueurMaximale = 256;
 constexpr int PatienceMs = 5000;
+// A Windows pipe has no buffer: the word leaves only when the running instance, perhaps still starting, reads it.
+constexpr int PatienceLectureMs = 60'000;
 
 QString NomDe(const QString& cle)
 {
@@ -52,7 +54,7 @@ bool TInstanceUnique::Transmettre(DemandeInstance demande)
         if (limite.hasExpired()) return false;
     }
     canal.write(demande == DemandeInstance::Montrer ? MotMontrer : MotQuitter);
-    return canal.waitForBytesWritten(PatienceMs);
+    return canal.waitForBytesWritten(PatienceLectureMs) || canal.bytesToWrite() == 0;
 }
 
 void TInstanceUnique::Accueillir()

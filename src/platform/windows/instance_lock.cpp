@@ -21,8 +21,11 @@ bool TVerrouInstance::Prendre()
     SetLastError(ERROR_SUCCESS);
     TPoignee mutex(CreateMutexW(nullptr, FALSE, Large(m_systeme->Nom)));
     // Access is denied to the mutex of an instance that was started elevated.
-    if (const DWORD erreur = GetLastError(); erreur == ERROR_ALREADY_EXISTS || erreur == ERROR_ACCESS_DENIED)
+    if (const DWORD erreur = GetLastError(); erreur == ERROR_ALREADY_EXISTS || erreur == ERROR_ACCESS_DENIED) {
+        // Only the process that the user has just started may let the holder come to the front.
+        AllowSetForegroundWindow(ASFW_ANY);
         return false;
+    }
     m_systeme->Mutex = std::move(mutex);
     return true;
 }

@@ -30,8 +30,8 @@ struct TLienShell
 QString Citer(QString argument)
 {
     static const QRegularExpression special(uR"(^$|[\s"])"_s);
-    static const QRegularExpression avantGuillemet(uR"((\\*)") "_s);
-        static const QRegularExpression enFin(uR"((\\+)$)"_s);
+    static const QRegularExpression avantGuillemet(uR"re((\\*)")re"_s);
+    static const QRegularExpression enFin(uR"((\\+)$)"_s);
     if (!argument.contains(special)) return argument;
     return u'"' + argument.replace(avantGuillemet, uR"(\1\1\")"_s).replace(enFin, uR"(\1\1)"_s) + u'"';
 }

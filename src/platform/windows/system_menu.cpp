@@ -49,7 +49,8 @@ void TMenuSysteme::DefinirLienSite(const QString& texte)
                                .hbmpItem = HBMMENU_SYSTEM};
     if (SetMenuItemInfoW(menu, CommandeSite, FALSE, &entree)) return;
 
+    // In this order, because an item inserted after one with a system picture may land before it.
+    InsertMenuW(menu, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
     InsertMenuItemW(menu, 0, TRUE, &entree);
-    InsertMenuW(menu, 1, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
     SetMenuDefaultItem(menu, CommandeSite, FALSE);
 }

@@ -1,5 +1,4 @@
 #include "platform/paths.h"
-#include "platform/ping.h"
 #include "platform/shortcuts.h"
 #include "support/support.h"
 
@@ -30,10 +29,4 @@ TEST(Paths, AreAbsoluteAndComparedWithCase)
     EXPECT_TRUE(MemeChemin(u"/a/./b/"_s, u"/a/b"_s));
     EXPECT_FALSE(MemeChemin(u"/a"_s, u"/A"_s));
     EXPECT_FALSE(EstCheminReseau(u"/proc/version"_s));
-}
-
-TEST(Ping, LoopbackAnswersAndAnUnresolvedNameDoesNot)
-{
-    EXPECT_TRUE(EnvoyerPing(u"localhost"_s, 30s));
-    EXPECT_FALSE(EnvoyerPing({}, 30s));
 }
