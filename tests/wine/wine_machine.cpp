@@ -15,6 +15,7 @@ TMachineWine::TMachineWine()
 
     m_environnement.insert(u"DISPLAY"_s, u':' + QString::fromLatin1(ecran.readLine().trimmed()));
     m_environnement.insert(u"WINEPREFIX"_s, m_prefixe.path());
+    m_environnement.insert(u"USER"_s, u"studio"_s);
     // Silent but for the name of a missing DLL.
     m_environnement.insert(u"WINEDEBUG"_s, u"-all,err+module"_s);
     m_environnement.insert(u"WINEDLLOVERRIDES"_s, u"mscoree,mshtml,winemenubuilder.exe="_s);
@@ -39,6 +40,11 @@ QString TMachineWine::DisqueC(const QString& chemin) const
     return m_prefixe.filePath(u"drive_c/"_s + chemin);
 }
 
+QString TMachineWine::DonneesUtilisateur(const QString& chemin) const
+{
+    return DisqueC(u"users/studio/AppData/Roaming/"_s + chemin);
+}
+
 QProcess& TMachineWine::Lancer(const QString& programme, const QStringList& arguments)
 {
     return Demarrer(u"wine"_s, QStringList{programme} + arguments, QProcess::ForwardedChannels);
@@ -57,8 +63,22 @@ void TMachineWine::EcrireRegistre(const QString& cle, const QString& nom, const 
 QByteArray TMachineWine::SurEcran(const QString& programme, const QStringList& arguments)
 {
     QProcess& processus = Demarrer(programme, arguments, QProcess::ForwardedErrorChannel);
-    processus.waitForFinished();
+    if (!FinitBien(processus)) return {};
     return processus.readAllStandardOutput();
+}
+
+QString TMachineWine::AttendreFenetre(const QString& titre)
+{
+    const QByteArray trouvees =
+        SurEcran(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, titre});
+    if (trouvees.isEmpty()) throw EErreur(u"No window named "_s + titre);
+    return QString::fromLatin1(trouvees).section(u'\n', 0, 0);
+}
+
+void TMachineWine::Capturer(const QString& nom)
+{
+    if (const QString dossier = qEnvironmentVariable("TARVOLEN_SCREENSHOTS"); !dossier.isEmpty())
+        SurEcran(u"import"_s, {u"-window"_s, u"root"_s, u"%1/wine-%2.png"_s.arg(dossier, nom)});
 }
 
 QProcess& TMachineWine::Demarrer(const QString& programme, const QStringList& arguments,

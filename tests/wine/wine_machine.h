@@ -14,8 +14,13 @@ public:
 
     /// Where the test finds a path of drive C:, given with slashes and without the drive.
     QString DisqueC(const QString& chemin) const;
+    /// Likewise, from the user's application-data folder.
+    QString DonneesUtilisateur(const QString& chemin) const;
 
-    /// Starts a program, which inherits the test's environment and its output.
+    /// For the programs started from now on, which otherwise inherit the test's environment.
+    void DefinirVariable(const QString& nom, const QString& valeur) { m_environnement.insert(nom, valeur); }
+
+    /// Starts a program. What it prints goes to the test's output.
     QProcess& Lancer(const QString& programme, const QStringList& arguments = {});
 
     /// Runs a program to its end; throws unless it succeeds.
@@ -25,6 +30,12 @@ public:
 
     /// Runs a Linux program on the machine's display, such as xdotool, and gives what it prints.
     QByteArray SurEcran(const QString& programme, const QStringList& arguments);
+
+    /// Waits for a visible window whose title matches the regular expression; gives its X identifier, or throws.
+    QString AttendreFenetre(const QString& titre);
+
+    /// With TARVOLEN_SCREENSHOTS set to a folder, saves the whole screen there as wine-`nom`.png.
+    void Capturer(const QString& nom);
 
 private:
     QProcess& Demarrer(const QString& programme, const QStringList& arguments, QProcess::ProcessChannelMode mode);

@@ -18,7 +18,8 @@ TEST(WindowsPaths, StartAtADriveOrAShare)
 {
     for (const char* chemin : {R"( C:\Music\a*.mp3 )", "c:/a.txt", R"(\\studio\share\a.txt)"})
         EXPECT_TRUE(CheminValide(chemin)) << chemin;
-    for (const char* chemin : {R"(Music\a.mp3)", "/a.mp3", R"(C:\Mu|sic\a.mp3)", "C:/M*/a", "C:/Music/", "//studio/share"})
+    for (const char* chemin :
+         {R"(Music\a.mp3)", "/a.mp3", R"(C:\Mu|sic\a.mp3)", "C:/M*/a", "C:/Music/", "//studio/share"})
         EXPECT_FALSE(CheminValide(chemin)) << chemin;
 
     EXPECT_TRUE(EstCheminReseau(uR"(\\studio\share\a.txt)"_s));
@@ -49,7 +50,8 @@ TEST(WindowsShortcuts, KeepTheirTargetAndQuoteTheirArguments)
     const QString attendus = uR"(/P "a \"b\" c\\")"_s;
     // Under its own name, Qt would open the target.
     MoveFileW(Large(lien), Large(lien + u'_'));
-    EXPECT_TRUE(ContenuDe(lien + u'_').contains(QByteArrayView(reinterpret_cast<const char*>(attendus.utf16()), attendus.size() * 2)));
+    EXPECT_TRUE(ContenuDe(lien + u'_')
+                    .contains(QByteArrayView(reinterpret_cast<const char*>(attendus.utf16()), attendus.size() * 2)));
     EXPECT_EQ(CibleRaccourci(cible), u""_s);
 }
 
@@ -104,7 +106,8 @@ TEST(WindowsSession, TellsOfTheClockAndOfAnEndThatIsNotCalledOff)
 
 TEST(WindowsSystemMenu, GetsOneEntryWhichCanBeRenamedAndChosen)
 {
-    const HWND fenetre = CreateWindowW(L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 99, 99, nullptr, nullptr, nullptr, nullptr);
+    const HWND fenetre =
+        CreateWindowW(L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 99, 99, nullptr, nullptr, nullptr, nullptr);
     const HMENU systeme = GetSystemMenu(fenetre, FALSE);
     const int avant = GetMenuItemCount(systeme);
 

@@ -16,8 +16,16 @@ namespace {
 
 constexpr int LimiteMs = 120'000;
 
+/// Ends the current test as skipped, from any depth.
+[[noreturn]] void Sauter(const char* raison)
+{
+    [raison] { GTEST_SKIP() << raison; }();
+    throw testing::AssertionException({testing::TestPartResult::kSkip, __FILE__, __LINE__, raison});
+}
+
 QString Trouver(const QString& programme)
 {
+    if (QSysInfo::kernelType() == "winnt") Sauter("needs a Linux program");
     QString chemin = QStandardPaths::findExecutable(programme);
     if (chemin.isEmpty()) chemin = QStandardPaths::findExecutable(programme, {u"/usr/sbin"_s});
     if (chemin.isEmpty()) throw EErreur(programme + " is not installed: run scripts/setup test");

@@ -1,0 +1,77 @@
+#include "support/servers/icecast.h"
+#include "wine/packages.h"
+
+#include <QDirIterator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Packages = TEssaiWindows;
+
+QStringList FichiersDe(const QString& dossier)
+{
+    QStringList fichiers;
+    for (QDirIterator suivant(dossier, QDir::Files, QDirIterator::Subdirectories); suivant.hasNext();)
+        fichiers << QDir(dossier).relativeFilePath(suivant.next());
+    return fichiers;
+}
+
+} // namespace
+
+TEST_F(Packages, TarvolenCreatesItsDatabaseAndQuitsOnRequest)
+{
+    Deballer();
+    QProcess& station = m_machine->Lancer(Installe(u"Tarvolen.exe"_s));
+    m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
+    EXPECT_TRUE(FinitBien(m_machine->Lancer(Installe(u"Tarvolen.exe"_s)))) << "a second start ends by itself";
+    m_machine->Capturer(u"tarvolen"_s);
+
+    m_machine->Executer(Installe(u"Tarvolen.exe"_s), {u"/Q"_s});
+    ASSERT_TRUE(FinitBien(station));
+    const QString base = DossierDonnees() + u"Tarvolen.db"_s;
+    EXPECT_EQ(SortieDe(u"sqlite3"_s, {base, u"PRAGMA integrity_check; SELECT count(*) > 20 FROM configuration"_s}),
+              "ok\n1\n");
+    EXPECT_TRUE(
+        QFile::exists(m_machine->DonneesUtilisateur(u"Microsoft/Windows/Start Menu/Programs/StartUp/Tarvolen.lnk"_s)));
+}
+
+TEST_F(Packages, TarvodeskShowsAServerOnAirAndKeepsItsPasswordProtected)
+{
+    TServeurIcecast icecast;
+    icecast.DemarrerSource();
+    icecast.FixerAuditeurs(3);
+    Deballer();
+    m_machine->Lancer(Installe(u"Tarvodesk.exe"_s));
+    const QString fenetre = m_machine->AttendreFenetre(u"^Tarvodesk [0-9]"_s);
+
+    // Enter adds the address and leads on to the kind of server, where "i" stands for Icecast.
+    const auto xdotool = [&](const QStringList& ordres) { m_machine->SurEcran(u"xdotool"_s, ordres); };
+    xdotool({u"windowfocus"_s, u"--sync"_s, fenetre});
+    xdotool({u"type"_s, u"%1\ri\tlive\t%2\t%3"_s.arg(icecast.Hote(), icecast.Login, icecast.Passe)});
+    xdotool({u"key"_s, u"alt+v"_s});
+
+    EXPECT_TRUE(Attendre([&] {
+        return m_machine->SurEcran(u"import"_s, {u"-window"_s, fenetre, u"-format"_s, u"%c"_s, u"histogram:info:"_s})
+            .contains("#3CAA50");
+    })) << "the panel turns green";
+    m_machine->Capturer(u"tarvodesk"_s);
+
+    const QByteArray reglages = ContenuDe(m_machine->DonneesUtilisateur(u"Quenrith/Tarvodesk/Tarvodesk.ini"_s));
+    EXPECT_THAT(reglages.toStdString(), testing::ContainsRegex("MotDePasse=[0-9A-F]{99}"));
+    EXPECT_FALSE(reglages.contains(icecast.Passe.toLatin1().toHex().toUpper()));
+}
+
+TEST_F(Packages, TheInstallerLaysOutWhatTheArchiveHoldsAndTakesItAway)
+{
+    Deballer();
+    const QStringList archive = FichiersDe(Installe({}));
+    EXPECT_THAT(archive, testing::IsSupersetOf({u"Tarvolink.exe"_s, u"licences/qt6-base.txt"_s}));
+    m_machine->Executer(Installe(u"lame.exe"_s), {u"--version"_s});
+
+    const QString dossier = m_machine->DisqueC(u"Program Files/Tarvolen"_s);
+    m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s});
+    EXPECT_THAT(FichiersDe(dossier), testing::UnorderedElementsAreArray(archive + QStringList{u"Uninstall.exe"_s}));
+    m_machine->Executer(dossier + u"/Uninstall.exe"_s, {u"/S"_s});
+    EXPECT_TRUE(Attendre([&] { return FichiersDe(dossier).isEmpty(); }));
+}
