@@ -52,7 +52,9 @@ TEST_F(Packages, TarvodeskShowsAServerOnAirAndKeepsItsPasswordProtected)
     xdotool({u"key"_s, u"alt+v"_s});
 
     EXPECT_TRUE(Attendre([&] {
-        return m_machine->SurEcran(u"import"_s, {u"-window"_s, fenetre, u"-format"_s, u"%c"_s, u"histogram:info:"_s})
+        return m_machine
+            ->SurEcran(u"import"_s,
+                       {u"-window"_s, fenetre, u"-depth"_s, u"8"_s, u"-format"_s, u"%c"_s, u"histogram:info:"_s})
             .contains("#3CAA50");
     })) << "the panel turns green";
     m_machine->Capturer(u"tarvodesk"_s);
