@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int LimiteMs = 120'000;
-}
+const QString HorlogeSimulee = u"LD_PRELOAD=/usr/$LIB/faketime/libfaketimeMT.so.1"_s;
+} // namespace
 
 TProgrammeEssai::TProgrammeEssai()
     : m_donnees(m_maison.filePath(u".local/share/Quenrith/Tarvolen/"_s + CrcChemin(DossierProgramme())))
@@ -68,8 +69,17 @@ void TProgrammeEssai::ReglerIni(const QString& section, const QString& cle, cons
 void TProgrammeEssai::ReglerHorloge(TDateTime depart, int vitesse)
 {
     const QString date = JourDe(depart).toString(Qt::ISODate) + u' ' + HeureDe(depart).toString(Qt::ISODate);
-    Variables << u"LD_PRELOAD=/usr/$LIB/faketime/libfaketimeMT.so.1"_s << u"FAKETIME=@%1 x%2"_s.arg(date).arg(vitesse)
-              << u"NO_FAKE_STAT=1"_s;
+    Variables << HorlogeSimulee << u"FAKETIME=@%1 x%2"_s.arg(date).arg(vitesse) << u"NO_FAKE_STAT=1"_s;
+}
+
+void TProgrammeEssai::DeplacerHorloge(const QDateTime& instant)
+{
+    const QString ecart = m_maison.filePath(u"clock"_s);
+    EcrireFichier(
+        ecart, QString::asprintf("%+lld\n", instant.toSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch()).toUtf8());
+    if (!Variables.contains(HorlogeSimulee))
+        Variables << HorlogeSimulee << u"FAKETIME_TIMESTAMP_FILE="_s + ecart << u"FAKETIME_CACHE_DURATION=1"_s
+                  << u"FAKETIME_DONT_FAKE_MONOTONIC=1"_s << u"NO_FAKE_STAT=1"_s;
 }
 
 void TProgrammeEssai::Preparer(QProcess& processus, const QStringList& arguments) const

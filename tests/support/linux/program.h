@@ -3,6 +3,8 @@
 #include "core/database/database.h"
 #include "support/linux/screen.h"
 
+#include <QDateTime>
+
 /// The real Tarvolen, on a private display and with a HOME of its own. Whatever runs ends with this object.
 class TProgrammeEssai
 {
@@ -50,6 +52,9 @@ public:
     QStringList Variables;
     /// Has the program's clock start at that reading and run `vitesse` times as fast.
     void ReglerHorloge(TDateTime depart, int vitesse = 1);
+    /// Sets the program's wall clock, before its start or while it runs. Its timers keep their real pace.
+    void DeplacerHorloge(const QDateTime& instant);
+    void DeplacerHorloge(TDateTime date) { DeplacerHorloge(QDateTime(JourDe(date), HeureDe(date))); }
 
 private:
     void Preparer(QProcess& processus, const QStringList& arguments) const;
