@@ -162,11 +162,16 @@ function import_campaign(mysqli $db, int $advertiser, SimpleXMLElement $campaign
         $date = (int) $entry->timestamp;
         $rows[$date] = [$date, $id, (int) $entry->position, (int) $entry->listeners];
     }
-    foreach (array_chunk($rows, ROWS_PER_STATEMENT) as $chunk) {
+    // The plan has just been deleted, so most rows are later than any that is stored and have none to replace.
+    $latest = $db->execute_query('SELECT MAX(`date`) FROM ' . PLAYLIST . ' WHERE id_campaign = ?', [$id])->fetch_column();
+    $resent = $latest === null ? [] : array_filter(array_keys($rows), fn (int $date) => $date <= $latest);
+    foreach (array_chunk($resent, ROWS_PER_STATEMENT) as $dates) {
         $db->execute_query(
-            'DELETE FROM ' . PLAYLIST . ' WHERE id_campaign = ? AND `date` IN (' . placeholders('?', count($chunk)) . ')',
-            [$id, ...array_column($chunk, 0)]
+            'DELETE FROM ' . PLAYLIST . ' WHERE id_campaign = ? AND `date` IN (' . placeholders('?', count($dates)) . ')',
+            [$id, ...$dates]
         );
+    }
+    foreach (array_chunk($rows, ROWS_PER_STATEMENT) as $chunk) {
         $db->execute_query(
             'INSERT INTO ' . PLAYLIST . ' (`date`, id_campaign, position, listeners) VALUES '
                 . placeholders('(?, ?, ?, ?)', count($chunk)),
@@ -299,9 +304,11 @@ function show_campaigns(mysqli $db, int $advertiser): void
 
 function show_spots(mysqli $db, int $advertiser, bool $past): void
 {
+    // A planned spot whose time has gone by did not air: it is on neither page.
+    $which = $past ? 'listeners > ? ORDER BY `date` DESC' : 'listeners = ? AND `date` > UNIX_TIMESTAMP() ORDER BY `date`';
     $rows = $db->execute_query(
-        'SELECT `date`, name, position, listeners FROM ' . PLAYLIST . ' JOIN ' . CAMPAIGNS . ' AS c ON c.id = id_campaign
-        WHERE id_advertiser = ? AND listeners ' . ($past ? '> ? ORDER BY `date` DESC' : '= ? ORDER BY `date`') . ', position',
+        'SELECT `date`, name, position, listeners FROM ' . PLAYLIST . ' JOIN ' . CAMPAIGNS . " AS c ON c.id = id_campaign
+        WHERE id_advertiser = ? AND $which, position",
         [$advertiser, PLANNED]
     );
     show_table(

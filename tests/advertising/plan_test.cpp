@@ -155,6 +155,19 @@ TEST_F(Plan, TodayCountsWhatWentOnAirAndKeepsThePreparedBreakAndOtherWeekdays)
     EXPECT_EQ(Compter("pub_diffusions"), 7);
 }
 
+TEST_F(Plan, WhatHasAiredOutlivesAClockPutBack)
+{
+    const int campagne = Campagne("Soldes", Annonceur("Garage"), 3);
+    Base.Execute("UPDATE pub_campagnes SET diffusion_heures = 1 << 2");
+    Ecran(Lundi + 2h + 20min, {campagne}, 10);
+    Ecran(Lundi + 2h + 40min, {campagne}, 11);
+    Demande.ListeMinutes = {10, 20, 30, 40};
+    Demande.Moment = Lundi + 2h + 15min;
+    Planifier();
+    SupprimerSpotsProgrammes(Base, {{Lundi + 2h + 20min, campagne}}, {0}, Demande.Moment);
+    EXPECT_EQ(Spots("auditeurs"), "10 -2 11");
+}
+
 TEST_F(Plan, AStartPlansTheMissedDaysAndMidnightPlansOneMore)
 {
     EcrireConfiguration(Base, "Publicités Minutes", "00");

@@ -127,6 +127,49 @@ TEST_F(Playout, NumberedFilesFollowTheBreaksAndTheSettings)
     EXPECT_EQ(QDir{Sortie}.entryList(QDir::Files), (QStringList{"keep.txt", "pub.pls"}));
 }
 
+TEST_F(Playout, EachSpotAirsAndCountsOnceAcrossBothChangesOfTime)
+{
+    const int campagne = Campagne("un", 0, 0, Source("un"));
+    for (const auto ecart : {-30min, 0min, 120min, 180min})
+        Ecran(Heure + ecart, {campagne});
+    Configurer(TTypeInterface::Repertoire);
+
+    int passages = 0;
+    Ecrans.Auditeurs = [&] { return Fichiers().contains("=un") ? ++passages : 0; };
+    // The clock goes back an hour on reaching Heure, and jumps one two hours later.
+    for (const int minute : {-32, -30, -2, -60, -32, -30, -2, 0, 118, 180})
+        Battre(Heure + minutes{minute});
+    EXPECT_EQ(passages, 3);
+    EXPECT_EQ(Spots("auditeurs"), "1 2 3 -2");
+}
+
+TEST_F(Playout, WhatAiredIsRecordedDespiteALateStartAChangedPlanAndAFailedWrite)
+{
+    Ecran(Heure, {Campagne("Soldes", Annonceur("Garage"), 1, Source("un"))});
+    Configurer(TTypeInterface::Playlist);
+    Battre(Heure - 40s);
+    Base.ExecuterScript("DELETE FROM pub_diffusions; CREATE TRIGGER panne BEFORE UPDATE ON pub_diffusions "
+                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    Battre(Heure);
+    Base.Execute("DROP TRIGGER panne");
+    Ecrans.Enregistrer();
+    Achever();
+    EXPECT_EQ(Spots("rang || nom_campagne || nom_annonceur || auditeurs"), "1SoldesGarage15");
+}
+
+TEST_F(Playout, ASpotThatCannotBePlacedIsToldOnce)
+{
+    Ecran(Heure, {Campagne("Soldes", 0, 0, "/nowhere"), Campagne("Pain", 0, 0, Source("un"))});
+    Ecran(Heure + 30min, {1, 2});
+    Configurer(TTypeInterface::Playlist);
+    QStringList messages;
+    QObject::connect(&Ecrans, &TService::Avertir, [&](const QString& message) { messages << message; });
+    Battre(Heure - 2min);
+    Battre(Heure + 28min);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("Soldes : /nowhere") && !messages[0].contains("Pain"));
+}
+
 TEST_F(Playout, ABreakIsAnnouncedForThreeMinutesOnEitherSide)
 {
     Ecran(Heure, {Campagne("Soldes", 0, 0, Source("un")), Campagne("absent", 0, 0, "/nowhere")});

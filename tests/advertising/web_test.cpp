@@ -128,6 +128,7 @@ TEST_F(AdvertisingScript, AnAdvertiserLogsInToItsOwnCampaignsOnly)
 {
     const auto formulaire = HasSubstr("Authentification requise");
     Base.Execute("UPDATE pub_annonceurs SET login = 'libre' WHERE id = 3");
+    Ecran(Heure - 3h, {2});
     Envoyer(Url);
     EXPECT_THAT(Connecter("libre", ""), formulaire);
     EXPECT_THAT(Connecter("client", "wrong"), formulaire);
@@ -139,6 +140,7 @@ TEST_F(AdvertisingScript, AnAdvertiserLogsInToItsOwnCampaignsOnly)
 
     EXPECT_THAT(Connecter("client", "été"), AllOf(HasSubstr("HttpOnly; SameSite=Lax"), HasSubstr("Garage &amp; fils")));
     Envoyer(Url);
+    EXPECT_THAT(Visiter("?page=programming"), HasSubstr("Soldes"));
     EXPECT_THAT(Visiter("?page=history"),
                 AllOf(HasSubstr("Soldes &lt;b&gt;"), HasSubstr("4321"), Not(HasSubstr("Pain"))));
 

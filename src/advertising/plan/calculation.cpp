@@ -3,6 +3,7 @@
 #include "advertising/campaigns/campaign_store.h"
 #include "advertising/plan/day_plan.h"
 #include "advertising/plan/pattern.h"
+#include "advertising/plan/spot_store.h"
 #include "core/time/week.h"
 
 #include <bitset>
@@ -61,11 +62,12 @@ public:
 private:
     std::vector<TEcran> Ecrans(TDateTime debut) const
     {
+        const std::set<TDateTime> diffuses = EcransDiffuses(*m_lecture, debut, FinJour(debut));
         std::vector<TEcran> ecrans;
         for (TDateTime heure = floor<hours>(debut); heure <= FinJour(debut); heure += 1h) {
             for (const int minute : m_demande.ListeMinutes) {
                 const TDateTime date = heure + minutes{minute};
-                if (date >= debut && date != m_demande.EcranPrepare &&
+                if (date >= debut && date != m_demande.EcranPrepare && !diffuses.contains(date) &&
                     !m_interdites[IndexJour(date)][MinuteDuJour(date)])
                     ecrans.push_back({date});
             }
@@ -77,8 +79,8 @@ private:
     {
         QHash<int, int> acquis;
         auto ligne = m_lecture->Prepare(u"SELECT id_campagne FROM pub_diffusions WHERE date BETWEEN ? AND ? "
-                                        "AND (auditeurs >= -1 AND date < ? OR date = ?)"_s,
-                                        DebutJour(debut), FinJour(debut), debut, m_demande.EcranPrepare);
+                                        "AND (auditeurs > -2 OR date = ?)"_s,
+                                        DebutJour(debut), FinJour(debut), m_demande.EcranPrepare);
         while (ligne.Step())
             ++acquis[ligne.Column_Int(0)];
 
@@ -98,8 +100,9 @@ private:
 
     void Ecrire(const TJourPublicitaire& jour, const std::vector<TAnnonceur>& annonceurs)
     {
-        m_base.Execute(u"DELETE FROM pub_diffusions WHERE date BETWEEN ? AND ? AND date IS NOT ?"_s, jour.TimeStamp,
-                       FinJour(jour.TimeStamp), m_demande.EcranPrepare);
+        m_base.Execute(u"DELETE FROM pub_diffusions WHERE date BETWEEN ?1 AND ?2 AND date IS NOT ?3 AND date NOT IN "
+                       "(SELECT date FROM pub_diffusions WHERE date BETWEEN ?1 AND ?2 AND auditeurs > -2)"_s,
+                       jour.TimeStamp, FinJour(jour.TimeStamp), m_demande.EcranPrepare);
         auto ajout = m_base.Prepare(u"INSERT INTO pub_diffusions (date_entree, date, rang, id_campagne, erreur, "
                                     "nom_campagne, nom_annonceur) VALUES (?, ?, ?, ?, ?, ?, ?)"_s);
         for (const TEcran& ecran : jour.Ecrans) {

@@ -20,5 +20,6 @@ struct TDemandeCalculPublicites
     std::optional<TDateTime> EcranPrepare;
 };
 
-/// Replaces the plan of the requested days. Each period is all or nothing; throws ESqlite at the first that fails.
+/// Replaces the plan of the requested days, but for the breaks that have aired. Each period is all or nothing; throws
+/// ESqlite at the first that fails.
 void CalculerPublicites(TSqliteBase& base, const TDemandeCalculPublicites& demande, QRandomGenerator& hasard);

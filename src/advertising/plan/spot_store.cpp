@@ -3,8 +3,6 @@
 #include "advertising/plan/day_plan.h"
 #include "core/database/database.h"
 
-#include <set>
-
 using namespace Qt::StringLiterals;
 
 // "+id_campagne" keeps the engine on the index of the dates: a campaign has far more rows than a break.
@@ -74,10 +72,11 @@ void SupprimerSpots(TSqliteBase& base, const QList<TCleSpot>& spots)
     lot.Valider();
 }
 
-void SupprimerSpotsProgrammes(TSqliteBase& base, const QList<TCleSpot>& spots, const QList<int>& autopromos,
+void SupprimerSpotsProgrammes(TSqliteBase& base, QList<TCleSpot> spots, const QList<int>& autopromos,
                               TDateTime maintenant)
 {
     TLot lot{base};
+    spots.removeIf([&](const TCleSpot& spot) { return EstEcranDiffuse(base, spot.Ecran); });
     SupprimerSpots(base, spots);
     for (const TDateTime ecran : EcransDe(spots))
         ReviserAvertissement(base, ecran, autopromos, maintenant);
@@ -100,6 +99,21 @@ void ViderHistoriquePublicites(TSqliteBase& base, TDateTime maintenant)
                                 "WHERE date < ? OR auditeurs <> -2 ORDER BY date LIMIT 2000)"_s);
     while (tranche.Executer(maintenant) > 0) {
     }
+}
+
+std::set<TDateTime> EcransDiffuses(TSqliteBase& base, TDateTime debut, TDateTime fin)
+{
+    std::set<TDateTime> ecrans;
+    auto ligne =
+        base.Prepare(u"SELECT date FROM pub_diffusions WHERE date BETWEEN ? AND ? AND auditeurs > -2"_s, debut, fin);
+    while (ligne.Step())
+        ecrans.insert(ligne.Column_Date(0));
+    return ecrans;
+}
+
+bool EstEcranDiffuse(TSqliteBase& base, TDateTime ecran)
+{
+    return !EcransDiffuses(base, ecran, ecran).empty();
 }
 
 std::optional<TDateTime> DernierEcran(TSqliteBase& base)

@@ -19,7 +19,7 @@ using TNoeud = TPublicitePlanningItem;
 enum TColonne { cDate, cEcriture, cRang, cCampagne, cAuditeurs, cErreur, cNomCampagne, cNomAnnonceur };
 
 const QString Selection = u"SELECT date, date_entree, rang, id_campagne, auditeurs, erreur, %1 "
-                          "WHERE date BETWEEN ? AND ? ORDER BY date, rang"_s;
+                          "WHERE date BETWEEN ? AND ? AND %2 ORDER BY date, rang"_s;
 const QString NomsActuels = u"C.nom, A.nom FROM pub_diffusions LEFT JOIN pub_campagnes AS C ON C.id = id_campagne "
                             "LEFT JOIN pub_annonceurs AS A ON A.id = id_annonceur"_s;
 const QString NomsStockes = u"nom_campagne, nom_annonceur FROM pub_diffusions"_s;
@@ -178,7 +178,7 @@ QString TPublicitePlanningItem::LibelleAuditeurs() const
 TArbrePublicites LireArbrePlanning(TSqliteBase& base, TDateTime maintenant, int nbJours,
                                    const std::optional<QList<int>>& minutes)
 {
-    auto lignes = base.Prepare(Selection.arg(NomsActuels));
+    auto lignes = base.Prepare(Selection.arg(NomsActuels, u"auditeurs = -2"_s));
     return Construire(maintenant, nbJours + 1, [&](TNoeud& jour) {
         const TDateTime debut = std::max(jour.TimeStamp, maintenant + 1s);
         LireEcrans(jour, lignes.Lier(debut, FinJour(jour.TimeStamp)), EcranProgramme);
@@ -188,7 +188,7 @@ TArbrePublicites LireArbrePlanning(TSqliteBase& base, TDateTime maintenant, int 
 
 TArbrePublicites LireArbreHistorique(TSqliteBase& base, TDateTime maintenant, TDateTime dernierJour, int nbJours)
 {
-    auto lignes = base.Prepare(Selection.arg(NomsStockes));
+    auto lignes = base.Prepare(Selection.arg(NomsStockes, u"1"_s));
     return Construire(dernierJour - days{nbJours - 1}, nbJours, [&](TNoeud& jour) {
         LireEcrans(jour, lignes.Lier(jour.TimeStamp, std::min(maintenant, FinJour(jour.TimeStamp))), EcranDiffuse);
     });

@@ -1,11 +1,12 @@
 #include "advertising/playout/breaks.h"
 
+#include "advertising/plan/spot_store.h"
 #include "core/database/database.h"
 #include "core/language/texts.h"
 #include "core/text/text.h"
 #include "core/time/dates.h"
 
-#include <QDebug>
+#include <QDir>
 #include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
@@ -14,11 +15,16 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto PorteeAnnonce = 3min;
+/// Any closer to the break, and the playout software could open the files while they are being replaced.
+constexpr auto MargePreparation = 20s;
 
-std::vector<TSpotEcran> LireSpots(TSqliteBase& base, TDateTime ecran, const TContexteFil& fil)
+/// A break that is still to come but has aired, before the clock was put back, has no spots left to play.
+std::vector<TSpotEcran> LireSpots(TSqliteBase& base, TDateTime ecran, bool aVenir, const TContexteFil& fil)
 {
     const auto phase = fil.EntrerPhaseBase();
-    return LireSpotsEcran(*base.OuvrirLecture(fil.Arret()), ecran);
+    const auto lecture = base.OuvrirLecture(fil.Arret());
+    if (aVenir && EstEcranDiffuse(*lecture, ecran)) return {};
+    return LireSpotsEcran(*lecture, ecran);
 }
 
 QString TitreAnnonce(TDateTime ecran)
@@ -58,11 +64,15 @@ void TServiceEcrans::Battre(TDateTime maintenant)
     if (premiereFois(m_derniereMinuteCompteur)) Annoncer(minute);
     if (!m_configuration.Reglages.Actif.Valeur()) return;
 
-    if (m_configuration.EstMinutePublicitaire(minute) && premiereFois(m_derniereMinuteAuditeurs)) Constater(minute);
-    const TDateTime prochain = minute + m_station.Ini.CopieEcrans;
-    if (m_configuration.EstMinutePublicitaire(prochain) && !m_configuration.FichiersEnMouvement() &&
-        premiereFois(m_derniereMinuteCopie))
-        Preparer(prochain);
+    if (premiereFois(m_derniereMinuteAuditeurs) && m_configuration.EstMinutePublicitaire(minute)) Constater(minute);
+    const auto prochain = EcranAPreparer(maintenant);
+    if (prochain && prochain != m_ecranPrepare && !m_configuration.FichiersEnMouvement()) Preparer(*prochain);
+}
+
+void TServiceEcrans::Enregistrer()
+{
+    for (const TPassage& passage : std::exchange(m_passagesEnSouffrance, {}))
+        Inscrire(passage);
 }
 
 bool TServiceEcrans::Occupe() const
@@ -70,35 +80,76 @@ bool TServiceEcrans::Occupe() const
     return m_filCopie.EnCours() || m_filAnnonce.EnCours() || m_filEcriture.EnCours();
 }
 
+/// Any moment of the lead will do, so that a break is still prepared, and counted, after a restart.
+std::optional<TDateTime> TServiceEcrans::EcranAPreparer(TDateTime maintenant) const
+{
+    for (TDateTime ecran = std::chrono::ceil<std::chrono::minutes>(maintenant + MargePreparation);
+         ecran <= maintenant + m_station.Ini.CopieEcrans; ecran += 1min) {
+        if (m_configuration.EstMinutePublicitaire(ecran)) return ecran;
+    }
+    return std::nullopt;
+}
+
 void TServiceEcrans::Preparer(TDateTime ecran)
 {
     m_ecranPrepare = ecran;
     m_spotsPlaces.clear();
+    const auto noter = [this](const TSpotEcran& spot) {
+        m_spotsPlaces.push_back(spot);
+        OublierSpotsRetires();
+    };
     m_filCopie.Lancer(
         [&base = m_station.Base, config = m_configuration.ConfigGeneralePublicites(),
-         habillage = m_configuration.Habillage(), ecran](const TContexteFil& fil) {
-            return PreparerEcran(config, habillage, LireSpots(base, ecran, fil), *QRandomGenerator::global(), fil);
+         habillage = m_configuration.Habillage(), ecran, noter](const TContexteFil& fil) {
+            const auto prevus = LireSpots(base, ecran, true, fil);
+            const auto signaler = [&](const TSpotEcran& spot) { fil.Synchroniser(std::bind_front(noter, spot)); };
+            PreparerEcran(config, habillage, prevus, signaler, *QRandomGenerator::global(), fil);
+            return prevus;
         },
-        [this](TResultat<std::vector<TSpotEcran>> places) {
-            if (!places) {
-                qWarning() << "A break was not prepared:" << places.Erreur;
-                return;
-            }
-            m_spotsPlaces = std::move(*places);
-            OublierSpotsRetires();
-        });
+        [this, ecran](const TResultat<std::vector<TSpotEcran>>& prevus) { SignalerManques(ecran, prevus); });
 }
 
-void TServiceEcrans::Constater(TDateTime ecran)
+void TServiceEcrans::SignalerManques(TDateTime ecran, const TResultat<std::vector<TSpotEcran>>& prevus)
 {
-    auto spots = m_ecranPrepare == ecran ? m_spotsPlaces : std::vector<TSpotEcran>{};
-    m_filEcriture.Enfiler([&base = m_station.Base, ecran, spots = std::move(spots), auditeurs = Auditeurs()](
-                              const TContexteFil&) { MarquerEcranDiffuse(base, ecran, spots, auditeurs); },
-                          [this, ecran](const TResultat<void>& ecriture) {
-                              if (m_ecranPrepare == ecran) m_ecranPrepare.reset();
-                              if (!ecriture) AvertirEchecEnregistrement(ecriture.Erreur);
-                              emit EcranDiffuse();
-                          });
+    if (prevus.Interrompu) return;
+
+    QStringList lignes;
+    if (std::exchange(m_erreurPreparation, prevus.Erreur) != prevus.Erreur && !prevus) lignes << prevus.Erreur;
+    const QString destination = QDir::toNativeSeparators(m_configuration.ConfigGeneralePublicites().Destination);
+    for (const TSpotEcran& spot : prevus.Valeur.value_or(std::vector<TSpotEcran>{})) {
+        if (std::ranges::count(m_spotsPlaces, spot.IDCampagne, &TSpotEcran::IDCampagne) > 0) {
+            m_campagnesEnEchec.remove(spot.IDCampagne);
+        } else if (!m_campagnesEnEchec.contains(spot.IDCampagne)) {
+            m_campagnesEnEchec << spot.IDCampagne;
+            lignes << u"- %1 : %2 → %3"_s.arg(spot.Campagne, QDir::toNativeSeparators(spot.Repertoire), destination);
+        }
+    }
+    if (!lignes.isEmpty())
+        emit Avertir(u"%1 %2\n\n%3"_s.arg(TexteErreurEncadre(), TitreAnnonce(ecran), lignes.join(u'\n')));
+}
+
+void TServiceEcrans::Constater(TDateTime minute)
+{
+    // At a change of summer time, the files that air were prepared for a time that the clock has just jumped from.
+    if (m_ecranPrepare && (m_ecranPrepare == minute || Ecart(*m_ecranPrepare, minute) == 1h))
+        Inscrire({*m_ecranPrepare, m_spotsPlaces, Auditeurs()});
+    else
+        emit EcranDiffuse();
+}
+
+void TServiceEcrans::Inscrire(const TPassage& passage)
+{
+    m_filEcriture.Enfiler(
+        [&base = m_station.Base, passage](const TContexteFil&) {
+            MarquerEcranDiffuse(base, passage.Ecran, passage.Spots, passage.Auditeurs);
+        },
+        [this, passage](const TResultat<void>& ecriture) {
+            if (m_ecranPrepare == passage.Ecran) m_ecranPrepare.reset();
+            const bool dejaEnEchec = std::exchange(m_inscriptionEnEchec, !ecriture);
+            if (!ecriture) m_passagesEnSouffrance.push_back(passage);
+            if (!ecriture && !dejaEnEchec) AvertirEchecEnregistrement(ecriture.Erreur);
+            emit EcranDiffuse();
+        });
 }
 
 void TServiceEcrans::Annoncer(TDateTime minute)
@@ -111,21 +162,21 @@ void TServiceEcrans::Annoncer(TDateTime minute)
         emit EcranProche({}, {});
         return;
     }
-    m_filAnnonce.Lancer([&base = m_station.Base, config = m_configuration.ConfigGeneralePublicites(), ecran](
-                            const TContexteFil& fil) { return SpotsDisponibles(LireSpots(base, ecran, fil), config); },
-                        [this, ecran](const TResultat<std::vector<TSpotEcran>>& spots) {
-                            if (spots && !spots->empty())
-                                emit EcranProche(TitreAnnonce(ecran), ContenuAnnonce(*spots));
-                            else
-                                emit EcranProche({}, {});
-                        });
+    m_filAnnonce.Lancer(
+        [&base = m_station.Base, config = m_configuration.ConfigGeneralePublicites(), ecran, minute](
+            const TContexteFil& fil) { return SpotsDisponibles(LireSpots(base, ecran, ecran > minute, fil), config); },
+        [this, ecran](const TResultat<std::vector<TSpotEcran>>& spots) {
+            if (spots && !spots->empty())
+                emit EcranProche(TitreAnnonce(ecran), ContenuAnnonce(*spots));
+            else
+                emit EcranProche({}, {});
+        });
 }
 
 void TServiceEcrans::OublierPreparation()
 {
     m_filCopie.Annuler();
     m_ecranPrepare.reset();
-    m_derniereMinuteCopie.reset();
 }
 
 void TServiceEcrans::OublierSpotsRetires()

@@ -2,6 +2,8 @@
 
 #include "advertising/playout/configuration.h"
 
+#include <QSet>
+
 /// Follows the clock: prepares each break's files a few minutes ahead, then records what went on air.
 class TServiceEcrans : public TService
 {
@@ -11,6 +13,8 @@ public:
     TServiceEcrans(TContexteStation& station, TConfigurationPublicites& configuration);
 
     void Battre(TDateTime maintenant) override;
+    /// Tries again to record the breaks that the database refused.
+    void Enregistrer() override;
 
     /// The break whose files are in place or on their way: its plan can no longer change.
     std::optional<TDateTime> EcranPrepare() const { return m_ecranPrepare; }
@@ -27,20 +31,35 @@ signals:
     void EcranDiffuse();
 
 private:
+    struct TPassage
+    {
+        TDateTime Ecran;
+        std::vector<TSpotEcran> Spots;
+        std::optional<int> Auditeurs;
+    };
+
+    std::optional<TDateTime> EcranAPreparer(TDateTime maintenant) const;
     void Preparer(TDateTime ecran);
-    void Constater(TDateTime ecran);
+    void SignalerManques(TDateTime ecran, const TResultat<std::vector<TSpotEcran>>& prevus);
+    void Constater(TDateTime minute);
+    void Inscrire(const TPassage& passage);
     void Annoncer(TDateTime minute);
     void OublierPreparation();
     void OublierSpotsRetires();
 
     TConfigurationPublicites& m_configuration;
     // The last minute for which each step ran.
-    std::optional<TDateTime> m_derniereMinuteCopie;
     std::optional<TDateTime> m_derniereMinuteAuditeurs;
     std::optional<TDateTime> m_derniereMinuteCompteur;
 
     std::optional<TDateTime> m_ecranPrepare;
     std::vector<TSpotEcran> m_spotsPlaces;
+    std::vector<TPassage> m_passagesEnSouffrance;
+
+    // A lasting failure is told once, not at every break.
+    QSet<int> m_campagnesEnEchec;
+    QString m_erreurPreparation;
+    bool m_inscriptionEnEchec = false;
 
     TFilReseau m_filCopie;
     TFilReseau m_filAnnonce;

@@ -11,6 +11,8 @@ struct TSpotEcran
 {
     int IDCampagne = 0;
     QString Campagne;
+    /// Empty for a self-promotion.
+    QString Annonceur;
     QString Repertoire;
     /// Its place in the break, from 1, once its file is placed.
     int Numero = 0;
@@ -30,11 +32,13 @@ std::vector<TSpotEcran> LireSpotsEcran(TSqliteBase& base, TDateTime ecran);
 /// Leaves out the spots whose folder is missing, or is the destination.
 std::vector<TSpotEcran> SpotsDisponibles(std::vector<TSpotEcran> spots, const TConfigGeneralePublicites& config);
 
-/// Fills the playout software's files with a file drawn from each folder. Returns the spots that are now in place.
-std::vector<TSpotEcran> PreparerEcran(const TConfigGeneralePublicites& config, const THabillageEcran& habillage,
-                                      std::vector<TSpotEcran> spots, QRandomGenerator& hasard,
-                                      const TContexteFil& fil = {});
+/// Fills the playout software's files with a file drawn from each folder. `signaler` is told of each spot as soon as it
+/// is in place, since it will air even if a later folder hangs.
+void PreparerEcran(const TConfigGeneralePublicites& config, const THabillageEcran& habillage,
+                   std::vector<TSpotEcran> spots, const std::function<void(const TSpotEcran&)>& signaler,
+                   QRandomGenerator& hasard, const TContexteFil& fil);
 
-/// Turns these spots of the break into history. The others stay planned.
+/// Turns these spots of the break into history, even those that have left the plan since their files were placed. The
+/// others stay planned, and what is history already does not change.
 void MarquerEcranDiffuse(TSqliteBase& base, TDateTime ecran, const std::vector<TSpotEcran>& spots,
                          std::optional<int> auditeurs);
