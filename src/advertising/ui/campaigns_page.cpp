@@ -79,15 +79,16 @@ void TPageCampagnes::DisposerChamps()
     auto* diffusions = CreerGroupe(
         "PubCampagnes_GroupeDiffusions", Msg::Diffusions,
         {EnFormulaire({
-            {AvecDeuxPoints(Msg::SourceAudio), m_sources},
-            {Msg::JoursCampagne, m_jours},
-            {Msg::HorairesCampagne,
-             EnColonne({m_heures, CreerNote("PubCampagnesDiffusions_JoursHeures_Label", Msg::InfoJoursHoraires)})},
-            {Msg::DiffusionsParJour, EnLigne({m_quantite})},
-            {AvecDeuxPoints(Msg::Degre),
-             EnLigne({m_degre, Etirer(CreerNote("PubCampagnes_DegreLabel", Msg::InfoDegre))})},
-            {Msg::CommentaireCampagne, m_commentaire},
-        })});
+             {AvecDeuxPoints(Msg::SourceAudio), m_sources},
+             {Msg::JoursCampagne, m_jours},
+             {Msg::HorairesCampagne,
+              EnColonne({m_heures, CreerNote("PubCampagnesDiffusions_JoursHeures_Label", Msg::InfoJoursHoraires)})},
+             {Msg::DiffusionsParJour, EnLigne({m_quantite})},
+             {AvecDeuxPoints(Msg::Degre),
+              EnLigne({m_degre, Etirer(CreerNote("PubCampagnes_DegreLabel", Msg::InfoDegre))})},
+             {Msg::CommentaireCampagne, m_commentaire},
+         }),
+         Ressort});
     auto* periode =
         CreerGroupe("PubCampagnes_GroupePeriode", Msg::PeriodeConcernee, {EnLigne({m_periode, Ressort, m_suspendre})});
     m_champs = CreerPanneau("PubCampagnes_Champs", {CoteACote({diffusions, EnColonne({periode, m_annonceur})})});

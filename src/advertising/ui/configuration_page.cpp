@@ -220,8 +220,9 @@ QWidget* TPageConfigurationPublicites::CreerGroupeMinutes()
     const auto explication = [avance = QString::number(m_configuration.Station().Ini.CopieEcrans.count())] {
         return FormaterSansErreur(Texte(Msg::InfoMinutesDesEcrans), avance);
     };
-    return CreerGroupe("PubConfig_GroupeMinutes", Msg::MinutesDesEcrans,
-                       {EnLigne({minute, ajouter, retirer}), liste, CreerNote("PubConfig_Minutes_Label", explication)});
+    return CreerGroupe(
+        "PubConfig_GroupeMinutes", Msg::MinutesDesEcrans,
+        {EnLigne({minute, ajouter, retirer}), liste, CreerNote("PubConfig_Minutes_Label", explication), Ressort});
 }
 
 QWidget* TPageConfigurationPublicites::CreerGroupeSchema()
