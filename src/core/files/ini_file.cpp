@@ -160,5 +160,5 @@ const TFichierIni::TLigne* TFichierIni::ChercherLigne(QStringView section, QStri
 TFichierIni::TSection& TFichierIni::OuvrirSection(QStringView nom)
 {
     TSection* section = Chercher(m_sections, nom);
-    return section ? *section : m_sections.emplace_back(nom.toString());
+    return section ? *section : m_sections.emplace_back(TSection{nom.toString()});
 }

@@ -1,0 +1,16 @@
+#include "core/audio/id3.h"
+
+#include <QTemporaryFile>
+
+extern "C" int LLVMFuzzerTestOneInput(const char* octets, size_t taille)
+{
+    static QTemporaryFile fichier;
+    if (!fichier.open() || fichier.write(octets, taille) != qint64(taille) || !fichier.resize(taille))
+        qFatal("No temporary file");
+    fichier.close();
+
+    LireTextesId3v2(fichier.fileName());
+    TEtiquetteId3v1(fichier.fileName()).Modifier(TChampId3v1::Commentaire, QStringLiteral("Essai"));
+    DecoderTexteId3v2(QByteArrayView(octets, taille));
+    return 0;
+}
