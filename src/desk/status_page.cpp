@@ -87,14 +87,18 @@ bool SourcePartie(QStringView source)
 /// For a page that lists one source per mount point. Of two on the same mount, the last counts.
 TEtatAntenne EtatMontage(const QString& page, QString montage, QLatin1StringView marque, QLatin1StringView balise)
 {
-    static const QRegularExpression sources(uR"re(<source\s+mount="([^"]*)"[^>]*>(.*?)</source>)re"_s,
+    static const QRegularExpression sources(uR"re(<source\s+mount="([^"]*)"[^<>]*>(.*?)</source>)re"_s,
                                             QRegularExpression::CaseInsensitiveOption |
                                                 QRegularExpression::DotMatchesEverythingOption);
     if (!page.contains(marque, Qt::CaseInsensitive)) return {TEtat::Inaccessible};
     if (!montage.startsWith(u'/')) montage.prepend(u'/');
 
+    // Each source left open after the last closed one would be searched to the end of the page.
+    constexpr QLatin1StringView fin("</source>");
+    const QString fermees = page.left(page.lastIndexOf(fin, Qt::CaseInsensitive) + fin.size());
+
     TEtatAntenne etat{TEtat::Arrete};
-    for (const QRegularExpressionMatch& source : sources.globalMatch(page))
+    for (const QRegularExpressionMatch& source : sources.globalMatch(fermees))
         if (EgalSansCasse(DecoderEntitesHTML(source.capturedView(1)), montage) && !SourcePartie(source.capturedView(2)))
             etat = EnDiffusion(LireValeurBalise(source.captured(2), balise));
     return etat;

@@ -53,10 +53,12 @@ TEST(StatusPage, TellsTheStateFromThePageAlone)
         {Icecast, R"(<icestats><source mount="/&#x4C;ive"><listeners>2</listeners></source>)", {Antenne, 2}},
         {Steamcast, R"(<sources><source mount="/live"><nodes>7</nodes></source>)", {Antenne, 7}},
         {Steamcast, R"(<icestats><source mount="/live"><nodes>7</nodes></source>)", {Inaccessible}},
+        {Icecast, "<icestats>" + QByteArray(R"(<source mount="/live">)").repeated(90'000), {Arrete}},
     };
     for (const auto& [genre, page, attendu] : cas) {
         const TServeurSimule serveur(TReponseSimulee::Http(page, 500));
-        EXPECT_EQ(Interroger({u"HTTP://"_s + serveur.Hote(), genre, u"Live"_s}), attendu) << page.toStdString();
+        EXPECT_EQ(Interroger({u"HTTP://"_s + serveur.Hote(), genre, u"Live"_s}), attendu)
+            << page.left(200).toStdString();
     }
 }
 
