@@ -181,6 +181,22 @@ TEST_F(Library, AStopKeepsTheItemsDoneAndTidiesUp)
     EXPECT_THAT(Passages(), ElementsAre("1|10:00:00|un", "2|10:01:40|", "3|10:05:00|quatre"));
 }
 
+TEST_F(Library, ADeletionIsCommittedBeforeTheHistoryIsTidiedUp)
+{
+    Diffuser({"A - un", "B - deux", "C - trois", "D - quatre"});
+    Demarrer();
+    Base.ExecuterScript("CREATE TRIGGER panne BEFORE UPDATE OF id ON diffusion_historique"
+                        " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    int echecs = 0;
+    QObject::connect(&Bibliotheque, &TServiceBibliotheque::MaintenanceEchouee, [&] { ++echecs; });
+
+    Bibliotheque.MaintenancePlaylist({BDD_Supprimer, {2, 3}});
+    Finir();
+    EXPECT_EQ(echecs, 1);
+    EXPECT_EQ(Bibliotheque.Table().rowCount(), 2);
+    EXPECT_THAT(Passages(), ElementsAre("1|10:00:00|un", "2|10:01:40|", "3|10:03:20|", "4|10:05:00|quatre"));
+}
+
 TEST_F(Library, TitlesAiredWhileItIsHeldWaitForTheEnd)
 {
     Diffuser({"A - un"});

@@ -19,6 +19,31 @@ struct TDeplacement
     qint64 Nouveau;
 };
 
+/// Moves fall all over the index of titles: in the usual cache, each would read and write a page.
+class TGrandCache
+{
+public:
+    explicit TGrandCache(TSqliteBase& base) : m_base(base), m_habituel(base.Entier(u"PRAGMA cache_size"_s).value_or(0))
+    {
+        base.ExecuterScript(u"PRAGMA cache_size = -65536"_s);
+    }
+
+    ~TGrandCache()
+    {
+        try {
+            m_base.ExecuterScript(u"PRAGMA cache_size = %1"_s.arg(m_habituel));
+        } catch (const ESqlite& erreur) {
+            qWarning("%s", erreur.what());
+        }
+    }
+
+    Q_DISABLE_COPY_MOVE(TGrandCache)
+
+private:
+    TSqliteBase& m_base;
+    const qint64 m_habituel;
+};
+
 bool IdsPositifs(TSqliteBase& base)
 {
     return base.Entier(u"SELECT MIN(id) FROM diffusion_historique"_s).value_or(1) >= 1;
@@ -40,6 +65,20 @@ std::vector<TDeplacement> LignesMalNumerotees(TSqliteBase& base)
     return lignes;
 }
 
+void Deplacer(TSqliteBase& base, const std::vector<TDeplacement>& lignes)
+{
+    const TGrandCache cache{base};
+    // Row by row, so that other threads' reads get their turn, and in the order that finds every new id free.
+    // Rows only move up in a history that holds ids below 1.
+    auto deplacer = base.Prepare(Deplacement);
+    for (auto ligne = lignes.rbegin(); ligne != lignes.rend(); ++ligne) {
+        if (ligne->Nouveau < ligne->Ancien) deplacer.Executer(ligne->Nouveau, ligne->Ancien);
+    }
+    for (const TDeplacement& ligne : lignes) {
+        if (ligne.Nouveau > ligne.Ancien) deplacer.Executer(ligne.Nouveau, ligne.Ancien);
+    }
+}
+
 struct TLigne
 {
     qint64 ID;
@@ -57,21 +96,18 @@ std::optional<qint64> NettoyerTranche(TSqliteBase& base, qint64 propres)
          ligne.Step();)
         lignes.push_back({ligne.Column_Int64(0), ligne.Column_Int64(1)});
 
-    // The moves fall all over the index of titles: in the usual cache, each would read and write a page.
-    const qint64 cache = base.Entier(u"PRAGMA cache_size"_s).value_or(0);
-    base.ExecuterScript(u"PRAGMA cache_size = -65536"_s);
-
+    // Another clean-up under way may have left its gap at this very id.
     qint64 precedent =
-        base.Entier(u"SELECT titre_id FROM diffusion_historique WHERE id = ?"_s, propres).value_or(Separateur);
+        base.Entier(u"SELECT titre_id FROM diffusion_historique WHERE id <= ? ORDER BY id DESC LIMIT 1"_s, propres)
+            .value_or(Separateur);
     auto supprimer = base.Prepare(u"DELETE FROM diffusion_historique WHERE id = ?"_s);
     auto deplacer = base.Prepare(Deplacement);
-    for (const TLigne& ligne : lignes) {
+    for (const TGrandCache cache{base}; const TLigne& ligne : lignes) {
         if (std::exchange(precedent, ligne.Titre) == ligne.Titre)
             supprimer.Executer(ligne.ID);
         else if (++propres != ligne.ID)
             deplacer.Executer(propres, ligne.ID);
     }
-    base.ExecuterScript(u"PRAGMA cache_size = %1"_s.arg(cache));
     lot.Valider();
     return lignes.empty() ? std::nullopt : std::optional{propres};
 }
@@ -81,17 +117,7 @@ std::optional<qint64> NettoyerTranche(TSqliteBase& base, qint64 propres)
 void RenumeroterHistorique(TSqliteBase& base)
 {
     TLot lot{base};
-    const std::vector<TDeplacement> lignes = LignesMalNumerotees(base);
-
-    // Row by row, so that other threads' reads get their turn, and in the order that finds every new id free.
-    // Rows only move up in a history that holds ids below 1.
-    auto deplacer = base.Prepare(Deplacement);
-    for (auto ligne = lignes.rbegin(); ligne != lignes.rend(); ++ligne) {
-        if (ligne->Nouveau < ligne->Ancien) deplacer.Executer(ligne->Nouveau, ligne->Ancien);
-    }
-    for (const TDeplacement& ligne : lignes) {
-        if (ligne.Nouveau > ligne.Ancien) deplacer.Executer(ligne.Nouveau, ligne.Ancien);
-    }
+    Deplacer(base, LignesMalNumerotees(base));
     lot.Valider();
 }
 

@@ -191,7 +191,7 @@ void TServiceBibliotheque::Operer(std::function<void(TSuiviPlaylist&)> operation
             operation(suivi);
         },
         [this, idTitre](const TResultat<void>& resultat) {
-            MettreAJourGrillePlaylist(resultat ? tMAJ_Fin : tMAJ_Inchangee, idTitre);
+            MettreAJourGrillePlaylist(tMAJ_Fin, idTitre);
             if (!resultat) emit MaintenanceEchouee(resultat.Erreur);
         });
 }

@@ -37,6 +37,8 @@ public:
         }
     }
 
+    bool HistoriqueTouche() const { return m_historiqueTouche; }
+
 private:
     void PourChaqueID(const std::function<void(int)>& action) { m_suivi.PourChacun(m_demande.ListeID, action); }
 
@@ -45,7 +47,7 @@ private:
     {
         PourChaqueID(action);
         m_titres.SupprimerArtistesOrphelins();
-        NettoyerHistorique(m_base);
+        m_historiqueTouche = true;
     }
 
     std::vector<int> TitresDe(int idArtiste)
@@ -144,6 +146,7 @@ private:
     TSqliteBase& m_base;
     const TDemandeMaintenance& m_demande;
     TSuiviPlaylist& m_suivi;
+    bool m_historiqueTouche = false;
     TMagasinTitres m_titres{m_base};
     TSqliteRequete m_reporterPassages{m_base, u"UPDATE diffusion_historique SET titre_id = ? WHERE titre_id = ?"_s};
     TSqliteRequete m_supprimerTitre{m_base, u"DELETE FROM diffusion_playlist_titres WHERE id = ?"_s};
@@ -154,8 +157,11 @@ private:
 void ExecuterMaintenance(TSqliteBase& base, const TDemandeMaintenance& demande, TSuiviPlaylist& suivi)
 {
     TLot lot{base};
-    TMaintenance(base, demande, suivi).Executer();
+    TMaintenance maintenance(base, demande, suivi);
+    maintenance.Executer();
     lot.Valider();
+    // It may move years of plays, so the station's own writes must get their turn. It is owed even after a stop.
+    if (maintenance.HistoriqueTouche()) NettoyerHistoriqueParTranches(base, {});
 }
 
 std::optional<TDecoupeNomPrenom> DecouperNomPrenom(TTypeColumn colonne, const QString& texte)

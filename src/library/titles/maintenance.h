@@ -38,7 +38,8 @@ struct TDemandeMaintenance
     int IDSelectionne = 0;
 };
 
-/// One write batch. A stop keeps the items already done; a failure throws and keeps nothing.
+/// One write batch: a stop keeps the items already done; a failure throws and keeps nothing. The history is tidied up
+/// afterwards, and a failure there throws but leaves the operation done.
 void ExecuterMaintenance(TSqliteBase& base, const TDemandeMaintenance& demande, TSuiviPlaylist& suivi);
 
 struct TDecoupeNomPrenom

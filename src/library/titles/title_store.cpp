@@ -141,6 +141,6 @@ void ReparerBibliotheque(TSqliteBase& base)
         base.Execute(u"UPDATE diffusion_playlist_titres SET rondelle = 1 WHERE rondelle = 0"_s);
         EcrireConfigurationBooleen(base, cleTraitee, true);
     }
-    RenumeroterHistorique(base);
     lot.Valider();
+    RenumeroterHistorique(base);
 }
