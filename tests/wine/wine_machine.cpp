@@ -45,6 +45,11 @@ QString TMachineWine::DonneesUtilisateur(const QString& chemin) const
     return DisqueC(u"users/studio/AppData/Roaming/"_s + chemin);
 }
 
+QString TMachineWine::PortSerie(int numero) const
+{
+    return m_prefixe.filePath(u"dosdevices/com%1"_s.arg(numero));
+}
+
 QProcess& TMachineWine::Lancer(const QString& programme, const QStringList& arguments)
 {
     return Demarrer(u"wine"_s, QStringList{programme} + arguments, QProcess::ForwardedChannels);

@@ -16,6 +16,8 @@ public:
     QString DisqueC(const QString& chemin) const;
     /// Likewise, from the user's application-data folder.
     QString DonneesUtilisateur(const QString& chemin) const;
+    /// Where a link to a terminal makes the port COM`numero`.
+    QString PortSerie(int numero) const;
 
     /// For the programs started from now on, which otherwise inherit the test's environment.
     void DefinirVariable(const QString& nom, const QString& valeur) { m_environnement.insert(nom, valeur); }
