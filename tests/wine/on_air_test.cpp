@@ -8,6 +8,7 @@
 #include "support/linux/sound_server.h"
 #include "support/linux/sounds.h"
 #include "support/servers/icecast.h"
+#include "titling/engine/title_choice.h"
 #include "wine/packages.h"
 #include "wine/player.h"
 
@@ -44,6 +45,9 @@ void PreparerStation(const QString& dossier, const TServeurIcecast& icecast)
 
     auto base = OuvrirBase(dossier + "Tarvolen.db");
     EcrireConfiguration(*base, u"Source"_s, uR"(C:\Titres\CurrentSongWithTags.txt)"_s);
+    // The show's name gives way to the title after the shortest delay.
+    EcrireConfigurationEntier(*base, u"Emission prioritaire"_s, static_cast<int>(ModeTitrage::EmissionAuChangement));
+    EcrireConfigurationEntier(*base, u"Source délai"_s, 10);
     EcrireConfiguration(*base, u"RDS"_s, u"[General]\nNombre=1\n[Diffuseur 1]\nActif=1\nPort=COM9"_s);
     base->Execute("INSERT INTO titrage_serveurs (adresse, type, login, passe, montage) VALUES (?, 1, ?, ?, ?)",
                   icecast.Hote(), icecast.Login, BrouillerMotDePasse(icecast.Passe), icecast.MontageParDefaut);

@@ -68,7 +68,8 @@ TEST_F(Packages, TheInstallerLaysOutWhatTheArchiveHoldsAndTakesItAway)
 {
     Deballer();
     const QStringList archive = FichiersDe(Installe({}));
-    EXPECT_THAT(archive, testing::IsSupersetOf({u"Tarvolink.exe"_s, u"licences/qt6-base.txt"_s, u"help/Tarvolen.htm"_s, u"translations/qtbase_fr.qm"_s, u"translations/qtbase_es.qm"_s}));
+    EXPECT_THAT(archive, testing::IsSupersetOf({u"Tarvolink.exe"_s, u"licences/qt6-base.txt"_s, u"help/Tarvolen.htm"_s,
+                                                u"translations/qtbase_fr.qm"_s, u"translations/qtbase_es.qm"_s}));
     m_machine->Executer(Installe(u"lame.exe"_s), {u"--version"_s});
 
     const QString dossier = m_machine->DisqueC(u"Program Files/Tarvolen"_s);

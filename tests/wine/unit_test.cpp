@@ -11,7 +11,7 @@ using WindowsBuild = TEssaiWindows;
 TEST_F(WindowsBuild, PassesThePlatformAndDeskTests)
 {
     for (const QString& programme : {u"platform-tests.exe"_s, u"desk-tests.exe"_s})
-        m_machine->Executer(ProgrammeWindows(programme), {u"--gtest_brief=1"_s});
+        m_machine->PasserLesTests(ProgrammeWindows(programme));
 }
 
 TEST_F(WindowsBuild, PassesTheCoreTests)
@@ -22,5 +22,5 @@ TEST_F(WindowsBuild, PassesTheCoreTests)
     m_machine->DefinirVariable(u"TLS_URL"_s, tls.Url({}));
     m_machine->DefinirVariable(u"TLS_CERTIFICATE"_s, u"Z:"_s + tls.Certificat());
     m_machine->DefinirVariable(u"TLS_OTHER_CERTIFICATE"_s, u"C:/other.pem"_s);
-    m_machine->Executer(ProgrammeWindows(u"core-tests.exe"_s), {u"--gtest_brief=1"_s});
+    m_machine->PasserLesTests(ProgrammeWindows(u"core-tests.exe"_s));
 }

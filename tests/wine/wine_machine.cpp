@@ -60,6 +60,15 @@ void TMachineWine::Executer(const QString& programme, const QStringList& argumen
     if (!FinitBien(Lancer(programme, arguments))) throw EErreur(programme + u" failed under Wine"_s);
 }
 
+void TMachineWine::PasserLesTests(const QString& programme)
+{
+    QProcess& tests = Demarrer(u"wine"_s, {programme, u"--gtest_brief=1"_s}, QProcess::ForwardedErrorChannel);
+    if (FinitBien(tests)) return;
+    // CTest counts a test as skipped, even a failed one, as soon as that mark shows in its output.
+    const QByteArray sortie = tests.readAllStandardOutput().replace("[  SKIPPED ]", "Left out:");
+    throw EErreur(u"%1 failed under Wine:\n%2"_s.arg(programme, QString::fromUtf8(sortie)));
+}
+
 void TMachineWine::EcrireRegistre(const QString& cle, const QString& nom, const QString& type, const QString& valeur)
 {
     Executer(u"reg"_s, {u"add"_s, cle, u"/f"_s, u"/v"_s, nom, u"/t"_s, type, u"/d"_s, valeur});

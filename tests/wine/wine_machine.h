@@ -28,6 +28,9 @@ public:
     /// Runs a program to its end; throws unless it succeeds.
     void Executer(const QString& programme, const QStringList& arguments = {});
 
+    /// Runs a test program; throws what it printed unless it succeeds.
+    void PasserLesTests(const QString& programme);
+
     void EcrireRegistre(const QString& cle, const QString& nom, const QString& type, const QString& valeur);
 
     /// Runs a Linux program on the machine's display, such as xdotool, and gives what it prints.
