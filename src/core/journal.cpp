@@ -10,8 +10,7 @@ void TJournal::Ajouter(const QString& message, TDateTime date)
         if (!m_lignes.isEmpty()) AjouterLigne({});
         return;
     }
-    const QString ligne =
-        u"(%1) %2"_s.arg(FormaterDate(date, {.Heure = u"- hh:mm:ss"_s, .Court = true}), message);
+    const QString ligne = u"(%1) %2"_s.arg(FormaterDate(date, {.Heure = u"- hh:mm:ss"_s, .Court = true}), message);
     if (m_lignes.value(0) != ligne) AjouterLigne(ligne);
 }
 

@@ -1,7 +1,7 @@
 #include "shell/database/snapshots.h"
 
-#include "core/files/folders.h"
 #include "core/files/files.h"
+#include "core/files/folders.h"
 
 #include <QFileInfo>
 

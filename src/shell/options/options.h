@@ -5,8 +5,6 @@
 
 #include <deque>
 
-
-
 struct TReglagesFenetre : TGroupeReglages
 {
     TReglageEntier Largeur{*this, u"Width", 1200};
@@ -14,7 +12,8 @@ struct TReglagesFenetre : TGroupeReglages
     TReglageEntier Gauche{*this, u"Left", 0};
     TReglageEntier Haut{*this, u"Top", 0};
     TReglageCouleur Couleur{*this, u"Couleur", 0xFF8040};
-    TReglageChoixStrict<TFormatOnglets> FormatOnglets{*this, u"Format icônes", TFormatOnglets::GrandesIcones, TFormatOnglets::TexteSeul};
+    TReglageChoixStrict<TFormatOnglets> FormatOnglets{*this, u"Format icônes", TFormatOnglets::GrandesIcones,
+                                                      TFormatOnglets::TexteSeul};
     TReglageBooleen Cachee{*this, u"Application cachée", true};
     TReglageBooleen ShiftPourQuitter{*this, u"Option SHIFT"};
 };

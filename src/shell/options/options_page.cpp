@@ -29,25 +29,28 @@ TPageOptions::TPageOptions(TServiceOptions& options, TRaccourcis& raccourcis, co
 {
     auto* site = new TChampAdresse(u"Options_URLRadio");
     site->Saisie()->setMaxLength(LongueurIdentite);
-    auto* radio = CreerGroupe(u"GroupeRadio", Msg::Radio, {EnFormulaire({
-        {Msg::NomDeLaRadio, CreerIdentite(u"Options_NomRadio", m_radio.Nom)},
-        {Msg::LibelleSiteWeb, Lier(site, m_radio.URL)},
-        {Msg::Mail, CreerIdentite(u"Options_MailRadio", m_radio.Mail)},
-        {Msg::Telephone, CreerIdentite(u"Options_TelephoneRadio", m_radio.Telephone)},
-        {Msg::Responsable, CreerIdentite(u"Options_ResponsableRadio", m_radio.Responsable)},
-        {Msg::CleScriptsPhp, CreerCleScripts()},
-        {Msg::Banniere, EnLigne({CreerBanniere()})},
-    })});
+    auto* radio = CreerGroupe(u"GroupeRadio", Msg::Radio,
+                              {EnFormulaire({
+                                  {Msg::NomDeLaRadio, CreerIdentite(u"Options_NomRadio", m_radio.Nom)},
+                                  {Msg::LibelleSiteWeb, Lier(site, m_radio.URL)},
+                                  {Msg::Mail, CreerIdentite(u"Options_MailRadio", m_radio.Mail)},
+                                  {Msg::Telephone, CreerIdentite(u"Options_TelephoneRadio", m_radio.Telephone)},
+                                  {Msg::Responsable, CreerIdentite(u"Options_ResponsableRadio", m_radio.Responsable)},
+                                  {Msg::CleScriptsPhp, CreerCleScripts()},
+                                  {Msg::Banniere, EnLigne({CreerBanniere()})},
+                              })});
 
     auto* couleur = Lier(new TBoutonCouleur(u"Option6_Couleur", Msg::Couleur), options.Fenetre.Couleur);
     couleur->Proposer({CouleurFenetreDefaut, QColor(240, 240, 240)});
-    auto* configuration = CreerGroupe(u"GroupeConfiguration", Msg::Configuration, {
-        Lier(CreerCase(u"Options_Option1", Msg::LancerAvecWindows), raccourcis.AuDemarrage),
-        Lier(CreerCase(u"Options_Option2", Msg::IconeSurBureau), raccourcis.SurLeBureau),
-        Lier(CreerCase(u"Options_Option3", Msg::ShiftPourQuitter), options.Fenetre.ShiftPourQuitter),
-        EnRetrait(CreerNote(u"Options_Option3Label2", Msg::InfoShiftPourQuitter)),
-        EnLigne({Msg::Langue, CreerLangues(installation), couleur}),
-    });
+    auto* configuration =
+        CreerGroupe(u"GroupeConfiguration", Msg::Configuration,
+                    {
+                        Lier(CreerCase(u"Options_Option1", Msg::LancerAvecWindows), raccourcis.AuDemarrage),
+                        Lier(CreerCase(u"Options_Option2", Msg::IconeSurBureau), raccourcis.SurLeBureau),
+                        Lier(CreerCase(u"Options_Option3", Msg::ShiftPourQuitter), options.Fenetre.ShiftPourQuitter),
+                        EnRetrait(CreerNote(u"Options_Option3Label2", Msg::InfoShiftPourQuitter)),
+                        EnLigne({Msg::Langue, CreerLangues(installation), couleur}),
+                    });
 
     Disposer({Ressort, EnLigne({Ressort, Etirer(EnColonne({radio, configuration}), 3), Ressort}), Ressort});
 }
@@ -56,11 +59,14 @@ QWidget* TPageOptions::CreerCleScripts()
 {
     QLineEdit* cle = Lier(CreerSaisieSecrete(u"Options_CleScripts", LongueurIdentite), m_radio.CleScripts);
     m_cleEnPlace = m_radio.CleScripts.ValeurRognee();
-    connect(cle, &QLineEdit::editingFinished, this, [this] {
-        const QString ancienne = std::exchange(m_cleEnPlace, m_radio.CleScripts.ValeurRognee());
-        if (!ancienne.isEmpty() && ancienne != m_cleEnPlace)
-            AfficherDialogue(Texte(Msg::CleScriptsModifiee), TGenreDialogue::Avertissement);
-    }, Qt::QueuedConnection);
+    connect(
+        cle, &QLineEdit::editingFinished, this,
+        [this] {
+            const QString ancienne = std::exchange(m_cleEnPlace, m_radio.CleScripts.ValeurRognee());
+            if (!ancienne.isEmpty() && ancienne != m_cleEnPlace)
+                AfficherDialogue(Texte(Msg::CleScriptsModifiee), TGenreDialogue::Avertissement);
+        },
+        Qt::QueuedConnection);
     return cle;
 }
 

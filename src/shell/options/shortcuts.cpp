@@ -71,7 +71,8 @@ void ReparerRaccourcis(const QString& dossierAncien)
     if (dossierAncien.isEmpty()) return;
     const QString ancien = QDir(dossierAncien).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     for (const GenreDossier genre : {GenreDossier::Demarrage, GenreDossier::Programmes, GenreDossier::Bureau})
-        if (const QString raccourci = RaccourciDe(ancien, genre); QFileInfo::exists(raccourci)) Ecrire(raccourci, genre);
+        if (const QString raccourci = RaccourciDe(ancien, genre); QFileInfo::exists(raccourci))
+            Ecrire(raccourci, genre);
 }
 
 TRaccourcis::TRaccourcis()

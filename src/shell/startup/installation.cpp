@@ -38,9 +38,10 @@ void DeplacerVersDossierDonnees(const QString& fichier, const QString& dossier)
 
 QString MessageEcritureImpossible(const QString& fichier)
 {
-    return Rogner(fichier + u"\n\nEcriture impossible dans le fichier.\nVérifiez que vous disposez des droits suffisants."
-                            "\n\nUnable to write the file.\n"
-                            "Check that you're running this application with sufficient rights."_s);
+    return Rogner(fichier +
+                  u"\n\nEcriture impossible dans le fichier.\nVérifiez que vous disposez des droits suffisants."
+                  "\n\nUnable to write the file.\n"
+                  "Check that you're running this application with sufficient rights."_s);
 }
 
 QString TInstallation::CheminBase() const
@@ -63,8 +64,8 @@ void TInstallation::ReprendreFichiers(const QString& dossierProgramme) const
     for (const QStringView extension : {u".db", u".ini", u".txt", u".lng"})
         DeplacerVersDossierDonnees(FichierProgramme(dossierProgramme, extension), m_dossier);
     for (int rang = 0; rang < MaximumInstantanes; ++rang)
-        DeplacerVersDossierDonnees(NomBaseNumerotee(FichierProgramme(dossierProgramme, u".db"), PremierInstantane + rang),
-                                   m_dossier);
+        DeplacerVersDossierDonnees(
+            NomBaseNumerotee(FichierProgramme(dossierProgramme, u".db"), PremierInstantane + rang), m_dossier);
     QFile::rename(FichierProgramme(dossierProgramme, u".serveurs"), FichierProgramme(dossierProgramme, u".diff"));
 }
 
