@@ -24,3 +24,8 @@ file(GLOB host_packages /usr/lib/*/cmake/Qt6HostInfo)
 get_filename_component(host_packages "${host_packages}" DIRECTORY)
 set(QT_HOST_PATH /usr CACHE PATH "The host's Qt")
 set(QT_HOST_PATH_CMAKE_DIR ${host_packages} CACHE PATH "The host's CMake packages")
+
+# With no futex on Windows, this libstdc++'s atomic waits can miss a wake-up, and std::binary_semaphore rests on
+# them: a std::stop_callback that ends while its callback runs on another thread then waits for ever. The system's
+# semaphores do not miss one.
+set(CMAKE_CXX_FLAGS_INIT "-D_GLIBCXX_USE_POSIX_SEMAPHORE=1")

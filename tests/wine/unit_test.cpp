@@ -22,7 +22,5 @@ TEST_F(WindowsBuild, PassesTheCoreTests)
     m_machine->DefinirVariable(u"TLS_URL"_s, tls.Url({}));
     m_machine->DefinirVariable(u"TLS_CERTIFICATE"_s, u"Z:"_s + tls.Certificat());
     m_machine->DefinirVariable(u"TLS_OTHER_CERTIFICATE"_s, u"C:/other.pem"_s);
-    // These stop a waiting thread, which now and then hangs: see docs/windows.md.
-    m_machine->DefinirVariable(u"GTEST_FILTER"_s, u"-Worker.*:Download.*:FileNotification.*"_s);
     m_machine->PasserLesTests(ProgrammeWindows(u"core-tests.exe"_s));
 }
