@@ -5,6 +5,7 @@
 #include "platform/special_folders.h"
 #include "shell/startup/installation.h"
 #include "shell/window/main_window.h"
+#include "shell/window/update_notice.h"
 #include "shell/window/window_state.h"
 
 #include "support/support.h"
@@ -118,6 +119,18 @@ TEST_F(MainWindow, TheStartUpShortcutFollowsItsOption)
     EXPECT_TRUE(Trouver<QAction>(*Fiche, "Lancer")->isChecked());
     Trouver<QAction>(*Fiche, "Lancer")->trigger();
     EXPECT_THAT(demarrage.entryList(QDir::Files), ElementsAre("Tarvolen" + ExtensionRaccourci()));
+}
+
+TEST_F(MainWindow, TheTitleComesBackWhenTheUpdateNoticeStopsBlinking)
+{
+    const QString titre = Fiche->windowTitle();
+    auto* avis = Trouver<TAvisMiseAJour>(*Fiche, "LabelMiseAJour");
+    avis->Annoncer("9.0.0.0");
+    ASSERT_TRUE(Attendre([&] { return Fiche->windowTitle() != titre; }));
+
+    avis->Annoncer({});
+    EXPECT_EQ(Fiche->windowTitle(), titre);
+    EXPECT_TRUE(avis->isHidden());
 }
 
 TEST_F(MainWindow, AStoredKeyLongerThanItsEditIsNotCut)
