@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTest>
 
 using testing::ElementsAre;
 
@@ -131,6 +132,14 @@ TEST_F(MainWindow, TheTitleComesBackWhenTheUpdateNoticeStopsBlinking)
     avis->Annoncer({});
     EXPECT_EQ(Fiche->windowTitle(), titre);
     EXPECT_TRUE(avis->isHidden());
+}
+
+TEST_F(MainWindow, TheShiftOptionTicksFromItsExplanationToo)
+{
+    QTest::mouseClick(Trouver(*Fiche, "Options_Option3Label2"), Qt::LeftButton);
+    EXPECT_TRUE(Services->Options.Fenetre.ShiftPourQuitter.Valeur());
+    QTest::mouseClick(Trouver(*Fiche, "Options_Option3Label2"), Qt::LeftButton);
+    EXPECT_FALSE(Services->Options.Fenetre.ShiftPourQuitter.Valeur());
 }
 
 TEST_F(MainWindow, AStoredKeyLongerThanItsEditIsNotCut)
