@@ -40,6 +40,13 @@ TEST(Look, TwelveMainTabsStayInViewInEveryFormatAndWidth)
             EXPECT_EQ(classeur.width(), largeur);
             EXPECT_TRUE(barre->rect().contains(barre->tabRect(11))) << largeur << ' ' << format;
             EXPECT_EQ(barre->height(), barre->tabRect(0).height());
+            if (format == 2 && largeur > 600) {
+                const auto air = [barre](int index) {
+                    return barre->tabRect(index).width() -
+                           barre->fontMetrics().horizontalAdvance(barre->tabText(index));
+                };
+                EXPECT_NEAR(air(0), air(1), 1) << largeur;
+            }
         }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/special_folders.h"
 #include "shell/startup/installation.h"
 #include "shell/window/main_window.h"
+#include "shell/window/update_notice.h"
 #include "shell/window/window_state.h"
 
 #include "support/support.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTest>
 
 using testing::ElementsAre;
 
@@ -118,6 +120,26 @@ TEST_F(MainWindow, TheStartUpShortcutFollowsItsOption)
     EXPECT_TRUE(Trouver<QAction>(*Fiche, "Lancer")->isChecked());
     Trouver<QAction>(*Fiche, "Lancer")->trigger();
     EXPECT_THAT(demarrage.entryList(QDir::Files), ElementsAre("Tarvolen" + ExtensionRaccourci()));
+}
+
+TEST_F(MainWindow, TheTitleComesBackWhenTheUpdateNoticeStopsBlinking)
+{
+    const QString titre = Fiche->windowTitle();
+    auto* avis = Trouver<TAvisMiseAJour>(*Fiche, "LabelMiseAJour");
+    avis->Annoncer("9.0.0.0");
+    ASSERT_TRUE(Attendre([&] { return Fiche->windowTitle() != titre; }));
+
+    avis->Annoncer({});
+    EXPECT_EQ(Fiche->windowTitle(), titre);
+    EXPECT_TRUE(avis->isHidden());
+}
+
+TEST_F(MainWindow, TheShiftOptionTicksFromItsExplanationToo)
+{
+    QTest::mouseClick(Trouver(*Fiche, "Options_Option3Label2"), Qt::LeftButton);
+    EXPECT_TRUE(Services->Options.Fenetre.ShiftPourQuitter.Valeur());
+    QTest::mouseClick(Trouver(*Fiche, "Options_Option3Label2"), Qt::LeftButton);
+    EXPECT_FALSE(Services->Options.Fenetre.ShiftPourQuitter.Valeur());
 }
 
 TEST_F(MainWindow, AStoredKeyLongerThanItsEditIsNotCut)

@@ -108,6 +108,24 @@ TEST_F(Shell, TheRebuildShrinksTheFileAndComesBack)
     EXPECT_LT(QFileInfo(Programme.Fichier(".db")).size(), 1'000'000);
 }
 
+TEST_F(Shell, AFailedRebuildIsReportedAndTheProgramComesBack)
+{
+    Deposer(Programme.Fichier(".db"), "not a database");
+    Programme.Lancer({"/R"});
+    QString echec;
+    ASSERT_TRUE(Attendre([&] { return !(echec = Programme.Ecran.Fenetre("^Erreur$")).isEmpty(); }));
+    Programme.Ecran.Taper("^Erreur$", {"Return"});
+
+    // The start that follows meets the same file, and says so in a box of its own.
+    ASSERT_TRUE(Attendre([&] {
+        const QString fenetre = Programme.Ecran.Fenetre("^Erreur$");
+        return !fenetre.isEmpty() && fenetre != echec;
+    }));
+    Programme.Ecran.Taper("^Erreur$", {"Return"});
+    EXPECT_TRUE(Attendre([&] { return !Programme.EnCours(); }));
+    EXPECT_EQ(ContenuDe(Programme.Fichier(".db")), "not a database");
+}
+
 TEST_F(Shell, ADamagedDatabaseStopsTheStartWithAMessage)
 {
     Deposer(Programme.Fichier(".db"), "not a database");

@@ -61,14 +61,20 @@ private:
         const int besoin = besoins[index];
         besoins.removeAll(0);
         if (besoins.isEmpty()) return 0;
-        if (std::reduce(besoins.begin(), besoins.end()) > width()) return width() / int(besoins.size());
+        const int total = std::reduce(besoins.begin(), besoins.end());
+        const int nombre = int(besoins.size());
+        if (total > width()) return width() / nombre;
+        if (iconSize().height() <= 0) {
+            // Captions alone: each gets the same room on either side, as much as the bar allows.
+            const int air = std::min((width() - total) / nombre + Air, 2 * Air);
+            return besoin + air - Air;
+        }
 
         std::ranges::sort(besoins);
         int reste = width();
         while (besoins.size() > 1 && besoins.last() > reste / besoins.size())
             reste -= besoins.takeLast();
-        return std::max(
-            besoin, std::min(reste / int(besoins.size()), iconSize().height() > 0 ? LargeurMaximale : besoin + Air));
+        return std::max(besoin, std::min(reste / int(besoins.size()), LargeurMaximale));
     }
 
     int LargeurTexte(int index) const { return fontMetrics().size(Qt::TextShowMnemonic, tabText(index)).width(); }

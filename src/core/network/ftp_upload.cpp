@@ -43,7 +43,6 @@ void TEnvoiFtp::EnvoyerDepuis(qint64 position, const TSuiviTransfert& suivi, con
 
     TSessionFtp session(m_cible, arret);
     session.Regler(CURLOPT_UPLOAD, 1L);
-    session.Regler(CURLOPT_UPLOAD_BUFFERSIZE, 512L << 10);
     session.Regler(CURLOPT_INFILESIZE_LARGE, curl_off_t{taille - position});
     // libcurl's own resume appends, and so cannot write over the tail.
     if (position > 0) session.ReglerListe(CURLOPT_PREQUOTE, {"REST " + QByteArray::number(position)});

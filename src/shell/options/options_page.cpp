@@ -5,6 +5,8 @@
 #include "shell/options/shortcuts.h"
 #include "shell/startup/installation.h"
 
+#include <QMouseEvent>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -20,6 +22,35 @@ QLineEdit* CreerIdentite(QAnyStringView nom, TReglageTexte& reglage)
 QImage ChargerBanniere(const QString& fichier)
 {
     return fichier.isEmpty() ? QImage() : QImage(fichier);
+}
+
+/// A click on the line that explains a check box ticks it, as a click on its own caption does.
+class TNoteDeCase : public QObject
+{
+public:
+    TNoteDeCase(QLabel* note, QCheckBox* caseACocher) : QObject(note), m_case(caseACocher)
+    {
+        note->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton && m_case->isEnabled())
+            m_case->click();
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    QCheckBox* m_case;
+};
+
+QLabel* CreerNoteDe(QCheckBox* caseACocher, QAnyStringView nom, Msg texte)
+{
+    QLabel* note = CreerNote(nom, texte);
+    new TNoteDeCase(note, caseACocher);
+    return note;
 }
 
 } // namespace
@@ -42,13 +73,14 @@ TPageOptions::TPageOptions(TServiceOptions& options, TRaccourcis& raccourcis, co
 
     auto* couleur = Lier(new TBoutonCouleur(u"Option6_Couleur", Msg::Couleur), options.Fenetre.Couleur);
     couleur->Proposer({CouleurFenetreDefaut, QColor(240, 240, 240)});
+    QCheckBox* shift = Lier(CreerCase(u"Options_Option3", Msg::ShiftPourQuitter), options.Fenetre.ShiftPourQuitter);
     auto* configuration =
         CreerGroupe(u"GroupeConfiguration", Msg::Configuration,
                     {
                         Lier(CreerCase(u"Options_Option1", Msg::LancerAvecWindows), raccourcis.AuDemarrage),
                         Lier(CreerCase(u"Options_Option2", Msg::IconeSurBureau), raccourcis.SurLeBureau),
-                        Lier(CreerCase(u"Options_Option3", Msg::ShiftPourQuitter), options.Fenetre.ShiftPourQuitter),
-                        EnRetrait(CreerNote(u"Options_Option3Label2", Msg::InfoShiftPourQuitter)),
+                        shift,
+                        EnRetrait(CreerNoteDe(shift, u"Options_Option3Label2", Msg::InfoShiftPourQuitter)),
                         EnLigne({Msg::Langue, CreerLangues(installation), couleur}),
                     });
 
