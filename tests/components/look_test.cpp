@@ -24,6 +24,18 @@ TEST(Look, TextIsReadableWhateverTheWindowColour)
     }
 }
 
+TEST(Look, ACaptionOnTheWindowColourStillLooksDisabled)
+{
+    AppliquerApparence();
+    TBandeau bandeau;
+    auto* legende = CreerEtiquette("Legende", u"Mot de passe :"_s);
+    bandeau.setLayout(EnColonne({legende}));
+    legende->setEnabled(false);
+    const QPalette& couleurs = legende->palette();
+    EXPECT_EQ(couleurs.color(QPalette::Active, QPalette::WindowText), Nuancier().TexteCadre);
+    EXPECT_NE(couleurs.color(QPalette::Disabled, QPalette::WindowText), Nuancier().TexteCadre);
+}
+
 TEST(Look, TwelveMainTabsStayInViewInEveryFormatAndWidth)
 {
     AppliquerApparence();

@@ -108,7 +108,10 @@ void TBandeau::SuivreCouleur()
 {
     QPalette couleurs;
     couleurs.setColor(QPalette::Window, Nuancier().Cadre);
-    couleurs.setColor(QPalette::WindowText, Nuancier().TexteCadre);
-    couleurs.setColor(QPalette::Link, Nuancier().TexteCadre);
+    // A disabled caption keeps the grey of the palette, or it would look as enabled as the others.
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        couleurs.setColor(groupe, QPalette::WindowText, Nuancier().TexteCadre);
+        couleurs.setColor(groupe, QPalette::Link, Nuancier().TexteCadre);
+    }
     setPalette(couleurs);
 }

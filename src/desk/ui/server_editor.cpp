@@ -27,6 +27,7 @@ TEditeurServeur::TEditeurServeur(TListeServeursAnimateur& liste, TMoniteurAntenn
       m_labelMontage(CreerEtiquette("LabelMontage")), m_montage(CreerSaisie("Montage")),
       m_identifiant(CreerSaisie("Identifiant")), m_motDePasse(CreerSaisieSecrete("MotDePasse")),
       m_delai(CreerCompteur("Delai", TServeurAnimateur::DelaiMin, TServeurAnimateur::DelaiMax)),
+      m_labelSecondes(CreerEtiquette("LabelSecondes", u"secondes"_s)),
       m_prefere(CreerCase("Prefere", u"Serveur choisi à l'ouverture"_s)),
       m_valider(CreerBouton("Valider", u"&Valider"_s, "validate", [this] { ValiderClick(); }))
 {
@@ -53,7 +54,7 @@ void TEditeurServeur::Disposer()
         {m_labelMontage, m_montage},
         {u"Identifiant :"_s, m_identifiant},
         {u"Mot de passe :"_s, m_motDePasse},
-        {u"Actualisation toutes les"_s, EnLigne({m_delai, u"secondes"_s})},
+        {u"Actualisation toutes les"_s, EnLigne({m_delai, m_labelSecondes})},
     });
     setLayout(EnColonne({CreerGroupe("GroupeServeur", u" Serveur de diffusion "_s,
                                      {formulaire, EnLigne({m_prefere, Ressort, m_valider})})}));
@@ -181,7 +182,8 @@ void TEditeurServeur::AfficherServeur()
 
     AfficherGenre();
     m_ajouter->setEnabled(!enregistre && !Rogner(m_adresse->currentText()).isEmpty());
-    for (QWidget* controle : std::initializer_list<QWidget*>{m_supprimer, m_genre, m_motDePasse, m_delai})
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{m_supprimer, m_genre, m_motDePasse, m_delai, m_labelSecondes})
         controle->setEnabled(enregistre);
     m_prefere->setEnabled(enregistre && m_liste.Adresses().size() > 1);
     m_valider->setEnabled(false);

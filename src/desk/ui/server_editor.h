@@ -47,6 +47,7 @@ private:
     QLineEdit* m_identifiant;
     QLineEdit* m_motDePasse;
     QSpinBox* m_delai;
+    QLabel* m_labelSecondes;
     QCheckBox* m_prefere;
     TSocleBouton* m_valider;
 };
