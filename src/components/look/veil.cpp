@@ -20,6 +20,8 @@ TVoileListe::TVoileListe(QAbstractItemView* liste) : QWidget(liste), m_liste(lis
     couleurs.setColor(QPalette::Disabled, QPalette::HighlightedText, TNuancier::Encre);
     liste->setPalette(couleurs);
     liste->installEventFilter(this);
+    // A list says it is destroyed before it frees its model, which then tells of a reset.
+    connect(liste, &QObject::destroyed, this, [this] { m_liste = nullptr; });
     Actualiser();
 }
 
@@ -48,6 +50,7 @@ void TVoileListe::paintEvent(QPaintEvent*)
 
 void TVoileListe::Actualiser()
 {
+    if (!m_liste) return;
     setGeometry(m_liste->contentsRect());
     setVisible(!m_liste->isEnabled() || (m_siVide && m_liste->model()->rowCount() == 0));
     raise();
