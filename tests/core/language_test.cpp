@@ -1,6 +1,7 @@
 #include "core/files/ini_file.h"
 #include "core/language/language_file.h"
 #include "core/language/texts.h"
+#include "core/product.h"
 #include "support/support.h"
 
 #include <QStringDecoder>
@@ -102,6 +103,10 @@ TEST_F(Language, TextsComePreparedInTheCurrentLanguage)
     EXPECT_TRUE(Texte(Msg::ConseilAuteurCompositeur).contains(u"\"Author\" and \"Composer\""));
     EXPECT_TRUE(Texte(Msg::ConseilReferencesDisque).contains(u"\"Barcode\""));
     EXPECT_EQ(SansRaccourci(u"R&&B &mix"_s), u"R&B mix"_s);
+
+    const QString plusRecente = Texte(Msg::BasePlusRecente);
+    EXPECT_FALSE(plusRecente.contains(u'%'));
+    EXPECT_EQ(plusRecente.contains(u"download the latest version"), !Produit::AdresseTelechargement.isEmpty());
 }
 
 TEST_F(Language, FollowersAreToldWhileTheirContextLives)

@@ -46,10 +46,22 @@ bool GardeSesBarres(Msg message)
            message == Msg::ModelePlanningGenere;
 }
 
+/// A build without a download page drops the line that would name it.
+void InsererAdresseTelechargement(QString& texte)
+{
+    if (!Produit::AdresseTelechargement.isEmpty()) {
+        texte.replace(u'%', Produit::AdresseTelechargement);
+        return;
+    }
+    QStringList lignes = texte.split(u'\n');
+    lignes.removeIf([](const QString& ligne) { return ligne.contains(u'%'); });
+    texte = lignes.join(u'\n');
+}
+
 /// Fills the placeholders whose value is the same wherever the text is shown.
 void Preparer(QHash<Msg, QString>& textes)
 {
-    textes[Msg::BasePlusRecente].replace(u'%', Produit::AdresseTelechargement);
+    InsererAdresseTelechargement(textes[Msg::BasePlusRecente]);
     textes[Msg::FichierImportInvalide].replace(u'%', Produit::Nom);
 
     const QString parametres = textes.value(Msg::OngletParametres);
