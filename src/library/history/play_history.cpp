@@ -6,6 +6,7 @@
 #include "core/time/dates.h"
 #include "shows/schedule/shows.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,10 @@
 
 #include "components/look/colours.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 TGrilleDeLignes::TGrilleDeLignes(QAnyStringView nom, QAbstractItemModel& modele, TCleDeLigne cle, QHeaderView* entete)

@@ -4,6 +4,7 @@
 #include "core/language/texts.h"
 #include "core/time/dates.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;

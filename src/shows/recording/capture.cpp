@@ -6,6 +6,11 @@
 #include "core/files/folders.h"
 #include "shows/recording/recorded_file.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "shows/recording/capture.h"
 #include "shows/recording/recorded_file.h"
 
+#include <QFileInfo>
+
 #include <future>
 
 using namespace Qt::StringLiterals;

@@ -4,6 +4,8 @@
 #include "components/forms/editing.h"
 #include "components/page.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace {
