@@ -24,8 +24,8 @@ const QList<int> Minutes{0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55};
 TDureeBanc Planifier(TSqliteBase& base, int jours)
 {
     const TDateTime demain = DebutJour(Maintenant()) + days{1};
-    const TDemandeCalculPublicites demande{
-        {{}, MasqueTousLesJours, {{demain, demain + days{jours - 1}}}}, 5, 3, Minutes, jours, Maintenant()};
+    TDemandeCalculPublicites demande{{{}, MasqueTousLesJours, {}}, 5, 3, Minutes, jours, Maintenant()};
+    demande.Requete.Horaires.push_back({demain, demain + days{jours - 1}});
     QRandomGenerator hasard{1};
     return Chronometrer([&] { CalculerPublicites(base, demande, hasard); }, 3);
 }

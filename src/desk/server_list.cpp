@@ -6,6 +6,9 @@
 #include "platform/special_folders.h"
 #include "platform/user_secrets.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "support/support.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <atomic>

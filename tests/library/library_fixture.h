@@ -7,6 +7,8 @@
 #include "support/support.h"
 #include "support/test_station.h"
 
+#include <QCoreApplication>
+
 /// A station with its history and its library, filled by putting titles on air.
 struct TBibliothequeEssai : TStationEssai
 {

@@ -3,6 +3,8 @@
 #include "core/error.h"
 #include "support/support.h"
 
+#include <QCoreApplication>
+
 #include <ranges>
 
 using namespace Qt::StringLiterals;

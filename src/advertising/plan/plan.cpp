@@ -128,11 +128,12 @@ void TServicePlanPublicites::LancerCalculPublicites(TDateTime maintenant)
 
 void TServicePlanPublicites::Ecrire(std::function<void(TSqliteBase&)> ecriture, std::function<void()> suite)
 {
-    m_filEcriture.Enfiler([&base = m_station.Base, ecriture](const TContexteFil&) { ecriture(base); },
-                          [suite](const TResultat<void>& resultat) {
-                              if (!resultat) qWarning() << "The advertising plan was not updated:" << resultat.Erreur;
-                              if (suite) suite();
-                          });
+    m_filEcriture.Enfiler(
+        [&base = m_station.Base, ecriture = std::move(ecriture)](const TContexteFil&) { ecriture(base); },
+        [suite = std::move(suite)](const TResultat<void>& resultat) {
+            if (!resultat) qWarning() << "The advertising plan was not updated:" << resultat.Erreur;
+            if (suite) suite();
+        });
 }
 
 void TServicePlanPublicites::LirePlanningPublicites()

@@ -98,7 +98,7 @@ void TPageCampagnes::DisposerChamps()
 void TPageCampagnes::SuivreChamps()
 {
     const auto suivre = [this](auto* controle, auto signal, std::function<void(TCampagne&)> changement) {
-        connect(controle, signal, this, [this, changement] { Modifier(changement); });
+        connect(controle, signal, this, [this, changement = std::move(changement)] { Modifier(changement); });
     };
     suivre(m_sources, &TChampSaisie::Change, [this](TCampagne& c) { c.Repertoire_Source = m_sources->Valeur(); });
     suivre(m_jours, &TChoixJours::Change, [this](TCampagne& c) { c.Diffusion_Jours = m_jours->Masque(); });

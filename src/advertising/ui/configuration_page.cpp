@@ -10,6 +10,8 @@
 #include "core/files/text_file.h"
 #include "core/text/text.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScrollArea>
 #include <QShortcut>

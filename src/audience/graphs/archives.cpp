@@ -6,6 +6,8 @@
 #include "core/text/url.h"
 #include "platform/special_folders.h"
 
+#include <QFileInfo>
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "audience/graphs/archives.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;

@@ -8,6 +8,8 @@
 #include "components/forms/editing.h"
 #include "core/text/text.h"
 
+#include <QGuiApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -38,7 +38,7 @@ QFileDialog* Preparer(QWidget* parent, const TDemandeFichier& demande, Msg titre
     return dialogue;
 }
 
-QStringList Executer(QPointer<QFileDialog> dialogue, QFileDialog::FileMode mode)
+QStringList Executer(const QPointer<QFileDialog>& dialogue, QFileDialog::FileMode mode)
 {
     dialogue->setFileMode(mode);
     const QStringList fichiers = dialogue->exec() == QDialog::Accepted ? dialogue->selectedFiles() : QStringList();

@@ -2,6 +2,7 @@
 
 #include "core/text/url.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>

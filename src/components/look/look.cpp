@@ -4,6 +4,7 @@
 #include "components/look/style.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 #include <QToolTip>

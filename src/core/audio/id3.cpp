@@ -56,7 +56,7 @@ TCorpsId3v2 LireCorps(const QString& chemin)
     if (!fichier.open(QIODevice::ReadOnly)) return {};
     const QByteArray entete = fichier.read(TailleEnteteV2);
     if (entete.size() < TailleEnteteV2 || !entete.startsWith("ID3")) return {};
-    const int version = entete[3];
+    const int version = static_cast<unsigned char>(entete[3]);
     const qint64 taille = LireEntierSynchro(entete.sliced(6));
     if (version < 2 || version > 4 || taille > std::min(TailleMaximaleV2, fichier.size() - TailleEnteteV2)) return {};
 

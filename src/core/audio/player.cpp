@@ -38,6 +38,8 @@ void Jouer(TSourceAudio& source, const TPeripheriqueAudio& peripherique, std::at
 /// A stopped worker is not waited for, so the next one takes its turn at the source.
 struct TLecteurAudio::TSon
 {
+    explicit TSon(std::unique_ptr<TSourceAudio> source) : Source(std::move(source)) {}
+
     const std::unique_ptr<TSourceAudio> Source;
     std::mutex Tour{};
 };

@@ -14,6 +14,7 @@
 /// The entry points of the SQLite library, which is loaded at run time.
 struct TApiSqlite
 {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): it pastes and declares a name
 #define TARVOLEN_DECLARER(nom) decltype(&sqlite3_##nom) nom = nullptr;
     TARVOLEN_FONCTIONS_SQLITE(TARVOLEN_DECLARER)
 #undef TARVOLEN_DECLARER

@@ -28,7 +28,9 @@ bool EstAdresseFtp(const QString& url)
 
 TSuiviTransfert RelayerSuivi(const TContexteFil& fil, TSuiviTransfert suivi)
 {
-    return [fil, suivi](TAvancement avancement) { fil.Synchroniser(std::bind_front(suivi, avancement)); };
+    return [fil, suivi = std::move(suivi)](TAvancement avancement) {
+        fil.Synchroniser(std::bind_front(suivi, avancement));
+    };
 }
 
 void Insister(int tentatives, const std::function<void()>& tentative)

@@ -148,7 +148,7 @@ void TFil::Ajouter(TExecution execution, bool annulable)
 {
     LibererFilsAbandonnes({});
 
-    const auto tache = std::make_shared<TTacheFil>(std::move(execution), annulable);
+    const auto tache = std::make_shared<TTacheFil>(TTacheFil{std::move(execution), annulable});
     m_etat->Attendues.push_back(tache);
     {
         const std::scoped_lock verrou(m_etat->Verrou);

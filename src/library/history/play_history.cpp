@@ -6,6 +6,7 @@
 #include "core/time/dates.h"
 #include "shows/schedule/shows.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -78,7 +79,7 @@ void TServiceHistorique::MettreAJourHistorique(const QString& titre, TDateTime m
 void TServiceHistorique::Ecrire(std::optional<TPassage> passage)
 {
     m_filBase.Enfiler(
-        [this, passage, retenir = m_importationEnCours](const TContexteFil& fil) {
+        [this, passage = std::move(passage), retenir = m_importationEnCours](const TContexteFil& fil) {
             if (passage) m_attente.push_back(*passage);
             if (!retenir) ViderAttente(fil);
         },

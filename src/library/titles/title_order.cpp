@@ -69,7 +69,7 @@ std::strong_ordering Comparer(const TCellule& a, const TCellule& b)
 
 bool Precede(std::strong_ordering ordre, Qt::SortOrder sens)
 {
-    return sens == Qt::AscendingOrder ? ordre < 0 : ordre > 0;
+    return sens == Qt::AscendingOrder ? std::is_lt(ordre) : std::is_gt(ordre);
 }
 
 } // namespace
@@ -78,7 +78,7 @@ bool PrecedeDansLaPlaylist(const TLigneTitre& a, const TLigneTitre& b, std::span
 {
     for (const TCleTri& cle : cles) {
         const TMembreColonne membre = MembreColonne(cle.Colonne);
-        if (const auto ordre = Comparer(Resumer(a, membre), Resumer(b, membre)); ordre != 0)
+        if (const auto ordre = Comparer(Resumer(a, membre), Resumer(b, membre)); std::is_neq(ordre))
             return Precede(ordre, cle.Sens);
     }
     return false;
@@ -100,7 +100,7 @@ void ClasserTitres(std::span<int> ordre, std::span<const TLigneTitre> lignes, st
 
     // The next keys only matter within each run of equal cells.
     for (size_t debut = 0, fin = 1; cles.size() > 1 && debut < cellules.size(); debut = fin++) {
-        while (fin < cellules.size() && Comparer(cellules[debut], cellules[fin]) == 0)
+        while (fin < cellules.size() && std::is_eq(Comparer(cellules[debut], cellules[fin])))
             ++fin;
         ClasserTitres(ordre.subspan(debut, fin - debut), lignes, cles.subspan(1));
     }

@@ -3,7 +3,9 @@
 #include "library/titles/title_order.h"
 #include "library/titles/title_store.h"
 
+#include <algorithm>
 #include <numeric>
+#include <span>
 
 using enum TTypeColumn;
 
@@ -162,15 +164,16 @@ void TTablePlaylist::PropagerArtiste(const TLigneTitre& titre)
 {
     beginResetModel();
     auto& [lignes, ordre, cles] = m_contenu;
-    const auto siens = std::ranges::stable_partition(
-        ordre, [&, &lignes = lignes](int indice) { return lignes[indice].Artiste_ID != titre.Artiste_ID; });
-    for (const int indice : siens) {
+    const auto siens = std::stable_partition(ordre.begin(), ordre.end(), [&, &lignes = lignes](int indice) {
+        return lignes[indice].Artiste_ID != titre.Artiste_ID;
+    });
+    for (const int indice : std::span(siens, ordre.end())) {
         lignes[indice].Artiste = titre.Artiste;
         lignes[indice].Nom = titre.Nom;
         lignes[indice].Prenom = titre.Prenom;
     }
     // The artist's rows have all changed alike, so they are still in order among themselves.
-    std::ranges::inplace_merge(ordre, siens.begin(), [this](int a, int b) {
+    std::inplace_merge(ordre.begin(), siens, ordre.end(), [this](int a, int b) {
         return PrecedeDansLaPlaylist(m_contenu.Lignes[a], m_contenu.Lignes[b], m_contenu.Cles);
     });
     endResetModel();

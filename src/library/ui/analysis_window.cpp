@@ -9,6 +9,9 @@
 #include "shows/ui/sound_preview.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QScreen>

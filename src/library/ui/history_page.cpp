@@ -9,7 +9,9 @@
 #include "library/ui/grid_parts.h"
 #include "library/ui/row_grid.h"
 
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,10 @@
 
 #include "components/look/colours.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 TGrilleDeLignes::TGrilleDeLignes(QAnyStringView nom, QAbstractItemModel& modele, TCleDeLigne cle, QHeaderView* entete)
@@ -34,7 +37,7 @@ std::vector<int> TGrilleDeLignes::LignesChoisies() const
         for (int ligne = plage.top(); ligne <= plage.bottom(); ++ligne)
             lignes.push_back(ligne);
     std::ranges::sort(lignes);
-    lignes.erase(std::ranges::unique(lignes).begin(), lignes.end());
+    lignes.erase(std::unique(lignes.begin(), lignes.end()), lignes.end());
     return lignes;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/startup/installation.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;

@@ -3,9 +3,9 @@
 #include "components/forms/page_frame.h"
 
 class TInstallation;
-class TRaccourcis;
 class TServiceOptions;
 struct TIdentiteRadio;
+struct TRaccourcis;
 
 /// The tab "Paramètres": who the station is, and how the program behaves on this computer.
 class TPageOptions : public TFondPage

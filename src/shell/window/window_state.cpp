@@ -94,6 +94,7 @@ QRect GeometrieFenetre(const TReglagesFenetre& reglages, const QRect& zone)
 void MemoriserOnglets(TClasseur& principal, TServiceOptions& options)
 {
     std::vector<TReglageEntier*> ordre;
+    ordre.reserve(principal.count());
     for (int position = 0; position < principal.count(); ++position)
         ordre.push_back(&options.DeclarerOnglet(u"Classeur onglet %1"_s.arg(position), position));
 

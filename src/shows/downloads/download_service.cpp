@@ -7,6 +7,8 @@
 #include "core/time/dates.h"
 #include "platform/paths.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 using enum TDownloadStateForImages;
 

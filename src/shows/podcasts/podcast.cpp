@@ -5,6 +5,8 @@
 #include "core/text/text.h"
 #include "core/time/dates.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 QString TPodcast::NomCourt() const

@@ -4,6 +4,7 @@
 #include "core/language/texts.h"
 #include "core/time/dates.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -117,6 +118,7 @@ void TServicePodcasts::Ajouter(TPodcast podcast)
     EnregistrerInfosPodcast(podcast, &TMagasinPodcasts::Inserer);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as it may be a row that the sort moves
 void TServicePodcasts::EnregistrerInfosPodcast(TPodcast podcast, TEcriture ecriture)
 {
     Ecrire(podcast, ecriture);

@@ -6,6 +6,11 @@
 #include "core/files/folders.h"
 #include "shows/recording/recorded_file.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -102,7 +107,7 @@ void TCaptureAudio::LancerTest(const TSourceCapture& source)
 {
     const QString radio = m_station.Radio.Nom.Valeur();
     m_test.Lancer([=](const TContexteFil& fil) { return TesterCarteSon(source, radio, fil.Arret()); },
-                  [this](TResultat<TBilanTestCapture> bilan) {
+                  [this](const TResultat<TBilanTestCapture>& bilan) {
                       m_bilan = bilan.Valeur.value_or(TBilanTestCapture{.Erreur = bilan.Erreur});
                       ConclureTest();
                   });

@@ -10,6 +10,8 @@
 #include "shows/recording/capture.h"
 #include "shows/recording/recorded_file.h"
 
+#include <QFileInfo>
+
 #include <future>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +19,11 @@ using namespace Qt::StringLiterals;
 /// One recording, with the show as it was when that began.
 struct TEnregistreurEmissions::TPrise
 {
+    TPrise(TEvenementPodcastable emission, TDateTime dateEmission, QString fichierVoulu)
+        : Emission(std::move(emission)), DateEmission(dateEmission), FichierVoulu(std::move(fichierVoulu))
+    {
+    }
+
     TEvenementPodcastable Emission;
     TDateTime DateEmission;
     QString FichierVoulu;

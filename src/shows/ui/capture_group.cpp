@@ -4,6 +4,8 @@
 #include "components/forms/editing.h"
 #include "components/page.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -29,7 +31,7 @@ QString Differences(const TFormatMp3& demande, const TFormatMp3& obtenu)
     return lignes;
 }
 
-void RendreCompte(TBilanTestCapture bilan)
+void RendreCompte(const TBilanTestCapture& bilan)
 {
     if (bilan.Fichier.isEmpty()) {
         AfficherDialogue(Texte(Msg::TestCaptureEchoue) + u"\n\n"_s + bilan.Erreur, TGenreDialogue::Erreur);

@@ -7,6 +7,8 @@
 #include "shows/ui/sound_grid.h"
 #include "shows/ui/sound_preview.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QHeaderView>
 
 #include <cmath>

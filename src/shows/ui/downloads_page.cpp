@@ -5,6 +5,10 @@
 #include "core/text/text.h"
 #include "platform/paths.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 using enum TDownloadStateForImages;
 

@@ -3,6 +3,8 @@
 #include "core/files/files.h"
 #include "core/text/text.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 TEditeurPodcast::TEditeurPodcast(TServicePodcasts& service) : m_service(service)

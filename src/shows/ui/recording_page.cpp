@@ -7,6 +7,7 @@
 #include "shows/ui/transfer_controls.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;

@@ -4,6 +4,7 @@
 #include "core/audio/player.h"
 #include "core/threads/worker.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QTimer>
 

@@ -37,9 +37,9 @@ bool CorrespondMasque(QStringView texte, QStringView masque)
     QStringView reste = texte.sliced(tete.size()).chopped(queue.size());
     for (const QStringView morceau :
          masque.sliced(tete.size()).chopped(queue.size()).tokenize(u'*', Qt::SkipEmptyParts)) {
-        const auto place = std::ranges::search(reste, morceau, Concorde);
-        if (place.empty()) return false;
-        reste = QStringView(place.end(), reste.end());
+        const auto place = std::search(reste.begin(), reste.end(), morceau.begin(), morceau.end(), Concorde);
+        if (place == reste.end()) return false;
+        reste = QStringView(place + morceau.size(), reste.end());
     }
     return true;
 }

@@ -11,6 +11,8 @@
 #include "titling/ui/shows_page.h"
 #include "titling/ui/sources_page.h"
 
+#include <QFileInfo>
+
 namespace {
 
 QWidget* CreerMarqueEnregistrement(const TEnregistreurEmissions& enregistreur)

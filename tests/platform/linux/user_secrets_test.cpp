@@ -1,6 +1,9 @@
 #include "platform/user_secrets.h"
 #include "support/support.h"
 
+#include <QDir>
+#include <QFile>
+
 TEST(UserSecrets, HangOnAKeyThatOnlyTheUserCanRead)
 {
     const QByteArray protege = ProtegerSecret("open sesame").value();

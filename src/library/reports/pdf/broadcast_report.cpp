@@ -58,7 +58,7 @@ std::vector<TLigneDetail> LireLignesDetail(TSqliteRequete requete)
     return lignes;
 }
 
-TRapportDiffusion::TRapportDiffusion(QString titre, TDemandeRapportPdf demande)
+TRapportDiffusion::TRapportDiffusion(const QString& titre, TDemandeRapportPdf demande)
     : m_titre(Rogner(titre + u' ' + Rogner(demande.Radio.Nom))), m_demande(std::move(demande)),
       m_pdf(TextePied(m_titre, m_demande.Moment), Texte(Msg::Page))
 {

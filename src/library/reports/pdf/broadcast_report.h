@@ -72,7 +72,7 @@ class TRapportDiffusion
 public:
     enum class TModeListe { Passees, PasseesEtProgrammees, Programmees };
 
-    TRapportDiffusion(QString titre, TDemandeRapportPdf demande);
+    TRapportDiffusion(const QString& titre, TDemandeRapportPdf demande);
 
     // The bounds for the caller's "date BETWEEN ? AND ?"; for the whole history they leave nothing out.
     TDateTime Debut() const;

@@ -5,6 +5,8 @@
 #include "library/ui/row_grid.h"
 
 #include <QCollator>
+#include <QPainter>
+#include <QTimer>
 
 using enum TTypeColumn;
 

@@ -5,6 +5,10 @@
 #include "core/language/texts.h"
 #include "core/text/text.h"
 
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 

@@ -5,6 +5,7 @@
 #include "library/ui/titles/title_grid.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 using enum TTypeColumn;

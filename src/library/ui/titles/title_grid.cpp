@@ -6,6 +6,7 @@
 #include "library/ui/titles/grid_header.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 

@@ -6,6 +6,7 @@
 #include "titling/ui/rds/light.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
