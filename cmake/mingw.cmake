@@ -25,10 +25,3 @@ get_filename_component(host_packages "${host_packages}" DIRECTORY)
 set(QT_HOST_PATH /usr CACHE PATH "The host's Qt")
 set(QT_HOST_PATH_CMAKE_DIR ${host_packages} CACHE PATH "The host's CMake packages")
 
-# Two faults of this compiler for this target, kept out of the programs:
-# - With no futex on Windows, its libstdc++'s atomic waits can miss a wake-up, and std::binary_semaphore rests on
-#   them: a std::stop_callback that ends while its callback runs on another thread then waits for ever. The system's
-#   semaphores miss none.
-# - Its SLP vectoriser can give wrong code: a call that it surrounds receives another object's bytes in place of its
-#   arguments.
-set(CMAKE_CXX_FLAGS_INIT "-D_GLIBCXX_USE_POSIX_SEMAPHORE=1 -fno-tree-slp-vectorize")

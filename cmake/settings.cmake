@@ -39,6 +39,17 @@ else()
     endif()
 endif()
 
+if(MINGW)
+    # Two faults of this compiler for this target, kept out of the programs:
+    # - With no futex on Windows, its libstdc++'s atomic waits can miss a wake-up, and std::binary_semaphore rests on
+    #   them: a std::stop_callback that ends while its callback runs on another thread then waits for ever. The
+    #   system's semaphores miss none.
+    # - Its SLP vectoriser can give wrong code: a call that it surrounds receives another object's bytes in place of
+    #   its arguments.
+    add_compile_definitions($<$<COMPILE_LANGUAGE:CXX>:_GLIBCXX_USE_POSIX_SEMAPHORE=1>)
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-tree-slp-vectorize>)
+endif()
+
 # Paths relative to the tree let several checkouts share one cache.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
