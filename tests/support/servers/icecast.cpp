@@ -61,13 +61,19 @@ void TServeurIcecast::DemarrerSource(const QString& montage)
                                 montage, ("source:" + Passe).toUtf8().toBase64(), QString::number(Debit));
     const QByteArray trameMuette = QByteArray("\xFF\xFB\x90\x64").leftJustified(417, '\0');
     m_montages[montage].Source = Client(Port(), requete, trameMuette.repeated(4));
-    Patienter([&] { return !Statistique(montage, u"stream_start"_s).isEmpty(); }, u"The source does not start"_s);
+    Patienter([&] { return !Statistique(montage, u"stream_start"_s).value_or(QString()).isEmpty(); },
+              u"The source does not start"_s);
 }
 
 void TServeurIcecast::ArreterSource(const QString& montage)
 {
     m_montages.erase(montage);
-    Patienter([&] { return Statistique(montage, u"listeners"_s).isEmpty(); }, u"The source does not stop"_s);
+    Patienter(
+        [&] {
+            const auto auditeurs = Statistique(montage, u"listeners"_s);
+            return auditeurs && auditeurs->isEmpty();
+        },
+        u"The source does not stop"_s);
 }
 
 void TServeurIcecast::FixerAuditeurs(int nombre, const QString& montage)
@@ -76,7 +82,12 @@ void TServeurIcecast::FixerAuditeurs(int nombre, const QString& montage)
     while (std::ssize(auditeurs) < nombre)
         auditeurs.push_back(Client(Port(), u"GET %1 HTTP/1.0\r\n\r\n"_s.arg(montage)));
     auditeurs.resize(nombre);
-    Patienter([&] { return Statistique(montage, u"listeners"_s).toInt() == nombre; }, u"Wrong listener count"_s);
+    Patienter(
+        [&] {
+            const auto auditeurs = Statistique(montage, u"listeners"_s);
+            return auditeurs && auditeurs->toInt() == nombre;
+        },
+        u"Wrong listener count"_s);
 }
 
 void TServeurIcecast::FixerTitre(const QString& titre, const QString& montage)
@@ -87,7 +98,7 @@ void TServeurIcecast::FixerTitre(const QString& titre, const QString& montage)
 
 QString TServeurIcecast::Titre(const QString& montage) const
 {
-    return Statistique(montage, u"title"_s);
+    return Statistique(montage, u"title"_s).value_or(QString());
 }
 
 QString TServeurIcecast::Administrer(const QString& commande) const
@@ -95,9 +106,16 @@ QString TServeurIcecast::Administrer(const QString& commande) const
     return TIDHttp({.Login = Login, .Passe = Passe}).LireTexte(Url("/admin/" + commande));
 }
 
-QString TServeurIcecast::Statistique(const QString& montage, const QString& nom) const
+std::optional<QString> TServeurIcecast::Statistique(const QString& montage, const QString& nom) const
 {
-    QXmlStreamReader xml(Administrer(u"stats"_s));
+    QString statistiques;
+    try {
+        statistiques = Administrer(u"stats"_s);
+    } catch (const std::exception&) {
+        // Icecast may drop a connection while it starts: the caller asks again.
+        return std::nullopt;
+    }
+    QXmlStreamReader xml(statistiques);
     xml.readNextStartElement();
     while (xml.readNextStartElement() && xml.attributes().value("mount") != montage)
         xml.skipCurrentElement();
@@ -105,5 +123,5 @@ QString TServeurIcecast::Statistique(const QString& montage, const QString& nom)
         if (xml.name() == nom) return xml.readElementText();
         xml.skipCurrentElement();
     }
-    return {};
+    return QString();
 }

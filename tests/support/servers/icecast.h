@@ -3,6 +3,7 @@
 #include "support/servers/server.h"
 
 #include <map>
+#include <optional>
 #include <thread>
 
 /// A real Icecast. Each change returns once the server's statistics show it.
@@ -35,7 +36,8 @@ private:
     };
 
     QString Administrer(const QString& commande) const;
-    QString Statistique(const QString& montage, const QString& nom) const;
+    /// Empty when the mount or the figure is absent; nothing when the server did not answer.
+    std::optional<QString> Statistique(const QString& montage, const QString& nom) const;
 
     std::map<QString, TMontage> m_montages;
 };
