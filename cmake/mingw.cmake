@@ -24,4 +24,3 @@ file(GLOB host_packages /usr/lib/*/cmake/Qt6HostInfo)
 get_filename_component(host_packages "${host_packages}" DIRECTORY)
 set(QT_HOST_PATH /usr CACHE PATH "The host's Qt")
 set(QT_HOST_PATH_CMAKE_DIR ${host_packages} CACHE PATH "The host's CMake packages")
-
