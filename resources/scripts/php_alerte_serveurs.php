@@ -6,6 +6,8 @@ const EXPEDITEUR = 'tarvolen@example.org';
 const DESTINATAIRES = 'antenne@example.org';
 // The digest of the scripts' key, written in by the program.
 const CLE = '@@CLE@@';
+// The time zone of the times in the mails: the station's, written in by the program.
+date_default_timezone_set('@@FUSEAU@@');
 
 // Nothing to change below this line.
 

@@ -17,6 +17,8 @@
  */
 
 $tvl_cle_hash = '@@CLE@@';
+// The time zone of the times shown: the station's, written in by Tarvolen.
+date_default_timezone_set('@@FUSEAU@@');
 $tvl_jours = ['Dimanche', 'Lundi', 'Mardi', 'Mercredi', 'Jeudi', 'Vendredi', 'Samedi'];
 
 function tvl_champ(string $nom): ?string

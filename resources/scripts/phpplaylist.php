@@ -4,11 +4,11 @@
  *
  * Tarvolen posts its play history here at regular intervals. The script keeps it beside itself as playlist.xml, so its
  * folder must be writable, and shows it as a page to whoever calls it. It needs PHP's zip and SimpleXML extensions.
- *
- * Times are shown in the time zone of this server's PHP; call date_default_timezone_set() below to choose another.
  */
 
 $tvl_cle_hash = '@@CLE@@';
+// The time zone of the times shown: the station's, written in by Tarvolen.
+date_default_timezone_set('@@FUSEAU@@');
 $tvl_fichier = __DIR__ . '/playlist.xml';
 
 const TVL_JOURS = ['dimanche', 'lundi', 'mardi', 'mercredi', 'jeudi', 'vendredi', 'samedi'];

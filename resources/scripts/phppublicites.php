@@ -3,7 +3,7 @@
  * Tarvolen - the advertisers' web access.
  *
  * Tarvolen posts the campaigns and their spots here; advertisers open the same address to log in and follow them.
- * Needs PHP 8.2 with its mysqli, zip and xml extensions, and MySQL or MariaDB. Times are shown in PHP's time zone.
+ * Needs PHP 8.2 with its mysqli, zip and xml extensions, and MySQL or MariaDB.
  */
 
 // Fill in the access to your database.
@@ -15,6 +15,8 @@ const DB_PREFIX = 'tarvolen__ad_';
 
 // The digest of the web access key, filled in by Tarvolen.
 const KEY_HASH = '@@CLE@@';
+// The time zone of the times shown: the station's, filled in by Tarvolen.
+date_default_timezone_set('@@FUSEAU@@');
 
 // Nothing needs changing below this line.
 

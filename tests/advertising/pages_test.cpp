@@ -105,6 +105,18 @@ TEST_F(AdvertisingPages, CampaignsAndAdvertisersAreEditedByName)
               (QStringList{"Boulangerie Petit", ""}));
 }
 
+TEST_F(AdvertisingPages, DeletingAnAdvertiserLeavesThePlanAsItIs)
+{
+    Taper("ListeCampagnes", "Galette des rois");
+    ASSERT_FALSE(Publicites.Plan.EnCalcul());
+    Utilisateur.Repondra(QMessageBox::Yes);
+    Cliquer(*Page, "PubCampagnesAnnonceurs_Supprimer");
+    EXPECT_EQ(TexteDe(*Page, "PubCampagnesDiffusions_Quantite"), "0");
+    Publicites.Campagnes.Enregistrer();
+    EXPECT_FALSE(Publicites.Plan.EnCalcul());
+    EXPECT_EQ(Lignes("SELECT id_annonceur FROM pub_campagnes WHERE id = 2"), QStringList{"0"});
+}
+
 TEST_F(AdvertisingPages, ThePlanKeepsItsViewWhileSpotsMove)
 {
     auto* arbre = Trouver<TArbreEcrans>(*Page, "Publicites_Programmation");

@@ -168,6 +168,21 @@ TEST_F(Plan, WhatHasAiredOutlivesAClockPutBack)
     EXPECT_EQ(Spots("auditeurs"), "10 -2 11");
 }
 
+TEST_F(Plan, ABreakThatNeverAiredOutlivesAStartInTheHistory)
+{
+    const int campagne = Campagne("Soldes", Annonceur("Garage"), 2);
+    const TDateTime hier = DebutJour(Maintenant()) - days{1};
+    Ecran(hier + 9h, {campagne});
+    Ecran(hier + 10h, {campagne}, 12);
+    Demarrer();
+    EXPECT_EQ(Spots("auditeurs"), "-2 12");
+    ASSERT_TRUE(Attendre([&] { return Publicites.Historique.Arbre() != nullptr; }));
+    const TPublicitePlanningItem& jour = Publicites.Historique.Arbre()->Enfants.rbegin()[1];
+    ASSERT_EQ(jour.Enfants.size(), 2);
+    EXPECT_EQ(jour.Enfants[0].LibelleAuditeurs(), "Erreur inconnue");
+    EXPECT_EQ(jour.Enfants[1].LibelleAuditeurs(), "12");
+}
+
 TEST_F(Plan, AStartPlansTheMissedDaysAndMidnightPlansOneMore)
 {
     EcrireConfiguration(Base, "Publicités Minutes", "00");
@@ -177,16 +192,17 @@ TEST_F(Plan, AStartPlansTheMissedDaysAndMidnightPlansOneMore)
     Ecran(jour + days{4} + 7min, {campagne});
     Demarrer();
     ASSERT_TRUE(Calculer());
-    const QString jours = QString("(date - %1) / 86400").arg(DateVersUnix(jour));
-    EXPECT_EQ(Spots(jours), "4 5 5 6 6 7 7");
+    // Yesterday's break never aired, and stays as history.
+    const QString jours = QString("(date - %1 + 86400) / 86400 - 1").arg(DateVersUnix(jour));
+    EXPECT_EQ(Spots(jours), "-1 4 5 5 6 6 7 7");
 
     Publicites.Plan.Battre(jour + days{1} + 5min);
     Publicites.Plan.Battre(jour + days{1} + 6min);
     ASSERT_TRUE(Attendre([&] { return !Publicites.Plan.EnCalcul(); }));
-    EXPECT_EQ(Spots(jours), "4 5 5 6 6 7 7 8 8");
+    EXPECT_EQ(Spots(jours), "-1 4 5 5 6 6 7 7 8 8");
 
     Reglages.Jours.Definir(5);
-    EXPECT_TRUE(Attendre([&] { return Spots(jours) == "4 5 5"; }));
+    EXPECT_TRUE(Attendre([&] { return Spots(jours) == "-1 4 5 5"; }));
 }
 
 TEST_F(Plan, AFailedCalculationKeepsTheOldPlanAndItsRequestAndSaysSo)

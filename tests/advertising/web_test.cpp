@@ -15,6 +15,8 @@ namespace {
 
 struct WebAccess : TPublicitesEssai
 {
+    // A station far from its web host, whose PHP keeps UTC.
+    const TFuseauEssai Fuseau{"Europe/Paris"};
     const TDateTime Heure = floor<hours>(Maintenant());
 
     WebAccess()
@@ -129,6 +131,8 @@ TEST_F(AdvertisingScript, AnAdvertiserLogsInToItsOwnCampaignsOnly)
     const auto formulaire = HasSubstr("Authentification requise");
     Base.Execute("UPDATE pub_annonceurs SET login = 'libre' WHERE id = 3");
     Ecran(Heure - 3h, {2});
+    const TDateTime demainHuitHeures = DebutJour(Heure) + days{1} + 8h;
+    Ecran(demainHuitHeures, {1});
     Envoyer(Url);
     EXPECT_THAT(Connecter("libre", ""), formulaire);
     EXPECT_THAT(Connecter("client", "wrong"), formulaire);
@@ -140,7 +144,9 @@ TEST_F(AdvertisingScript, AnAdvertiserLogsInToItsOwnCampaignsOnly)
 
     EXPECT_THAT(Connecter("client", "été"), AllOf(HasSubstr("HttpOnly; SameSite=Lax"), HasSubstr("Garage &amp; fils")));
     Envoyer(Url);
-    EXPECT_THAT(Visiter("?page=programming"), HasSubstr("Soldes"));
+    EXPECT_THAT(
+        Visiter("?page=programming"),
+        AllOf(HasSubstr("Soldes"), HasSubstr(JourDe(demainHuitHeures).toString("dd/MM - 08:00").toStdString())));
     EXPECT_THAT(Visiter("?page=history"),
                 AllOf(HasSubstr("Soldes &lt;b&gt;"), HasSubstr("4321"), Not(HasSubstr("Pain"))));
 

@@ -28,6 +28,7 @@ protected:
 
 TEST_F(Scripts, EachAlertSendsItsMailWithThePostedTextsEscaped)
 {
+    const TFuseauEssai paris{"Europe/Paris"};
     const QString piege = u"<script>x</script>\"&\r\nBcc: x@example.org"_s;
     const struct
     {
@@ -36,6 +37,8 @@ TEST_F(Scripts, EachAlertSendsItsMailWithThePostedTextsEscaped)
         QList<TParametresPOST> Champs;
         QByteArray Sujet;
         std::string Attendu;
+        /// The posted time, 12:00 UTC, at the station.
+        std::string Moment;
     } cas[] = {
         {GenreAlerte::Serveurs,
          "php_alerte_serveurs.php",
@@ -46,12 +49,14 @@ TEST_F(Scripts, EachAlertSendsItsMailWithThePostedTextsEscaped)
          "php_alerte_telechargement.php",
          {{"date", "1778846400"}, {"fichier", "http://c/" + piege}},
          "Erreur de téléchargement",
-         R"(<a href="http://c/x&quot;)"},
+         R"(<a href="http://c/x&quot;)",
+         "15/05/2026 à 14:00"},
         {GenreAlerte::Podcast,
          "php_alerte_podcasting.php",
          {{"date", "1778846400"}, {"source", piege}, {"destination", "/d.mp3"}},
          "Erreur de podcasting",
-         "/05/2026"},
+         "/05/2026",
+         "15/05/2026 à 14:00"},
     };
     TReglagesSurveillance& reglages = Surveillance.Reglages;
     for (qsizetype envoyes = 0; const auto& essai : cas) {
@@ -72,7 +77,8 @@ TEST_F(Scripts, EachAlertSendsItsMailWithThePostedTextsEscaped)
         EXPECT_THAT(courrier.toStdString(),
                     AllOf(HasSubstr("To: a@x.org,b@x.org"), HasSubstr("Tarvolen Bot"), Not(HasSubstr("Bcc:")),
                           HasSubstr(("Tarvolen - " + essai.Sujet).toBase64().toStdString())));
-        EXPECT_THAT(HtmlDuCourrier(courrier), AllOf(HasSubstr(essai.Attendu), HasSubstr("x&quot;&amp;")));
+        EXPECT_THAT(HtmlDuCourrier(courrier),
+                    AllOf(HasSubstr(essai.Attendu), HasSubstr(essai.Moment), HasSubstr("x&quot;&amp;")));
     }
 }
 

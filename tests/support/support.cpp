@@ -48,3 +48,13 @@ QByteArray OctetsAleatoires(qsizetype taille)
     QRandomGenerator(static_cast<quint32>(taille)).generate(mots.begin(), mots.end());
     return {reinterpret_cast<const char*>(mots.data()), taille};
 }
+
+TFuseauEssai::TFuseauEssai(const char* fuseau) : m_ancien(qgetenv("TZ"))
+{
+    qputenv("TZ", fuseau);
+}
+
+TFuseauEssai::~TFuseauEssai()
+{
+    m_ancien.isNull() ? qunsetenv("TZ") : qputenv("TZ", m_ancien);
+}

@@ -26,3 +26,16 @@ void Deposer(const QString& fichier, const QByteArray& contenu);
 
 /// Bytes without a pattern, the same for the same size.
 QByteArray OctetsAleatoires(qsizetype taille);
+
+/// Puts this process's clock in a time zone for the object's life: TFuseauEssai paris{"Europe/Paris"}.
+class TFuseauEssai
+{
+public:
+    explicit TFuseauEssai(const char* fuseau);
+    ~TFuseauEssai();
+    TFuseauEssai(const TFuseauEssai&) = delete;
+    TFuseauEssai& operator=(const TFuseauEssai&) = delete;
+
+private:
+    QByteArray m_ancien;
+};

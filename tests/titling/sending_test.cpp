@@ -56,7 +56,8 @@ TEST_F(SendingTest, TitlesWaitForTheDelayAndOnlyTheNewestDueOneGoes)
 
 TEST_F(SendingTest, TheScriptKeepsTheTitleTheNextShowAndTheDocument)
 {
-    TServeurPhp site({"date.timezone=UTC"});
+    const TFuseauEssai paris{"Europe/Paris"};
+    const TServeurPhp site;
     const QString url = site.Installer("phpenvoi.php", "clé");
     Contexte.Radio.CleScripts.Definir("clé");
     Contexte.Radio.Nom.Definir("Radio\x01Un");
@@ -81,7 +82,7 @@ TEST_F(SendingTest, TheScriptKeepsTheTitleTheNextShowAndTheDocument)
                                                   "disk_number><track>3</track><genre typ=\"XYZ\""));
     EXPECT_THAT(document.toStdString(), HasSubstr("<duration>1800</duration></next_broadcast>"));
     EXPECT_EQ(TIDHttp().LireTexte(url + "?mode=titre"), "&lt;b&gt;Midi&lt;/b&gt;");
-    EXPECT_THAT(TIDHttp().LireTexte(url).toStdString(), testing::EndsWith(" - 30 mn<br/>Soir &amp; nuit"));
+    EXPECT_THAT(TIDHttp().LireTexte(url).toStdString(), testing::EndsWith(" 20:00 - 30 mn<br/>Soir &amp; nuit"));
     EXPECT_EQ(Journal.last(), "OK (<b>Midi</b> * <b>Midi</b>)");
 
     const QByteArray avant = ContenuDe(site.Fichier("onair.xml"));

@@ -17,7 +17,9 @@ constexpr auto DelaiSauvegarde = 5s;
 int JoursTouches(const TCampagne& avant, const TCampagne& apres)
 {
     const auto regles = [](const TCampagne& c) {
-        return std::tuple{c.EstAutopromotion(), c.Actif,         c.Degre,      c.Diffusion_Quantite,
+        // A self-promotion fills the breaks whatever its daily quantity.
+        const int quantite = c.EstAutopromotion() ? 0 : c.Diffusion_Quantite;
+        return std::tuple{c.EstAutopromotion(), c.Actif,         c.Degre,      quantite,
                           c.Diffusion_Heures,   c.Periode_Debut, c.Periode_Fin};
     };
     return regles(avant) == regles(apres) ? avant.Diffusion_Jours ^ apres.Diffusion_Jours

@@ -32,8 +32,7 @@ TServicePlanPublicites::TServicePlanPublicites(TContexteStation& station, TConfi
 
 void TServicePlanPublicites::Charger()
 {
-    const TDateTime maintenant = Maintenant();
-    RognerPlan(m_station.Base, maintenant, Horizon(maintenant));
+    RognerPlan(m_station.Base, Horizon(Maintenant()));
     m_requete = LireRequetePublicites(m_station.Base);
 }
 
@@ -81,7 +80,7 @@ void TServicePlanPublicites::SuivreHorizon(TDateTime maintenant)
     const TDateTime ancien = std::exchange(*m_horizon, horizon);
     if (horizon > ancien)
         return ProgrammerCalculPublicites({ancien + 1s}, MasqueTousLesJours, DelaiHabituel, maintenant);
-    Ecrire([horizon](TSqliteBase& base) { RognerPlan(base, TDateTime{}, horizon); }, [this] { SignalerChangement(); });
+    Ecrire([horizon](TSqliteBase& base) { RognerPlan(base, horizon); }, [this] { SignalerChangement(); });
 }
 
 void TServicePlanPublicites::ProgrammerCalculPublicites(THoraire periode, int joursSemaine, std::chrono::seconds delai,

@@ -88,9 +88,9 @@ void SupprimerDiffusions(TSqliteBase& base, TDateTime debut, TDateTime fin)
     base.Execute(u"DELETE FROM pub_diffusions WHERE date BETWEEN ? AND ?"_s, debut, fin);
 }
 
-void RognerPlan(TSqliteBase& base, TDateTime debut, TDateTime fin)
+void RognerPlan(TSqliteBase& base, TDateTime horizon)
 {
-    base.Execute(u"DELETE FROM pub_diffusions WHERE auditeurs = -2 AND (date < ? OR date > ?)"_s, debut, fin);
+    base.Execute(u"DELETE FROM pub_diffusions WHERE auditeurs = -2 AND date > ?"_s, horizon);
 }
 
 void ViderHistoriquePublicites(TSqliteBase& base, TDateTime maintenant)

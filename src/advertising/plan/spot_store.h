@@ -27,8 +27,8 @@ void SupprimerSpots(TSqliteBase& base, const QList<TCleSpot>& spots);
 void SupprimerSpotsProgrammes(TSqliteBase& base, QList<TCleSpot> spots, const QList<int>& autopromos,
                               TDateTime maintenant);
 void SupprimerDiffusions(TSqliteBase& base, TDateTime debut, TDateTime fin);
-/// Deletes what is planned outside the period.
-void RognerPlan(TSqliteBase& base, TDateTime debut, TDateTime fin);
+/// Deletes what is planned beyond the horizon. A break whose time went by without its airing stays, as history.
+void RognerPlan(TSqliteBase& base, TDateTime horizon);
 /// Leaves only the plan to come. It works in slices, and a failure leaves the newest history.
 void ViderHistoriquePublicites(TSqliteBase& base, TDateTime maintenant);
 

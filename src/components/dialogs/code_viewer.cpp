@@ -1,9 +1,9 @@
 #include "components/dialogs/code_viewer.h"
 
 #include "components/page.h"
-#include "core/crypto/digests.h"
 #include "core/error.h"
 #include "core/files/files.h"
+#include "core/network/web_script.h"
 
 #include <QDir>
 #include <QScreen>
@@ -79,8 +79,8 @@ void AfficherCode(QWidget* parent, const QString& texte, const QString& nomFichi
 void AfficherScript(QWidget* parent, const QString& script, const QString& cle, const QString& adresse)
 {
     QFile ressource(u":/scripts/"_s + script);
-    QString texte = ressource.open(QIODevice::ReadOnly) ? QString::fromUtf8(ressource.readAll()) : QString();
-    texte.replace(u"@@CLE@@"_s, HashSHA256Hex(cle));
+    const QString texte = PreparerScriptWeb(
+        ressource.open(QIODevice::ReadOnly) ? QString::fromUtf8(ressource.readAll()) : QString(), cle);
 
     const QString document = QUrl::fromUserInput(adresse).fileName();
     AfficherCode(parent, texte, document.contains(u'.') ? document : script);

@@ -5,6 +5,7 @@
 #include "core/time/date_pattern.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono;
@@ -97,4 +98,11 @@ qint64 LocalVersUTC(TDateTime date)
             return locale.toSecsSinceEpoch() + recul.count();
     }
     return date.time_since_epoch().count();
+}
+
+QString FuseauIana()
+{
+    // On Windows too, Qt gives the IANA name of the system's zone.
+    const QByteArray id = QTimeZone::systemTimeZoneId();
+    return QTimeZone::isTimeZoneIdAvailable(id) ? QString::fromLatin1(id) : u"UTC"_s;
 }

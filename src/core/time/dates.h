@@ -38,6 +38,9 @@ QString FormaterDuree(std::chrono::seconds duree, FormeDuree forme);
 /// The true Unix time of a reading of the station's clock, as documents and peers want it.
 qint64 LocalVersUTC(TDateTime date);
 
+/// The IANA name of the station clock's time zone, such as "Europe/Paris"; "UTC" when the system names no known zone.
+QString FuseauIana();
+
 /// The time between two readings, whichever came first, since the clock may have been put back.
 constexpr std::chrono::seconds Ecart(TDateTime a, TDateTime b)
 {

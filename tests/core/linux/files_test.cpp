@@ -1,12 +1,12 @@
+#include "core/crypto/digests.h"
 #include "core/files/files.h"
 #include "core/files/folders.h"
 #include "core/files/text_file.h"
 #include "core/files/zip.h"
+#include "core/network/web_script.h"
 #include "core/time/dates.h"
 #include "support/servers/server.h"
 #include "support/support.h"
-
-#include <QScopeGuard>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -98,10 +98,16 @@ TEST(Zip, TheWebScriptsCanReadIt)
 
 TEST(Utc, FollowsTheDaylightRuleOfTheDate)
 {
-    const auto retablir =
-        qScopeGuard([fuseau = qgetenv("TZ")] { fuseau.isNull() ? qunsetenv("TZ") : qputenv("TZ", fuseau); });
-    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    const TFuseauEssai fuseau{"CET-1CEST,M3.5.0,M10.5.0/3"};
     EXPECT_EQ(LocalVersUTC(Le("2026-12-21 13:00:00")), DateVersUnix(Le("2026-12-21 12:00:00")));
     EXPECT_EQ(LocalVersUTC(Le("2026-07-01 13:00:00")), DateVersUnix(Le("2026-07-01 11:00:00")));
     EXPECT_EQ(LocalVersUTC(Le("2026-03-29 02:30:00")), DateVersUnix(Le("2026-03-29 01:30:00")));
+}
+
+TEST(Utc, TheWebScriptsShowTheStationsOwnZone)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    EXPECT_EQ(PreparerScriptWeb("'@@FUSEAU@@' '@@CLE@@'", " clé "), "'Europe/Paris' '" + HashSHA256Hex(u"clé") + "'");
+    const TFuseauEssai regle{"CET-1CEST,M3.5.0,M10.5.0/3"};
+    EXPECT_EQ(FuseauIana(), "UTC");
 }

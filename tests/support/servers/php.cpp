@@ -1,9 +1,8 @@
 #include "support/servers/php.h"
 
 #include "core/error.h"
+#include "core/network/web_script.h"
 #include "support/support.h"
-
-#include <QCryptographicHash>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +16,7 @@ TServeurPhp::TServeurPhp(const QStringList& reglages)
                               "display_errors=0",
                               "log_errors=1",
                               "opcache.enable=0",
+                              "date.timezone=UTC",
                               "error_log=" + Prive("errors"),
                               "session.save_path=" + Prive({}),
                               "sendmail_path=sh " + Prive("sendmail")};
@@ -38,9 +38,9 @@ QString TServeurPhp::Fichier(const QString& nom) const
 QString TServeurPhp::Installer(const QString& nom, const QString& cle,
                                const QList<std::pair<QByteArray, QByteArray>>& remplacements) const
 {
-    QByteArray script = ContenuDe(":/scripts/" + nom);
-    if (script.isEmpty()) throw EErreur("No script " + nom);
-    script.replace("@@CLE@@", QCryptographicHash::hash(cle.toUtf8(), QCryptographicHash::Sha256).toHex());
+    const QByteArray ressource = ContenuDe(":/scripts/" + nom);
+    if (ressource.isEmpty()) throw EErreur("No script " + nom);
+    QByteArray script = PreparerScriptWeb(QString::fromUtf8(ressource), cle).toUtf8();
     for (const auto& [avant, apres] : remplacements) {
         if (!script.contains(avant)) throw EErreur(nom + " does not hold " + QString::fromUtf8(avant));
         script.replace(avant, apres);

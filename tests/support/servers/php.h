@@ -2,7 +2,7 @@
 
 #include "support/servers/server.h"
 
-/// PHP's own web server, over an empty site.
+/// PHP's own web server, over an empty site. Its PHP keeps UTC, as a host far from the station may.
 class TServeurPhp : public TServeurPrive
 {
 public:
