@@ -3,7 +3,11 @@
 #include "components/page.h"
 #include "support/ui/pages.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
@@ -16,6 +20,25 @@ TEST(MessageBox, ClosingItGivesTheMostCautiousAnswer)
                                            {TBoutonsDialogue::OuiNon, TReponseDialogue::Non},
                                            {TBoutonsDialogue::OuiNonAnnuler, TReponseDialogue::Annuler}})
         EXPECT_EQ(AfficherDialogue("?", TGenreDialogue::Confirmation, boutons), reponse);
+}
+
+TEST(MessageBox, WrapsALongTextAndIsWiderThanItsTitle)
+{
+    const QFontMetrics titre(QApplication::font("QMdiSubWindowTitleBar"));
+    for (const QString& texte : {u"?"_s, u"Un texte assez long pour passer à la ligne avant la fin. "_s.repeated(4)}) {
+        QSize boite, libelle;
+        QTimer::singleShot(0, [&] {
+            auto* ouverte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(ouverte);
+            boite = ouverte->size();
+            libelle = ouverte->findChild<QLabel*>(u"qt_msgbox_label"_s)->size();
+            ouverte->close();
+        });
+        AfficherDialogue(texte, TGenreDialogue::Avertissement);
+        EXPECT_GE(boite.width(), titre.horizontalAdvance(u"Avertissement"_s) + 100) << qPrintable(texte);
+        EXPECT_GE(libelle.width(), 120);
+        EXPECT_LE(libelle.width(), 340);
+    }
 }
 
 TEST(Opening, AddressesOpenAsWebAddressesOnly)

@@ -71,6 +71,26 @@ TEST_F(Database, ErrorsNameTheStatementButNotItsValues)
     EXPECT_FALSE(QFile::exists(absent));
 }
 
+TEST_F(Database, AStatementIsRunWholeOrRefusedAndAScriptRunsAll)
+{
+    Ajouter("kept");
+    for (const QString& sql : {u"UPDATE evenements SET message = 'changed'; DELETE FROM evenements"_s,
+                               u"UPDATE evenements SET message = 'changed';;/* */ DELETE FROM absente"_s,
+                               u"UPDATE evenements SET message = 'changed'; ?"_s})
+        EXPECT_THAT([&] { Base.Execute(sql); },
+                    ThrowsMessage<ESqlite>(
+                        HasSubstr((u"Requête refusée ("_s + sql + u") : plusieurs instructions"_s).toStdString())));
+    EXPECT_THROW(Base.Inserer("INSERT INTO evenements (message, parametres) VALUES (?, ''); SELECT 1", u"x"_s),
+                 ESqlite);
+    EXPECT_THAT(Messages(), ElementsAre("kept"));
+
+    EXPECT_EQ(Base.Execute("UPDATE evenements SET message = 'one'; -- done\n ;\t/* */ "), 1);
+    Ajouter("gone");
+    Base.ExecuterScript("UPDATE evenements SET message = 'two' WHERE message = 'one'; DELETE FROM evenements "
+                        "WHERE message = 'gone'");
+    EXPECT_THAT(Messages(), ElementsAre("two"));
+}
+
 TEST_F(Database, AnInnerBatchUndoesOnlyItsOwnWritesAndOnlyTheOuterOneCommits)
 {
     TLot lot{Base};

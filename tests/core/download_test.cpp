@@ -105,11 +105,9 @@ TEST_F(Download, AFailureKeepsTheOldFileAndIsReportedOnce)
 {
     const TServeurSimule absent(TReponseSimulee::Http("Not found", 404));
     const TServeurSimule coupe(Debut(100));
-    const TServeurSimule vide;
     Deposer(Destination, "old");
 
-    for (const QString& url :
-         {absent.Url(), coupe.Url(), vide.Url(), u"gopher://127.0.0.1/a"_s, u"file:///etc/passwd"_s}) {
+    for (const QString& url : {absent.Url(), coupe.Url(), u"gopher://127.0.0.1/a"_s, u"file:///etc/passwd"_s}) {
         const QSignalSpy echecs(&Fichier, &TIndyDownloadableFile::Failed);
         Fichier.Start({{url}, Destination, 1});
         EXPECT_EQ(Issue(), si_Failed) << url.toStdString();
@@ -117,6 +115,49 @@ TEST_F(Download, AFailureKeepsTheOldFileAndIsReportedOnce)
         EXPECT_EQ(ContenuDe(Destination), "old");
     }
     EXPECT_EQ(absent.Requetes().size(), 2);
+}
+
+TEST_F(Download, AnEmptyFileIsAWholeDownload)
+{
+    const TServeurSimule web;
+    TServeurVsftpd ftp;
+    Deposer(ftp.Fichier("vide.mp3"), {});
+    for (const QString& url : {web.Url(), ftp.Url("vide.mp3")}) {
+        Deposer(Destination, "old");
+        Fichier.Start({{url, ftp.Login, ftp.Passe}, Destination});
+        EXPECT_EQ(Issue(), si_Succeeded) << url.toStdString();
+        EXPECT_EQ(ContenuDe(Destination), "");
+        EXPECT_TRUE(QFile::exists(Destination));
+        EXPECT_FALSE(QFile::exists(Partiel));
+    }
+}
+
+TEST_F(Download, EachAttemptDeletesTheDestinationFirst)
+{
+    const TServeurSimule coupe(Debut(100));
+    bool recree = false;
+    const auto recreer = [&](TAvancement) {
+        if (!std::exchange(recree, true)) Deposer(Destination, "old");
+    };
+    EXPECT_THROW(Telecharger({{coupe.Url()}, Destination, 1, true}, false, recreer, {}), EReseau);
+    EXPECT_TRUE(recree);
+    EXPECT_FALSE(QFile::exists(Destination));
+}
+
+TEST_F(Download, AResumeStartsWhereTheRedirectLed)
+{
+    const TServeurSimule miroir(TReponseSimulee::ResterEnLigne(Debut(10'000).Octets));
+    const TServeurSimule serveur(TReponseSimulee::Redirection(miroir.Url()));
+    Fichier.Start({{.URL = serveur.Url(), .UserName = "me", .Password = "secret", .ReadTimeOut = 0s}, Destination});
+    ASSERT_TRUE(Attendre([&] { return QFileInfo(Partiel).size() == 10'000; }));
+
+    Fichier.Pause();
+    Fichier.Resume();
+    ASSERT_TRUE(Attendre([&] { return miroir.Recu().contains("bytes=5904-"); }));
+    EXPECT_EQ(serveur.Requetes().size(), 1);
+    EXPECT_EQ(Fichier.Demande().Source.URL, miroir.Url());
+    EXPECT_FALSE(miroir.Recu().contains("Basic"));
+    Fichier.Stop();
 }
 
 TEST_F(Download, ARetryAfterARedirectLeavesTheLoginBehind)

@@ -75,7 +75,18 @@ TEST(Html, TagsAndEntities)
     EXPECT_THAT(ExtraireTextesEntreBalises(u"<p>Hello</p> <b> world</b>!<i lost"),
                 ElementsAre(u"Hello"_s, u"world"_s, u"!"_s));
     EXPECT_EQ(DecoderEntitesHTML(u"caf&eacute; &#233;&yuml;&amp;lt;&amp;#65;&#8217;&x; Movin&#39;"),
-              u"café éÿ&lt;&#65;&#8217;&x; Movin'"_s);
+              u"café éÿ&lt;&#65;’&x; Movin'"_s);
+}
+
+TEST(Html, EveryReferenceToACharacterIsDecodedAndNoOtherOne)
+{
+    for (const auto& [ecrit, lu] : {std::pair{u"Zo&#233; &#8211; Caf&#xE9; &#8364;5"_s, u"Zoé – Café €5"_s},
+                                    {u"&#X1F3B5;&#0000065;&#x00e9;&#1114111;"_s, u"🎵Aé\U0010FFFF"_s},
+                                    {u"&amp;#x41;&&#65;"_s, u"&#x41;&A"_s}})
+        EXPECT_EQ(DecoderEntitesHTML(ecrit), lu) << qPrintable(ecrit);
+    for (const QString& brut : {u"&#0;&#x0;&#xD800;&#55296;&#1114112;&#x110000;&#99999999999999999999;"_s,
+                                u"&#;&#x;&#xg1;&#12a;&#-5;&# 5;&#+5;&#$41;&#١٢;&#65&#x41"_s})
+        EXPECT_EQ(DecoderEntitesHTML(brut), brut);
 }
 
 TEST(Url, EncodesAndChecks)

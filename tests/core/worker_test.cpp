@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <latch>
+#include <mutex>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -118,4 +119,45 @@ TEST(Worker, ANetworkJobIsWaitedForWhileItUsesTheDatabase)
     fil.Liberer();
     EXPECT_TRUE(ecrit);
     EXPECT_TRUE(LibererFilsAbandonnes(1min));
+}
+
+TEST(Worker, AJobThatReplacesANetworkJobInItsBasePhaseWritesAfterIt)
+{
+    std::latch entre{1}, libere{1};
+    std::mutex verrou;
+    QStringList ecritures;
+    const auto ecrire = [&](const QString& ecriture) {
+        const std::scoped_lock garde(verrou);
+        ecritures << ecriture;
+    };
+    TFilReseau fil;
+    fil.Lancer(
+        [&](const TContexteFil& contexte) {
+            const auto phase = contexte.EntrerPhaseBase();
+            entre.count_down();
+            libere.wait();
+            ecrire("first");
+        },
+        Interdit);
+    entre.wait();
+
+    bool livre = false;
+    fil.Lancer(
+        [&](const TContexteFil& contexte) {
+            const auto phase = contexte.EntrerPhaseBase();
+            ecrire("second");
+        },
+        [&](const TResultat<void>& resultat) { livre = bool(resultat); });
+    // Reached while the first still writes: the interface thread was not held.
+    EXPECT_FALSE(Attendre(
+        [&] {
+            const std::scoped_lock garde(verrou);
+            return !ecritures.isEmpty();
+        },
+        200ms));
+    libere.count_down();
+    fil.Terminer();
+    EXPECT_TRUE(LibererFilsAbandonnes(1min));
+    EXPECT_THAT(ecritures, ElementsAre("first", "second"));
+    EXPECT_TRUE(livre);
 }

@@ -119,8 +119,8 @@ TEST_F(Downloads, SavingCancelsTheRetryAndAManualFailureAlertsAtOnce)
     Contexte.Radio.CleScripts.Definir("key");
     Service.Reglages.AlerteParScript.Definir(true);
     Service.Reglages.AdresseAlerte.Definir(php.Installer("php_alerte_telechargement.php", "key"));
-    const TServeurSimule vide;
-    Programmer(Tache(vide.Url("/a.mp3")));
+    const TServeurSimule absent(TReponseSimulee::Http({}, 404));
+    Programmer(Tache(absent.Url("/a.mp3")));
     EXPECT_TRUE(Lance("2026-12-21 08:00:00"));
     EXPECT_EQ(Service.Transfert(0).State(), si_Failed);
 

@@ -1,3 +1,4 @@
+#include "components/look/veil.h"
 #include "shows/ui/podcast_page.h"
 
 #include "support/servers/ftp.h"
@@ -131,6 +132,17 @@ TEST_F(Podcasts, AFailedOneStaysAndAlertsOnce)
                 testing::HasSubstr(
                     u"<b>%1</b><br>Destination : <b>%2</b>"_s.arg(Fichier, ftp.Fichier("a=b #1.mp3")).toStdString()));
     EXPECT_FALSE(Service.Reglages.AlerteParScript.Valeur());
+}
+
+TEST_F(Podcasts, AnEmptyListIsVeiled)
+{
+    TPagePodcast page(Service);
+    page.show();
+    const auto* voile = Trouver<QTableView>(page, "Upload_Liste")->findChild<TVoileListe*>();
+    ASSERT_TRUE(voile);
+    EXPECT_TRUE(voile->isVisible());
+    Service.AjouterEmission("/shows/morning.mp3", {}, {}, 48h, Maintenant());
+    EXPECT_FALSE(voile->isVisible());
 }
 
 TEST_F(Podcasts, ThePagePlansInterruptsAndCancels)

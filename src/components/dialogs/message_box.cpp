@@ -4,9 +4,12 @@
 #include "core/language/texts.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +25,44 @@ std::pair<QString, QMessageBox::Icon> TitreEtIcone(TGenreDialogue genre)
     }
     return {u"Information"_s, QMessageBox::Information};
 }
+
+constexpr int LargeurTexteMin = 120;
+constexpr int LargeurTexteMax = 340;
+/// The room that a title bar keeps beside its title, for the window's icon and close button.
+constexpr int MargeTitre = 100;
+
+/// Sizes itself as it is shown: lines of text up to LargeurTexteMax wide, wrapped beyond, and never narrower
+/// than its title.
+class TBoiteMessage : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* evenement) override
+    {
+        QMessageBox::showEvent(evenement);
+        Dimensionner();
+    }
+
+private:
+    void Dimensionner()
+    {
+        auto* libelle = findChild<QLabel*>(u"qt_msgbox_label"_s);
+        if (!libelle) return;
+        int plusLongue = 0;
+        for (const QString& ligne : libelle->text().split(QRegularExpression(u"\\r\\n|\\r|\\n"_s)))
+            plusLongue = std::max(plusLongue, libelle->fontMetrics().horizontalAdvance(ligne));
+        libelle->setWordWrap(true);
+        libelle->setAlignment((libelle->alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
+        libelle->setFixedWidth(std::clamp(plusLongue + 4, LargeurTexteMin, LargeurTexteMax));
+        layout()->activate();
+        const QFontMetrics barreDeTitre(QApplication::font("QMdiSubWindowTitleBar"));
+        const int largeur =
+            std::max(layout()->totalMinimumSize().width(), barreDeTitre.horizontalAdvance(windowTitle()) + MargeTitre);
+        setFixedSize(largeur, layout()->totalHeightForWidth(largeur));
+    }
+};
 
 struct TChoix
 {
@@ -54,7 +95,7 @@ TReponseDialogue AfficherDialogue(const QString& texte, TGenreDialogue genre, TB
     const QList<TChoix> offerts = ChoixOfferts(boutons);
 
     // The active window owns the box, and may be destroyed while it is open.
-    const QPointer boite = new QMessageBox(icone, titre, texte, QMessageBox::NoButton, QApplication::activeWindow());
+    const QPointer boite = new TBoiteMessage(icone, titre, texte, QMessageBox::NoButton, QApplication::activeWindow());
     boite->setTextFormat(Qt::PlainText);
     boite->setAttribute(Qt::WA_QuitOnClose, false);
     for (const TChoix& choix : offerts)

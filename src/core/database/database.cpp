@@ -42,13 +42,37 @@ int DrapeauxOuverture(TSqliteBase::Ouverture ouverture)
     return SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
 }
 
+/// Whether the rest of a text holds more than blanks, comments and semicolons.
+bool InstructionSuit(const TApiSqlite& api, sqlite3* connexion, const char* reste)
+{
+    while (reste && *reste) {
+        sqlite3_stmt* instruction = nullptr;
+        const char* apres = nullptr;
+        if (api.prepare_v2(connexion, reste, -1, &instruction, &apres) != SQLITE_OK) return true;
+        if (instruction) {
+            api.finalize(instruction);
+            return true;
+        }
+        if (apres <= reste) return false;
+        reste = apres;
+    }
+    return false;
+}
+
 } // namespace
 
 TSqliteRequete::TSqliteRequete(TSqliteBase& base, const QString& sql) : m_base(base), m_api(base.m_api), m_sql(sql)
 {
     const TAppelExclusif appel(m_api, base.m_connexion);
-    const int code = m_api.prepare_v2(base.m_connexion, sql.toUtf8().constData(), -1, &m_instruction, nullptr);
+    const QByteArray texte = sql.toUtf8();
+    const char* reste = nullptr;
+    const int code = m_api.prepare_v2(base.m_connexion, texte.constData(), -1, &m_instruction, &reste);
     if (code != SQLITE_OK) base.ControlerCode(code, u"Requête refusée (%1)"_s.arg(sql));
+    // What follows would be dropped without a word, with the values meant for it.
+    if (InstructionSuit(m_api, base.m_connexion, reste)) {
+        m_api.finalize(std::exchange(m_instruction, nullptr));
+        throw ESqlite(u"Requête refusée (%1) : plusieurs instructions"_s.arg(sql));
+    }
     m_ecrit = !m_api.stmt_readonly(m_instruction);
 }
 

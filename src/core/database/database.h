@@ -25,7 +25,8 @@ public:
     using EErreur::EErreur;
 };
 
-/// A prepared statement. It must not outlive its connection.
+/// A prepared statement. It must not outlive its connection. A text of several statements is refused:
+/// TSqliteBase::ExecuterScript runs those.
 ///
 /// Bindable values: texts, integers, reals, enumerations, TDateTime, nullptr, std::optional of those,
 /// and bool, which is stored as -1 or 0.

@@ -56,7 +56,6 @@ private:
 
 void CreateCompleteFile(const QString& partiel, const QString& destination)
 {
-    if (TailleFichier(partiel) == 0) throw EFichier(destination, u"fichier vide"_s);
     std::error_code erreur;
     std::filesystem::rename(QFileInfo(partiel).filesystemFilePath(), QFileInfo(destination).filesystemFilePath(),
                             erreur);
@@ -66,14 +65,17 @@ void CreateCompleteFile(const QString& partiel, const QString& destination)
 } // namespace
 
 void Telecharger(const TDemandeTelechargement& demande, bool reprendre, const TSuiviTransfert& suivi,
-                 const std::stop_token& arret)
+                 const std::stop_token& arret, const TSuiviRedirection& redirigee)
 {
     const TFichierPartiel partiel(demande.Filename, arret);
-    if (demande.DeleteDestinationFirst) SupprimerFichier(demande.Filename);
     if (!reprendre && !SupprimerFichier(partiel.Chemin())) throw EFichier(partiel.Chemin(), u"fichier verrouillé"_s);
     QDir().mkpath(QFileInfo(demande.Filename).path());
 
-    RecevoirFichier(demande.Source, partiel.Chemin(), std::max(demande.NbTentatives, 1) + 1, suivi, arret);
+    const auto viderDestination = [&] {
+        if (demande.DeleteDestinationFirst) SupprimerFichier(demande.Filename);
+    };
+    RecevoirFichier(demande.Source, partiel.Chemin(), std::max(demande.NbTentatives, 1) + 1, suivi, arret,
+                    viderDestination, redirigee);
     if (arret.stop_requested()) throw EInterrompu();
     CreateCompleteFile(partiel.Chemin(), demande.Filename);
 }
@@ -116,9 +118,14 @@ void TIndyDownloadableFile::StartThread(bool reprendre)
         m_avancement = avancement;
         emit Changed();
     };
+    // A later resume starts where the redirects led, without the login when they left its host.
+    const auto rediriger = [this](const TFichierDistant& source) { m_demande.Source = source; };
     m_fil.Lancer(
-        [demande = m_demande, reprendre, avancer](const TContexteFil& fil) {
-            Telecharger(demande, reprendre, RelayerSuivi(fil, avancer), fil.Arret());
+        [demande = m_demande, reprendre, avancer, rediriger](const TContexteFil& fil) {
+            Telecharger(demande, reprendre, RelayerSuivi(fil, avancer), fil.Arret(),
+                        [&fil, rediriger](const TFichierDistant& source) {
+                            fil.Synchroniser(std::bind_front(rediriger, source));
+                        });
         },
         [this](const TResultat<void>& resultat) {
             Passer(resultat ? si_Succeeded : si_Failed);

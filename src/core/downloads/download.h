@@ -14,10 +14,10 @@ struct TDemandeTelechargement
     bool DeleteDestinationFirst = false;
 };
 
-/// The body of a download: fills "<Filename>.part", which takes the destination's place once it is complete.
-/// An empty file is a failure. Runs for one destination take turns.
+/// The body of a download: fills "<Filename>.part", which takes the destination's place once it is complete,
+/// even empty. Runs for one destination take turns.
 void Telecharger(const TDemandeTelechargement& demande, bool reprendre, const TSuiviTransfert& suivi,
-                 const std::stop_token& arret);
+                 const std::stop_token& arret, const TSuiviRedirection& redirigee = {});
 
 /// One download, commanded from the interface thread, which never waits for the server or the disk.
 class TIndyDownloadableFile : public QObject
@@ -33,7 +33,8 @@ public:
 
     /// A fresh download, in place of whatever was going on.
     void Start(TDemandeTelechargement demande);
-    /// Continues the partial file after a pause or a failure, else downloads the last request again.
+    /// Continues the partial file after a pause or a failure, else downloads the last request again, from where
+    /// its redirects led.
     void Resume();
     /// Ends a running download and keeps its partial file.
     void Pause();

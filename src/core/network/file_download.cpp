@@ -78,8 +78,9 @@ private:
 class TTentativeHttp
 {
 public:
-    TTentativeHttp(TFichierDistant& source, const std::stop_token& arret)
-        : m_source(source), m_session(arret, DelaiConnexionTransfert, source.ReadTimeOut, source.Autorites),
+    TTentativeHttp(TFichierDistant& source, const TSuiviRedirection& redirigee, const std::stop_token& arret)
+        : m_source(source), m_redirigee(redirigee),
+          m_session(arret, DelaiConnexionTransfert, source.ReadTimeOut, source.Autorites),
           m_route(m_session, source.URL, source.UserName, source.Password, source.RedirectMaximum)
     {
         m_session.Regler(CURLOPT_USERAGENT, "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)");
@@ -114,6 +115,7 @@ private:
         const bool suivie = m_route.Suivre();
         m_source.URL = m_route.Adresse();
         if (!m_route.MemeHote()) m_source.UserName.clear();
+        if (suivie && m_redirigee) m_redirigee(m_source);
         return suivie;
     }
 
@@ -131,6 +133,7 @@ private:
     }
 
     TFichierDistant& m_source;
+    const TSuiviRedirection& m_redirigee;
     TSessionCurl m_session;
     TRouteHttp m_route;
 };
@@ -149,16 +152,18 @@ void RecevoirParFtp(const TFichierDistant& source, TReception& reception, qint64
 } // namespace
 
 void RecevoirFichier(TFichierDistant source, const QString& local, int tentatives, const TSuiviTransfert& suivi,
-                     const std::stop_token& arret)
+                     const std::stop_token& arret, const std::function<void()>& avantTentative,
+                     const TSuiviRedirection& redirigee)
 {
     // Settled once: a redirect never changes the protocol family.
     const bool ftp = EstAdresseFtp(source.URL);
     Insister(tentatives, [&] {
+        if (avantTentative) avantTentative();
         ReprendreOuRecommencer(AvantRecouvrement(TailleFichier(local)), [&](qint64 position) {
             TReception reception(local, source.Vitesse, suivi, arret);
             if (ftp) return RecevoirParFtp(source, reception, position, arret);
-            if (position > 0 && !TTentativeHttp(source, arret).AccepteLesPlages()) position = 0;
-            TTentativeHttp(source, arret).Recevoir(reception, position);
+            if (position > 0 && !TTentativeHttp(source, redirigee, arret).AccepteLesPlages()) position = 0;
+            TTentativeHttp(source, redirigee, arret).Recevoir(reception, position);
         });
     });
 }

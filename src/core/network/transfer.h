@@ -41,9 +41,14 @@ using TSuiviTransfert = std::function<void(TAvancement)>;
 /// Turns the worker's reports into calls of `suivi` on the interface thread.
 TSuiviTransfert RelayerSuivi(const TContexteFil& fil, TSuiviTransfert suivi);
 
+/// Called with the source that a followed redirect leads to, from which further attempts start.
+using TSuiviRedirection = std::function<void(const TFichierDistant&)>;
+
 /// Completes the local file, continuing what it holds where the server allows. Throws after the last attempt.
+/// `avantTentative` runs before each attempt.
 void RecevoirFichier(TFichierDistant source, const QString& local, int tentatives, const TSuiviTransfert& suivi,
-                     const std::stop_token& arret);
+                     const std::stop_token& arret, const std::function<void()>& avantTentative = {},
+                     const TSuiviRedirection& redirigee = {});
 
 /// One file on its way to an FTP server.
 class TEnvoiFtp

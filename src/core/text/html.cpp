@@ -34,16 +34,40 @@ std::optional<QChar> EntiteNommee(QStringView nom)
     return entite == table.cend() ? std::nullopt : std::optional(*entite);
 }
 
-std::optional<QChar> ReferenceNumerique(QStringView nom)
+constexpr char32_t DernierCode = 0x10FFFF;
+
+int ValeurChiffre(QChar caractere, int base)
 {
-    if (nom.size() < 3 || nom.size() > 4) return std::nullopt;
-    const int code = LireEntier(nom.sliced(1), -1);
-    return code < 0 ? std::nullopt : std::optional(QChar(code));
+    const char16_t c = caractere.unicode();
+    const int valeur = c >= u'0' && c <= u'9'   ? c - u'0'
+                       : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                       : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                                : base;
+    return valeur < base ? valeur : -1;
 }
 
-std::optional<QChar> LireEntite(QStringView nom)
+struct TReference
 {
-    return nom.startsWith(u'#') ? ReferenceNumerique(nom) : EntiteNommee(nom);
+    qsizetype Longueur;
+    char32_t Code;
+};
+
+/// A decimal or hexadecimal reference ("&#233;", "&#xE9;") at the start of the text, when it names a character:
+/// NUL, surrogates and codes beyond Unicode are left as written.
+std::optional<TReference> ReferenceNumerique(QStringView texte)
+{
+    if (!texte.startsWith(u"&#")) return std::nullopt;
+    qsizetype position = 2;
+    const bool hexadecimal = texte.sliced(position).startsWith(u'x', Qt::CaseInsensitive);
+    if (hexadecimal) ++position;
+    const int base = hexadecimal ? 16 : 10;
+    const qsizetype premierChiffre = position;
+    char32_t code = 0;
+    for (int chiffre = 0; position < texte.size() && (chiffre = ValeurChiffre(texte[position], base)) >= 0; ++position)
+        code = std::min<char32_t>(code * base + chiffre, DernierCode + 1);
+    if (position == premierChiffre || position == texte.size() || texte[position] != u';') return std::nullopt;
+    if (code == 0 || code > DernierCode || QChar::isSurrogate(code)) return std::nullopt;
+    return TReference{position + 1, code};
 }
 
 } // namespace
@@ -83,8 +107,13 @@ QString DecoderEntitesHTML(QStringView texte)
     QString resultat;
     resultat.reserve(texte.size());
     for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (const std::optional<TReference> reference = ReferenceNumerique(texte.sliced(i))) {
+            resultat += QChar::fromUcs4(reference->Code);
+            i += reference->Longueur - 1;
+            continue;
+        }
         const qsizetype longueur = texte[i] == u'&' ? texte.mid(i + 1, NomLePlusLong + 1).indexOf(u';') : -1;
-        const std::optional<QChar> entite = longueur > 0 ? LireEntite(texte.sliced(i + 1, longueur)) : std::nullopt;
+        const std::optional<QChar> entite = longueur > 0 ? EntiteNommee(texte.sliced(i + 1, longueur)) : std::nullopt;
         resultat += entite.value_or(texte[i]);
         if (entite) i += longueur + 1;
     }

@@ -183,14 +183,16 @@ void TFil::Annuler()
         const std::scoped_lock verrou(m_etat->Verrou);
         std::erase_if(m_etat->File, [](const auto& tache) { return tache->Annulable; });
     }
-    if (m_abandonnable && !EnCours()) Abandonner();
+    if (m_abandonnable && !EnCours()) Abandonner(PhaseBase::Attendue);
 }
 
-void TFil::Abandonner()
+void TFil::Abandonner(PhaseBase phase)
 {
     {
         const std::scoped_lock verrou(m_etat->Verrou);
         if (!m_etat->Actif) return;
+        // The next job then queues behind this one, so that their writes land in order; nobody waits meanwhile.
+        if (phase == PhaseBase::Attendue && m_etat->PhasesBase > 0) return;
         m_etat->Destinataire = nullptr;
     }
     FilsAbandonnes().push_back(std::exchange(m_etat, std::make_shared<TEtatFil>(&m_destinataire)));
@@ -211,7 +213,7 @@ void TFil::Liberer()
         tache->Oubliee = true;
 
     if (m_abandonnable) {
-        Abandonner();
+        Abandonner(PhaseBase::Abandonnee);
         for (const auto& abandonne : FilsAbandonnes())
             AttendrePhasesBase(*abandonne);
     }

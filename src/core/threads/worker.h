@@ -141,8 +141,11 @@ private:
         };
     }
 
+    /// Whether a job in its base phase is left to end on its thread, or abandoned too and waited for apart.
+    enum class PhaseBase { Attendue, Abandonnee };
+
     void Ajouter(TExecution execution, bool annulable);
-    void Abandonner();
+    void Abandonner(PhaseBase phase);
 
     const bool m_abandonnable;
     QObject m_destinataire;
@@ -150,8 +153,8 @@ private:
 };
 
 /// A worker that may be stuck on the network or on a dead share. Cancelled, it is abandoned and not waited for:
-/// the next job starts at once. Its body therefore touches nothing but its copies, and the database only inside
-/// a TContexteFil::EntrerPhaseBase.
+/// the next job starts at once, unless the cancelled one is in a base phase, which the next one then follows.
+/// Its body therefore touches nothing but its copies, and the database only inside a TContexteFil::EntrerPhaseBase.
 class TFilReseau : public TFil
 {
 public:

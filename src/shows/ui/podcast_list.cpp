@@ -1,6 +1,7 @@
 #include "shows/ui/podcast_list.h"
 
 #include "components/forms/controls.h"
+#include "components/look/veil.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -80,5 +81,6 @@ QTableView* CreerGrillePodcasts(TModelePodcasts* modele)
     grille->setItemDelegate(new TDeleguePodcast(grille));
     grille->setSelectionMode(QAbstractItemView::SingleSelection);
     grille->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    TVoileListe::De(grille)->VoilerSiVide();
     return grille;
 }
