@@ -1,7 +1,8 @@
-# tarvolen_program(<target> <description>): makes an executable one of the suite's programs.
-# On Windows it gets no console, the icon app_<target>, a version resource and a manifest, and goes into the packages.
+# tarvolen_program(<target> <description>): makes an executable one of the suite's programs, which goes into the
+# packages. On Windows it gets no console, the icon app_<target>, a version resource and a manifest.
 function(tarvolen_program name description)
     if(NOT WIN32)
+        install(TARGETS ${name} RUNTIME DESTINATION lib/tarvolen)
         return()
     endif()
     string(TOLOWER app_${name} drawing)

@@ -9,10 +9,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// An installed package puts a link to the program on the PATH, under its name in lower case: shortcuts name that
+/// command, as the system's own menu entries do, rather than the folder that the package keeps the program in.
+QString CibleProgramme()
+{
+    const QString programme = QCoreApplication::applicationFilePath();
+    const QString commande = QStandardPaths::findExecutable(QFileInfo(programme).fileName().toLower());
+    const QFileInfo lien(commande);
+    return lien.isSymLink() && MemeChemin(lien.canonicalFilePath(), programme) ? commande : programme;
+}
 
 /// Empty when the system has no such folder.
 QString RaccourciDe(const QString& cible, GenreDossier genre)
@@ -23,14 +34,13 @@ QString RaccourciDe(const QString& cible, GenreDossier genre)
 
 QString NotreRaccourci(GenreDossier genre)
 {
-    return RaccourciDe(QCoreApplication::applicationFilePath(), genre);
+    return RaccourciDe(CibleProgramme(), genre);
 }
 
 void Ecrire(const QString& raccourci, GenreDossier genre)
 {
     const QStringList arguments = genre == GenreDossier::Demarrage ? QStringList{u"/P"_s} : QStringList{};
-    if (raccourci.isEmpty() ||
-        !CreerRaccourci(QCoreApplication::applicationFilePath(), raccourci, TServiceOptions::TitreProduit(), arguments))
+    if (raccourci.isEmpty() || !CreerRaccourci(CibleProgramme(), raccourci, TServiceOptions::TitreProduit(), arguments))
         qWarning("Cannot write the shortcut %s", qUtf8Printable(raccourci));
 }
 
