@@ -1,3 +1,4 @@
+#include "core/database/configuration.h"
 #include "core/files/files.h"
 #include "core/language/language_file.h"
 #include "core/language/texts.h"
@@ -169,4 +170,43 @@ TEST_F(MainWindow, EveryHelpTopicAndEveryLinkOfTheHelpLeadsToAPage)
     }
     for (const QString& page : pages)
         EXPECT_TRUE(aide.exists(page)) << page.toStdString();
+}
+
+TEST_F(MainWindow, TheNormalGeometryIsKeptWhileMaximisedAndTheWindowOpensMaximised)
+{
+    TReglagesFenetre& fenetre = Services->Options.Fenetre;
+    Fiche->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*Fiche));
+    const QRect normale(Fiche->pos(), Fiche->size());
+
+    // A window manager resizes the window before it tells that it maximised it, as the platform does here.
+    Fiche->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    ASSERT_TRUE(Attendre([&] { return Fiche->isMaximized(); }));
+    QTest::qWait(500);
+    EXPECT_NE(Fiche->size(), normale.size());
+    EXPECT_EQ(QRect(fenetre.Gauche.Valeur(), fenetre.Haut.Valeur(), fenetre.Largeur.Valeur(), fenetre.Hauteur.Valeur()),
+              normale);
+    EXPECT_TRUE(fenetre.Maximisee.Valeur());
+    Services->Horloge.EnregistrerParametres();
+
+    Ouvrir();
+    Fiche->MontrerApplication();
+    EXPECT_TRUE(Fiche->isMaximized());
+    Fiche->showNormal();
+    EXPECT_TRUE(Attendre([&] { return Fiche->size() == normale.size(); }));
+    Fiche->hide();
+}
+
+TEST_F(MainWindow, ThePageShownIsTheOneKeptForTheNextStart)
+{
+    // The messages tab is hidden while presenters' messages are off.
+    const std::pair<int, int> cas[] = {{-3, 0}, {1, 0}, {99, 11}};
+    for (const auto& [stockee, montree] : cas) {
+        Base.Execute("DELETE FROM configuration WHERE Cle = 'Page ClasseurPrincipal'");
+        Base.Execute("INSERT INTO configuration VALUES ('Page ClasseurPrincipal', ?)", QString::number(stockee));
+        Ouvrir();
+        EXPECT_EQ(Onglets().currentIndex(), montree);
+        Services->Horloge.EnregistrerParametres();
+        EXPECT_EQ(LireConfigurationEntier(Base, "Page ClasseurPrincipal", -100), montree) << stockee;
+    }
 }
