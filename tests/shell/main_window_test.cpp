@@ -1,5 +1,6 @@
 #include "core/database/configuration.h"
 #include "core/files/files.h"
+#include "core/files/ini_file.h"
 #include "core/language/language_file.h"
 #include "core/language/texts.h"
 #include "platform/shortcuts.h"
@@ -13,13 +14,17 @@
 #include "support/test_station.h"
 #include "support/ui/pages.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 
 namespace {
@@ -209,4 +214,35 @@ TEST_F(MainWindow, ThePageShownIsTheOneKeptForTheNextStart)
         Services->Horloge.EnregistrerParametres();
         EXPECT_EQ(LireConfigurationEntier(Base, "Page ClasseurPrincipal", -100), montree) << stockee;
     }
+}
+
+TEST_F(MainWindow, KeysThatFeedNothingChangeNothingOnScreen)
+{
+    constexpr int Muettes[] = {107, 115, 117, 181, 265, 266, 267, 270, 271, 298, 302, 309,
+                               310, 311, 312, 314, 315, 317, 318, 319, 454, 528, 529, 639};
+    TFichierIni langues = TFichierIni::Charger(Installation.CheminLangue());
+    for (const int cle : Muettes)
+        langues.Ecrire(u"Essai", u"STRING%1"_s.arg(cle), u"Muette%1"_s.arg(cle));
+    langues.Enregistrer(Installation.CheminLangue(), EncodageIni::Utf16);
+    Installation.ChargerLangue();
+    Installation.AppliquerLangue("Essai");
+    ASSERT_EQ(Installation.Langue(), "Essai");
+
+    QStringList textes{Texte(Msg::BaseNonRemplacee), Texte(Msg::LettresSacemEpuisees)};
+    for (const QWidget* controle : Fiche->findChildren<QWidget*>()) {
+        textes << controle->toolTip() << controle->accessibleName();
+        if (const auto* libelle = qobject_cast<const QLabel*>(controle)) textes << libelle->text();
+        if (const auto* bouton = qobject_cast<const QAbstractButton*>(controle)) textes << bouton->text();
+        if (const auto* groupe = qobject_cast<const QGroupBox*>(controle)) textes << groupe->title();
+        if (const auto* saisie = qobject_cast<const QLineEdit*>(controle)) textes << saisie->placeholderText();
+        if (const auto* liste = qobject_cast<const QComboBox*>(controle))
+            for (int rang = 0; rang < liste->count(); ++rang)
+                textes << liste->itemText(rang);
+        if (const auto* onglets = qobject_cast<const QTabBar*>(controle))
+            for (int rang = 0; rang < onglets->count(); ++rang)
+                textes << onglets->tabText(rang) << onglets->tabToolTip(rang);
+    }
+    for (const QAction* action : Fiche->findChildren<QAction*>())
+        textes << action->text() << action->toolTip();
+    EXPECT_THAT(textes.filter(u"Muette"_s), testing::IsEmpty());
 }
