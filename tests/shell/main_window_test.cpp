@@ -246,3 +246,14 @@ TEST_F(MainWindow, KeysThatFeedNothingChangeNothingOnScreen)
         textes << action->text() << action->toolTip();
     EXPECT_THAT(textes.filter(u"Muette"_s), testing::IsEmpty());
 }
+
+TEST_F(MainWindow, AChangeOfLanguageStopsTheJournalOfIncidentsBeingWritten)
+{
+    Cliquer(*Fiche, "Serveurs_GenererJournal");
+    ASSERT_FALSE(Trouver(*Fiche, "Serveurs_GenererJournal")->isEnabled());
+    Trouver<QComboBox>(*Fiche, "ListeLangues")->setCurrentText("English");
+    EXPECT_TRUE(Trouver(*Fiche, "Serveurs_GenererJournal")->isEnabled());
+    EXPECT_FALSE(Services->Station.Statistiques.JournalEnCours());
+    QTest::qWait(100);
+    EXPECT_EQ(TexteDe(*Fiche, "Serveurs_Journal"), "");
+}

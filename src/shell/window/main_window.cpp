@@ -96,8 +96,10 @@ void TFicheTarvolen::CreerPagesDuProgramme()
 
     auto* options = new TPageOptions(m_services.Options, m_raccourcis, m_installation);
     m_classeur->AjouterPage(options, Msg::OngletParametres, u"tab_settings");
-    connect(options, &TPageOptions::LangueChoisie, this,
-            [this](const QString& langue) { EcrireIni([&] { m_installation.AppliquerLangue(langue); }); });
+    connect(options, &TPageOptions::LangueChoisie, this, [this](const QString& langue) {
+        m_services.Station.Statistiques.InterrompreJournal();
+        EcrireIni([&] { m_installation.AppliquerLangue(langue); });
+    });
 }
 
 void TFicheTarvolen::CreerMenuOnglets()
