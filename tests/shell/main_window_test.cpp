@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +40,7 @@ struct MainWindow : testing::Test, TStationEssai
 
     MainWindow()
     {
-        Installation.RenouvelerFichierLangue(false);
+        Installation.RenouvelerFichierLangue(false, Dossier.path());
         Installation.ChargerLangue();
         Ouvrir();
     }
@@ -256,4 +257,18 @@ TEST_F(MainWindow, AChangeOfLanguageStopsTheJournalOfIncidentsBeingWritten)
     EXPECT_FALSE(Services->Station.Statistiques.JournalEnCours());
     QTest::qWait(100);
     EXPECT_EQ(TexteDe(*Fiche, "Serveurs_Journal"), "");
+}
+
+TEST_F(MainWindow, TheLanguageFileThatOlderVersionsKeptBesideTheProgramGoesAtTheNextExtraction)
+{
+    const QTemporaryDir programme;
+    const QString ancien = QDir(programme.path()).filePath("Tarvolen.lng");
+    Deposer(ancien, "[Deutsch]\nSTRING1=Montag\n");
+    Installation.ReprendreFichiers(programme.path());
+    EXPECT_FALSE(Installation.RenouvelerFichierLangue(false, programme.path()));
+    EXPECT_TRUE(QFile::exists(ancien));
+
+    EXPECT_TRUE(Installation.RenouvelerFichierLangue(true, programme.path()));
+    EXPECT_FALSE(QFile::exists(ancien));
+    EXPECT_TRUE(QFile::exists(Installation.CheminLangue()));
 }
