@@ -272,3 +272,15 @@ TEST_F(MainWindow, TheLanguageFileThatOlderVersionsKeptBesideTheProgramGoesAtThe
     EXPECT_FALSE(QFile::exists(ancien));
     EXPECT_TRUE(QFile::exists(Installation.CheminLangue()));
 }
+
+TEST_F(MainWindow, ABannerThatIsGoneOrNoPictureIsForgotten)
+{
+    Deposer(Dossier.filePath("banniere.png"), "not a picture");
+    for (const QString& fichier : {Dossier.filePath("absente.png"), Dossier.filePath("banniere.png")}) {
+        Base.Execute("DELETE FROM configuration WHERE Cle = 'Option Bannière radio'");
+        Base.Execute("INSERT INTO configuration VALUES ('Option Bannière radio', ?)", fichier);
+        Ouvrir();
+        EXPECT_EQ(Services->Station.Contexte.Radio.CheminBanniere.Valeur(), "") << fichier.toStdString();
+        EXPECT_EQ(TexteDe(*Fiche, "Options_BanniereRadio"), Texte(Msg::Vide));
+    }
+}
