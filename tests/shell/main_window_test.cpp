@@ -1,4 +1,6 @@
+#include "core/database/configuration.h"
 #include "core/files/files.h"
+#include "core/files/ini_file.h"
 #include "core/language/language_file.h"
 #include "core/language/texts.h"
 #include "platform/shortcuts.h"
@@ -12,13 +14,18 @@
 #include "support/test_station.h"
 #include "support/ui/pages.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 
 namespace {
@@ -33,7 +40,7 @@ struct MainWindow : testing::Test, TStationEssai
 
     MainWindow()
     {
-        Installation.RenouvelerFichierLangue(false);
+        Installation.RenouvelerFichierLangue(false, Dossier.path());
         Installation.ChargerLangue();
         Ouvrir();
     }
@@ -169,4 +176,111 @@ TEST_F(MainWindow, EveryHelpTopicAndEveryLinkOfTheHelpLeadsToAPage)
     }
     for (const QString& page : pages)
         EXPECT_TRUE(aide.exists(page)) << page.toStdString();
+}
+
+TEST_F(MainWindow, TheNormalGeometryIsKeptWhileMaximisedAndTheWindowOpensMaximised)
+{
+    TReglagesFenetre& fenetre = Services->Options.Fenetre;
+    Fiche->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*Fiche));
+    const QRect normale(Fiche->pos(), Fiche->size());
+
+    // A window manager resizes the window before it tells that it maximised it, as the platform does here.
+    Fiche->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    ASSERT_TRUE(Attendre([&] { return Fiche->isMaximized(); }));
+    QTest::qWait(500);
+    EXPECT_NE(Fiche->size(), normale.size());
+    EXPECT_EQ(QRect(fenetre.Gauche.Valeur(), fenetre.Haut.Valeur(), fenetre.Largeur.Valeur(), fenetre.Hauteur.Valeur()),
+              normale);
+    EXPECT_TRUE(fenetre.Maximisee.Valeur());
+    Services->Horloge.EnregistrerParametres();
+
+    Ouvrir();
+    Fiche->MontrerApplication();
+    EXPECT_TRUE(Fiche->isMaximized());
+    Fiche->showNormal();
+    EXPECT_TRUE(Attendre([&] { return Fiche->size() == normale.size(); }));
+    Fiche->hide();
+}
+
+TEST_F(MainWindow, ThePageShownIsTheOneKeptForTheNextStart)
+{
+    // The messages tab is hidden while presenters' messages are off.
+    const std::pair<int, int> cas[] = {{-3, 0}, {1, 0}, {99, 11}};
+    for (const auto& [stockee, montree] : cas) {
+        Base.Execute("DELETE FROM configuration WHERE Cle = 'Page ClasseurPrincipal'");
+        Base.Execute("INSERT INTO configuration VALUES ('Page ClasseurPrincipal', ?)", QString::number(stockee));
+        Ouvrir();
+        EXPECT_EQ(Onglets().currentIndex(), montree);
+        Services->Horloge.EnregistrerParametres();
+        EXPECT_EQ(LireConfigurationEntier(Base, "Page ClasseurPrincipal", -100), montree) << stockee;
+    }
+}
+
+TEST_F(MainWindow, KeysThatFeedNothingChangeNothingOnScreen)
+{
+    constexpr int Muettes[] = {107, 115, 117, 181, 265, 266, 267, 270, 271, 298, 302, 309,
+                               310, 311, 312, 314, 315, 317, 318, 319, 454, 528, 529, 639};
+    TFichierIni langues = TFichierIni::Charger(Installation.CheminLangue());
+    for (const int cle : Muettes)
+        langues.Ecrire(u"Essai", u"STRING%1"_s.arg(cle), u"Muette%1"_s.arg(cle));
+    langues.Enregistrer(Installation.CheminLangue(), EncodageIni::Utf16);
+    Installation.ChargerLangue();
+    Installation.AppliquerLangue("Essai");
+    ASSERT_EQ(Installation.Langue(), "Essai");
+
+    QStringList textes{Texte(Msg::BaseNonRemplacee), Texte(Msg::LettresSacemEpuisees)};
+    for (const QWidget* controle : Fiche->findChildren<QWidget*>()) {
+        textes << controle->toolTip() << controle->accessibleName();
+        if (const auto* libelle = qobject_cast<const QLabel*>(controle)) textes << libelle->text();
+        if (const auto* bouton = qobject_cast<const QAbstractButton*>(controle)) textes << bouton->text();
+        if (const auto* groupe = qobject_cast<const QGroupBox*>(controle)) textes << groupe->title();
+        if (const auto* saisie = qobject_cast<const QLineEdit*>(controle)) textes << saisie->placeholderText();
+        if (const auto* liste = qobject_cast<const QComboBox*>(controle))
+            for (int rang = 0; rang < liste->count(); ++rang)
+                textes << liste->itemText(rang);
+        if (const auto* onglets = qobject_cast<const QTabBar*>(controle))
+            for (int rang = 0; rang < onglets->count(); ++rang)
+                textes << onglets->tabText(rang) << onglets->tabToolTip(rang);
+    }
+    for (const QAction* action : Fiche->findChildren<QAction*>())
+        textes << action->text() << action->toolTip();
+    EXPECT_THAT(textes.filter(u"Muette"_s), testing::IsEmpty());
+}
+
+TEST_F(MainWindow, AChangeOfLanguageStopsTheJournalOfIncidentsBeingWritten)
+{
+    Cliquer(*Fiche, "Serveurs_GenererJournal");
+    ASSERT_FALSE(Trouver(*Fiche, "Serveurs_GenererJournal")->isEnabled());
+    Trouver<QComboBox>(*Fiche, "ListeLangues")->setCurrentText("English");
+    EXPECT_TRUE(Trouver(*Fiche, "Serveurs_GenererJournal")->isEnabled());
+    EXPECT_FALSE(Services->Station.Statistiques.JournalEnCours());
+    QTest::qWait(100);
+    EXPECT_EQ(TexteDe(*Fiche, "Serveurs_Journal"), "");
+}
+
+TEST_F(MainWindow, TheLanguageFileThatOlderVersionsKeptBesideTheProgramGoesAtTheNextExtraction)
+{
+    const QTemporaryDir programme;
+    const QString ancien = QDir(programme.path()).filePath("Tarvolen.lng");
+    Deposer(ancien, "[Deutsch]\nSTRING1=Montag\n");
+    Installation.ReprendreFichiers(programme.path());
+    EXPECT_FALSE(Installation.RenouvelerFichierLangue(false, programme.path()));
+    EXPECT_TRUE(QFile::exists(ancien));
+
+    EXPECT_TRUE(Installation.RenouvelerFichierLangue(true, programme.path()));
+    EXPECT_FALSE(QFile::exists(ancien));
+    EXPECT_TRUE(QFile::exists(Installation.CheminLangue()));
+}
+
+TEST_F(MainWindow, ABannerThatIsGoneOrNoPictureIsForgotten)
+{
+    Deposer(Dossier.filePath("banniere.png"), "not a picture");
+    for (const QString& fichier : {Dossier.filePath("absente.png"), Dossier.filePath("banniere.png")}) {
+        Base.Execute("DELETE FROM configuration WHERE Cle = 'Option Bannière radio'");
+        Base.Execute("INSERT INTO configuration VALUES ('Option Bannière radio', ?)", fichier);
+        Ouvrir();
+        EXPECT_EQ(Services->Station.Contexte.Radio.CheminBanniere.Valeur(), "") << fichier.toStdString();
+        EXPECT_EQ(TexteDe(*Fiche, "Options_BanniereRadio"), Texte(Msg::Vide));
+    }
 }

@@ -78,6 +78,14 @@ void TServiceStatistiques::GenererJournal(const TSelectionAudience& selection, T
         [this](const TResultat<QString>& journal) { emit JournalGenere(journal); });
 }
 
+void TServiceStatistiques::InterrompreJournal()
+{
+    if (!m_filJournal.EnCours()) return;
+    m_filJournal.Annuler();
+    m_filJournal.Terminer();
+    emit JournalGenere({.Interrompu = true});
+}
+
 void TServiceStatistiques::SonderMaintenance(const TMaintenanceAudience& maintenance)
 {
     m_filMaintenance.Lancer(

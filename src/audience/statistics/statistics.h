@@ -42,6 +42,10 @@ public:
     TSelectionAudience Selection(int element) const;
 
     void GenererJournal(const TSelectionAudience& selection, TDateTime maintenant);
+    /// Stops the journal being written and waits for it, before a change of language would mix two in it.
+    /// JournalGenere follows, marked as interrupted.
+    void InterrompreJournal();
+    bool JournalEnCours() const { return m_filJournal.EnCours(); }
     void SonderMaintenance(const TMaintenanceAudience& maintenance);
     void ExecuterMaintenance(const TMaintenanceAudience& maintenance);
 

@@ -79,6 +79,7 @@ QLayout* TGestionAudience::CreerJournal()
     connect(&m_statistiques, &TServiceStatistiques::JournalGenere, this,
             [this, generer](const TResultat<QString>& journal) {
                 generer->setEnabled(true);
+                if (journal.Interrompu) return;
                 AfficherJournal(journal.Valeur.value_or(QString()));
                 if (!journal) AfficherDialogue(journal.Erreur, TGenreDialogue::Erreur);
             });

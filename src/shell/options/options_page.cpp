@@ -113,8 +113,10 @@ QWidget* TPageOptions::CreerBanniere()
     banniere->setIconSize(TailleBanniere);
     banniere->setFixedSize(TailleBanniere + QSize(16, 12));
 
+    // A banner that is gone, or no longer a picture, is forgotten: the reports would print nothing in its place.
     SuivreReglages(this, {&m_radio.CheminBanniere}, [this, banniere] {
         const QImage image = ChargerBanniere(m_radio.CheminBanniere.Valeur());
+        if (image.isNull() && !m_radio.CheminBanniere.Valeur().isEmpty()) return m_radio.CheminBanniere.Definir({});
         banniere->setIcon(QPixmap::fromImage(image));
         banniere->setText(image.isNull() ? Texte(Msg::Vide) : QString());
     });

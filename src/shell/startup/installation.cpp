@@ -105,11 +105,13 @@ TParametresIni TInstallation::Parametres() const
     return LireParametresIni(LireIni());
 }
 
-bool TInstallation::RenouvelerFichierLangue(bool forcer) const
+bool TInstallation::RenouvelerFichierLangue(bool forcer, const QString& dossierProgramme) const
 {
     if (!forcer && QFileInfo::exists(CheminLangue()) && LireIni().Lire(u"Langue", u"Version") == Produit::Version)
         return false;
     try {
+        const QString ancien = FichierProgramme(dossierProgramme, u".lng");
+        if (QFileInfo(ancien) != QFileInfo(CheminLangue())) SupprimerFichier(ancien);
         ExtraireFichierLangue(CheminLangue());
         ModifierIni([](TFichierIni& ini) { ini.Ecrire(u"Langue", u"Version", Produit::Version); });
     } catch (const EErreur& erreur) {

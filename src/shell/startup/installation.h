@@ -39,7 +39,8 @@ public:
     TParametresIni Parametres() const;
 
     /// Extracts the language file when it is missing or from another version, or with `forcer`; true when it did.
-    bool RenouvelerFichierLangue(bool forcer) const;
+    /// The one that older versions kept beside the program then goes.
+    bool RenouvelerFichierLangue(bool forcer, const QString& dossierProgramme) const;
     /// Applies the language last chosen.
     void ChargerLangue();
     void AppliquerLangue(const QString& langue);

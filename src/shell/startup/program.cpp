@@ -109,7 +109,8 @@ void TProgramme::PreparerInstallation()
     InscrireInstallation(Produit::Editeur, Produit::Nom, DossierProgramme(), RepertoireDonnees());
 
     m_premierLancement = !QFileInfo::exists(m_installation.CheminIni());
-    if (m_installation.RenouvelerFichierLangue(Avec(u"/N"))) ReparerRaccourcis(LireDossierAncien(m_arguments));
+    if (m_installation.RenouvelerFichierLangue(Avec(u"/N"), DossierProgramme()))
+        ReparerRaccourcis(LireDossierAncien(m_arguments));
     if (m_premierLancement) CreerRaccourcisInitiaux();
     m_installation.ChargerCleBrouillage();
     m_installation.ChargerLangue();

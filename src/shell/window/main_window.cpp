@@ -25,6 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int ImagesIcone = 7;
+constexpr auto DelaiGeometrieStable = std::chrono::milliseconds{400};
 
 QAction* AjouterOption(QMenu* menu, QAnyStringView nom, Msg libelle, TReglageBooleen& reglage)
 {
@@ -72,6 +73,13 @@ TFicheTarvolen::TFicheTarvolen(TServicesProgramme& services, TInstallation& inst
     const QRect geometrie = GeometrieFenetre(m_reglages, ZoneEcrans());
     resize(geometrie.size());
     move(geometrie.topLeft());
+    m_geometrieAvant = geometrie;
+    Noter(geometrie);
+    m_maximiserAuPremierAffichage = m_reglages.Maximisee.Valeur();
+
+    m_geometrieStable.setSingleShot(true);
+    m_geometrieStable.setInterval(DelaiGeometrieStable);
+    connect(&m_geometrieStable, &QTimer::timeout, this, &TFicheTarvolen::NoterGeometrie);
 }
 
 void TFicheTarvolen::CreerPagesDuProgramme()
@@ -88,8 +96,10 @@ void TFicheTarvolen::CreerPagesDuProgramme()
 
     auto* options = new TPageOptions(m_services.Options, m_raccourcis, m_installation);
     m_classeur->AjouterPage(options, Msg::OngletParametres, u"tab_settings");
-    connect(options, &TPageOptions::LangueChoisie, this,
-            [this](const QString& langue) { EcrireIni([&] { m_installation.AppliquerLangue(langue); }); });
+    connect(options, &TPageOptions::LangueChoisie, this, [this](const QString& langue) {
+        m_services.Station.Statistiques.InterrompreJournal();
+        EcrireIni([&] { m_installation.AppliquerLangue(langue); });
+    });
 }
 
 void TFicheTarvolen::CreerMenuOnglets()
@@ -190,11 +200,14 @@ void TFicheTarvolen::Presenter(bool cachee)
 void TFicheTarvolen::MontrerApplication()
 {
     m_picone->MontrerApplication();
+    // Maximised once on the screen, so that the window manager knows the size to restore.
+    if (std::exchange(m_maximiserAuPremierAffichage, false)) setWindowState(windowState() | Qt::WindowMaximized);
     NoterCachee(false);
 }
 
 void TFicheTarvolen::Retirer()
 {
+    if (m_geometrieStable.isActive()) NoterGeometrie();
     m_picone->DefinirVisible(false);
     hide();
 }
@@ -206,7 +219,10 @@ void TFicheTarvolen::Quitter()
 
 bool TFicheTarvolen::event(QEvent* evenement)
 {
-    if (evenement->type() == QEvent::Move || evenement->type() == QEvent::Resize) NoterGeometrie();
+    const QEvent::Type genre = evenement->type();
+    if (genre == QEvent::Move || genre == QEvent::Resize || genre == QEvent::WindowStateChange)
+        m_geometrieStable.start();
+    if (genre == QEvent::WindowStateChange) NoterEtat();
     return QWidget::event(evenement);
 }
 
@@ -228,13 +244,32 @@ void TFicheTarvolen::AnimerIcone()
         m_picone->Animer(enregistre ? QList{0, 1} : QList<int>{});
 }
 
+void TFicheTarvolen::NoterEtat()
+{
+    const Qt::WindowStates etat = windowState();
+    if (etat & Qt::WindowMinimized) return;
+    m_reglages.Maximisee.Definir(etat.testFlag(Qt::WindowMaximized));
+    if ((etat & (Qt::WindowMaximized | Qt::WindowFullScreen)) && m_geometrieNotee == QRect(pos(), size()))
+        Noter(m_geometrieAvant);
+}
+
 void TFicheTarvolen::NoterGeometrie()
 {
+    m_geometrieStable.stop();
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-    m_reglages.Gauche.Definir(x());
-    m_reglages.Haut.Definir(y());
-    m_reglages.Largeur.Definir(width());
-    m_reglages.Hauteur.Definir(height());
+    const QRect geometrie(pos(), size());
+    if (geometrie == m_geometrieNotee) return;
+    m_geometrieAvant = m_geometrieNotee;
+    Noter(geometrie);
+}
+
+void TFicheTarvolen::Noter(const QRect& geometrie)
+{
+    m_geometrieNotee = geometrie;
+    m_reglages.Gauche.Definir(geometrie.x());
+    m_reglages.Haut.Definir(geometrie.y());
+    m_reglages.Largeur.Definir(geometrie.width());
+    m_reglages.Hauteur.Definir(geometrie.height());
 }
 
 void TFicheTarvolen::NoterCachee(bool cachee)

@@ -8,6 +8,7 @@
 #include "shell/startup/finalization.h"
 #include "shell/station.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class TAvisMiseAJour;
@@ -59,7 +60,10 @@ private:
 
     void ActualiserTitre();
     void AnimerIcone();
+    void NoterEtat();
     void NoterGeometrie();
+    /// The frame's place and the size inside it, as `move` and `resize` take them.
+    void Noter(const QRect& geometrie);
     void NoterCachee(bool cachee);
     bool PoserQuestionOperationLongues() const;
     /// Ends the run with the write-failure message when the INI file cannot be written; false then.
@@ -73,4 +77,10 @@ private:
     TClasseurPrincipal* m_classeur;
     TBarreLiens* m_liens;
     TPiconeBarreTache* m_picone = nullptr;
+    /// A window manager may resize the window before it says that it maximised it: the geometry is noted once
+    /// the window has held it for a moment, and the one noted before comes back if it was the maximised one.
+    QTimer m_geometrieStable;
+    QRect m_geometrieNotee;
+    QRect m_geometrieAvant;
+    bool m_maximiserAuPremierAffichage = false;
 };

@@ -77,6 +77,7 @@ void RestaurerPage(TClasseur* classeur, TReglageEntier* active)
     classeur->setCurrentIndex(classeur->isTabVisible(page) ? page : 0);
 
     const auto noter = [barre = classeur->tabBar(), active] { active->Definir(barre->currentIndex()); };
+    noter();
     QObject::connect(classeur->tabBar(), &QTabBar::currentChanged, active, noter);
     QObject::connect(classeur->tabBar(), &QTabBar::tabMoved, active, noter);
 }
