@@ -141,6 +141,16 @@ TEST_F(Graphs, TheCsvListsEveryRowOfTheDay)
               "\"01/05/2026 - 13:45:00\";\"1777643100\";\"N/C\";\"0\";\"\"");
 }
 
+TEST_F(Graphs, AStoppedCsvArchiveEndsWithinItsDay)
+{
+    Noter(Jour + 13h, 1, 12);
+    std::stop_source arret;
+    arret.request_stop();
+    EXPECT_THROW(TGenerateurFichiersAudience({.Format = FormatAudience::Csv})
+                     .Jour(Base, Jour, {}, TContexteFil(arret.get_token())),
+                 EInterrompu);
+}
+
 TEST_F(Graphs, AnArchiveThatFailsKeepsTheOldPicture)
 {
     const QString ancienne = Dossier.filePath(u"jour.gif"_s);
