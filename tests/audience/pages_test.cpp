@@ -99,6 +99,8 @@ TEST_F(AudiencePages, AFailedQueryIsShownAndTheControlsComeBack)
     Choisir(u"Serveur_SelectionDureeStats"_s, 1);
     ASSERT_TRUE(Attendre([&] { return Actif(u"Serveur_SelectionDureeStats"_s); }));
     EXPECT_EQ(cumul->index(0, 3).data().toString(), "7");
+    AfficherOnglets(Trouver(Page, u"Serveur_LabelCalcul"_s));
+    Capturer(Page, u"statistics"_s);
 
     Base.Execute(u"DROP TABLE statistiques"_s);
     Cliquer(Page, u"Serveurs_Recalculer"_s);
