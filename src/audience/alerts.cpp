@@ -41,11 +41,11 @@ void TServiceAlertes::GererAlerte(GenreAlerte genre, const TMethodesAlerte& meth
     const QString adresse = methodes.Adresse.ValeurRognee();
     if (!methodes.ParScript.Valeur() || !URLWebValide(adresse)) return;
     if (decocher) methodes.ParScript.Definir(false);
-    // Queued, so that two downloads that fail together send two mails.
+    // A call that still hangs on a slow script must not hold back the news of a new failure.
     m_fils.at(static_cast<size_t>(genre) - 1)
-        .Enfiler([adresse, parametres, cle = m_station.Radio.CleScripts.ValeurRognee()](
-                     const TContexteFil& fil) { AppelerScript(adresse, cle, parametres, fil); },
-                 [](const TResultat<void>& appel) {
-                     if (!appel) qWarning("Alert not delivered: %s", qUtf8Printable(appel.Erreur));
-                 });
+        .Lancer([adresse, parametres, cle = m_station.Radio.CleScripts.ValeurRognee()](
+                    const TContexteFil& fil) { AppelerScript(adresse, cle, parametres, fil); },
+                [](const TResultat<void>& appel) {
+                    if (!appel) qWarning("Alert not delivered: %s", qUtf8Printable(appel.Erreur));
+                });
 }

@@ -31,6 +31,7 @@ public:
     explicit TServiceAlertes(TContexteStation& station) : TService(station) {}
 
     /// Returns at once. Except for downloads, a method that has fired disarms itself until the user checks it again.
+    /// A new alert abandons the call of its kind that is still running.
     void GererAlerte(GenreAlerte genre, const TMethodesAlerte& methodes, const QList<TParametresPOST>& parametres);
 
 signals:

@@ -47,23 +47,26 @@ TEST_F(Graphs, ShortGapsAreBridgedAndTheLastPollOfAMinuteHolds)
     Noter(Jour + 24h, 1, 500);
 
     const TInfosGraphique jour = CalculerCourbes(Base, Jour + 5h, {2, u"Lyon"_s});
-    EXPECT_EQ(jour.Total.Valeurs, (TListe{11, 11, 11, 11, 11, 11, 22, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}));
-    EXPECT_EQ(jour.Serveur.Valeurs, (TListe{1, 1, 1, 1, 1, 1, 2}));
+    EXPECT_EQ(jour.Total.Valeurs, (TListe{0, 11, 11, 11, 11, 11, 22, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}));
+    EXPECT_EQ(jour.Serveur.Valeurs, (TListe{0, 1, 1, 1, 1, 1, 2}));
     EXPECT_THAT(ComposerGraphique(jour, true).Pied,
                 testing::ElementsAre("Maximum : 30      Lyon : 2", "Moyenne : 15      Lyon : 1"));
 
     const TInfosGraphique lisse = CalculerCourbes(Base, Jour, {1, u"Paris"_s, true, true});
-    EXPECT_EQ(lisse.Serveur.Valeurs, (TListe{10, 11, 11, 11, 11, 11, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}));
+    EXPECT_EQ(lisse.Serveur.Valeurs, (TListe{0, 12, 12, 12, 12, 12, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}));
     EXPECT_THAT(ComposerGraphique(lisse, true).Pied, testing::ElementsAre("Maximum : 30", "Moyenne : 14"));
 }
 
-TEST_F(Graphs, OnlyARealGapDropsToZeroAtMidnight)
+TEST_F(Graphs, ADayStartsAtItsFirstPollAndEndsAtItsLast)
 {
-    Noter(Jour + 10min, 1, 7);
+    Noter(Jour + 5min, 1, 7);
     Noter(Jour + 23h + 57min, 1, 8);
     const TListe valeurs = CalculerCourbes(Base, Jour, {}).Total.Valeurs;
-    EXPECT_EQ(valeurs.front(), 0);
-    EXPECT_EQ(valeurs.back(), 8);
+    EXPECT_EQ(std::count(valeurs.begin(), valeurs.begin() + 5, 0), 5);
+    EXPECT_EQ(valeurs[5], 7);
+    EXPECT_EQ(valeurs[23 * 60 + 57], 8);
+    EXPECT_EQ(valeurs[23 * 60 + 58], 0);
+    EXPECT_EQ(valeurs.back(), 0);
 }
 
 TEST_F(Graphs, NoTextLeavesTheSmallestPicture)
@@ -136,6 +139,16 @@ TEST_F(Graphs, TheCsvListsEveryRowOfTheDay)
               "\"Date\";\"Date (Unix)\";\"Serveur\";\"Etat\";\"Auditeurs\"\r\n"
               "\"01/05/2026 - 13:45:00\";\"1777643100\";\"L'\"\"\xC9t\xE9\"\"\";\"1\";\"12\"\r\n"
               "\"01/05/2026 - 13:45:00\";\"1777643100\";\"N/C\";\"0\";\"\"");
+}
+
+TEST_F(Graphs, AStoppedCsvArchiveEndsWithinItsDay)
+{
+    Noter(Jour + 13h, 1, 12);
+    std::stop_source arret;
+    arret.request_stop();
+    EXPECT_THROW(TGenerateurFichiersAudience({.Format = FormatAudience::Csv})
+                     .Jour(Base, Jour, {}, TContexteFil(arret.get_token())),
+                 EInterrompu);
 }
 
 TEST_F(Graphs, AnArchiveThatFailsKeepsTheOldPicture)

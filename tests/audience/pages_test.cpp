@@ -5,6 +5,7 @@
 #include "support/ui/pages.h"
 
 #include <QFileSystemModel>
+#include <QTest>
 #include <QTreeView>
 
 using testing::ElementsAre;
@@ -53,6 +54,11 @@ TEST_F(AudiencePages, AServerIsAddedEditedAndDeleted)
     Choisir(u"Serveurs_Type"_s, 3);
     Cliquer(Page, u"Serveurs_Valider"_s);
     EXPECT_THAT(Lignes(u"SELECT adresse, type, montage, actif FROM serveurs"_s), ElementsAre("radio:8000|3|7|-1"));
+    Saisir(Page, u"Serveurs_Montage"_s, u"12a"_s);
+    auto* type = Trouver<QComboBox>(Page, u"Serveurs_Type"_s);
+    type->showPopup();
+    QTest::keyClick(type->view(), Qt::Key_Return);
+    EXPECT_EQ(TexteDe(Page, u"Serveurs_Montage"_s), "0") << "Shoutcast 2 chosen again";
 
     Choisir(u"Serveurs_SelectionServeurGraphiques"_s, 1);
     Utilisateur.Repondra(QMessageBox::Yes);
@@ -93,6 +99,8 @@ TEST_F(AudiencePages, AFailedQueryIsShownAndTheControlsComeBack)
     Choisir(u"Serveur_SelectionDureeStats"_s, 1);
     ASSERT_TRUE(Attendre([&] { return Actif(u"Serveur_SelectionDureeStats"_s); }));
     EXPECT_EQ(cumul->index(0, 3).data().toString(), "7");
+    AfficherOnglets(Trouver(Page, u"Serveur_LabelCalcul"_s));
+    Capturer(Page, u"statistics"_s);
 
     Base.Execute(u"DROP TABLE statistiques"_s);
     Cliquer(Page, u"Serveurs_Recalculer"_s);

@@ -3,6 +3,7 @@
 #include "core/network/http.h"
 #include "support/servers/mail.h"
 #include "support/servers/php.h"
+#include "support/servers/stand_in.h"
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -80,6 +81,27 @@ TEST_F(Scripts, EachAlertSendsItsMailWithThePostedTextsEscaped)
         EXPECT_THAT(HtmlDuCourrier(courrier),
                     AllOf(HasSubstr(essai.Attendu), HasSubstr(essai.Moment), HasSubstr("x&quot;&amp;")));
     }
+}
+
+TEST_F(Scripts, ANewAlertAbandonsTheCallOfItsKindThatStillHangs)
+{
+    TServeurSimule script(TReponseSimulee::ResterEnLigne("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n"));
+    TReglagesSurveillance& reglages = Surveillance.Reglages;
+    reglages.AdresseAlerte.Definir(script.Url(u"/alerte.php"_s));
+    reglages.AlerteParScript.Definir(true);
+    const TMethodesAlerte methodes{reglages.AlerteParFenetre, reglages.AlerteParScript, reglages.AdresseAlerte};
+    // The script keeps trickling out its reply, so that only an abandon ends a call.
+    const auto recues = [&](qsizetype nombre) {
+        return Attendre([&] {
+            script.Envoyer("x");
+            return script.Requetes().size() == nombre;
+        });
+    };
+    Alertes.GererAlerte(GenreAlerte::Telechargement, methodes, {{u"fichier"_s, u"http://a/1"_s}});
+    ASSERT_TRUE(recues(1));
+    Alertes.GererAlerte(GenreAlerte::Telechargement, methodes, {{u"fichier"_s, u"http://a/2"_s}});
+    ASSERT_TRUE(recues(2));
+    EXPECT_EQ(script.Requetes().at(1).Champs.value("fichier"), "http://a/2");
 }
 
 TEST_F(Scripts, TheGalleryKeepsOnlyPicturesUnderTheirBaseName)

@@ -56,6 +56,20 @@ TEST_F(Statistics, PeriodFiguresCountTheAnsweredPollsOfExistingServers)
     EXPECT_EQ(CalculerBilanAudience(Base, Midi - 2h, Midi - 1h).Total.Moyenne, 4'000'000'000);
 }
 
+TEST_F(Statistics, AStoppedComputationHandsOverWhatItHasButNoTotal)
+{
+    EXPECT_THAT(Textes(LignesCumul(Surveillance.ListeServeurs(), true, std::nullopt)),
+                ElementsAre("Paris|||", "b:8000|||", "Total|0|0|0"));
+
+    Statistiques.Calculer(PeriodeStatistiques::Globales, Midi + 48h);
+    Statistiques.StopperCalcul();
+    ASSERT_TRUE(Attendre([&] { return Statistiques.Bilan().Valeur || !Statistiques.Bilan().Erreur.isEmpty(); }));
+    ASSERT_TRUE(Statistiques.Bilan()) << Statistiques.Bilan().Erreur.toStdString();
+    EXPECT_EQ(Statistiques.Bilan()->Total, TStatGlobal{});
+    EXPECT_EQ(ResumeBilan(*Statistiques.Bilan()), QString());
+    EXPECT_THAT(Textes(LignesCumul(Surveillance.ListeServeurs(), true, *Statistiques.Bilan())).last(), "Total|0|0|0");
+}
+
 TEST_F(Statistics, TheJournalTellsEachIncidentFromItsFirstPollToTheNextState)
 {
     const auto journal = [&](const TSelectionAudience& selection) {

@@ -7,6 +7,8 @@
 #include "support/test_station.h"
 #include "support/ui/pages.h"
 
+#include <QTest>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -181,4 +183,26 @@ TEST_F(Podcasts, ThePagePlansInterruptsAndCancels)
     Finir();
     EXPECT_EQ(Etats(), QStringList{"1"});
     EXPECT_EQ(TexteDe(page, "Upload_OptionsFichier"), "/shows/morning.mp3");
+}
+
+TEST_F(Podcasts, ThePortTakesEveryDigitTypedAndKeepsWithinItsRange)
+{
+    TPagePodcast page(Service);
+    auto* port = Trouver<QSpinBox>(page, "FTP_Port");
+    const struct
+    {
+        const char* Frappe;
+        const char* Affiche;
+        int Valeur;
+    } cas[] = {
+        {"70000", "65535", 65535}, {"2121", "2121", 2121}, {"0", "0", 1}, {"", "", 1}, {"999999", "65535", 65535}};
+    for (const auto& essai : cas) {
+        port->selectAll();
+        QTest::keyClick(port, Qt::Key_Backspace);
+        QTest::keyClicks(port, essai.Frappe);
+        EXPECT_EQ(port->text(), essai.Affiche) << essai.Frappe;
+        QTest::keyClick(port, Qt::Key_Return);
+        EXPECT_EQ(Service.Reglages.Port.Valeur(), essai.Valeur) << essai.Frappe;
+        EXPECT_EQ(port->text(), QString::number(essai.Valeur)) << essai.Frappe;
+    }
 }

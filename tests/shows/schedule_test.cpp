@@ -39,7 +39,7 @@ TEST_F(ScheduleTest, RefusesRangesThatDoNotReadOrThatOverlap)
     Ajouter("Matin", {{Lundi, "08:00 - 09:00"}});
     const int suite = Ajouter("Suite", {{Lundi, "09:01 - 10:00"}});
     EXPECT_EQ(Emissions.Programmer(suite, Lundi, true, "09:00 - 10:00").Message,
-              u"Horaire non validé : chevauchement avec\n\"Matin\""_s);
+              u"Horaire non validé : chevauchement avec\r\"Matin\""_s);
     EXPECT_EQ(Emissions.Element(suite).Jour[Lundi], (TProgrammation{true, -1, -1}));
     EXPECT_TRUE(Emissions.Programmer(suite, Lundi, false, "09:00 - 10:00").Acceptee);
     EXPECT_TRUE(Emissions.Programmer(suite, Lundi, true, "08:30 - 08:30").Acceptee);

@@ -144,6 +144,19 @@ TEST_F(Rds, AnEncoderThatAlwaysHangsUpIsNotCalledEverFaster)
     EXPECT_FALSE(Attendre([&] { return Encodeur.Connexions() > 30; }, std::chrono::seconds{1}));
 }
 
+TEST_F(Rds, AFileFedEncoderGetsEachTitleOnceAtStartAndAfterAHangUp)
+{
+    const QString titre = Dossier.filePath("titre.txt");
+    Deposer(titre, "Une");
+    Charger("SansReponse=1\nSource=1\nFichier=" + titre);
+    Recoit("PS_TEXT=UNE\r\n");
+    Encodeur.Couper();
+    Deposer(titre, "Deux");
+    Recoit("PS_TEXT=DEUX\r\n");
+    Deposer(titre, "Trois");
+    Recoit("PS_TEXT=TROIS\r\n");
+}
+
 TEST_F(Rds, AFileIsTheSourceAndThePageShowsRepliesAndSendsManualCommandsWhileStopped)
 {
     Encodeur.Repondre(TReponseSimulee::ResterEnLigne("OK\r\nTEXT=ABC\r\n"));
@@ -185,8 +198,11 @@ TEST_F(Rds, TheOlderFilesAreImportedOnceAndTheTextIsReadBackUnchanged)
 
     TGestionRDS relue{Contexte};
     relue.Charger();
-    relue.Supprimer(relue.Ajouter());
+    int avertissements = 0;
+    QObject::connect(&relue, &TService::Avertir, [&] { ++avertissements; });
     Base.Execute("ALTER TABLE configuration RENAME TO absente");
+    relue.Supprimer(relue.Ajouter());
+    EXPECT_EQ(avertissements, 2);
     EXPECT_THROW(relue.Enregistrer(), ESqlite);
     Base.ExecuterScript("ALTER TABLE absente RENAME TO configuration; DELETE FROM configuration");
     relue.Enregistrer();
@@ -196,16 +212,20 @@ TEST_F(Rds, TheOlderFilesAreImportedOnceAndTheTextIsReadBackUnchanged)
 TEST_F(Rds, EncodersAreAddedAndRemovedButTheLastOneStays)
 {
     TUtilisateur utilisateur;
+    const auto stocke = [&] { return LireConfiguration(Base, "RDS", {}).section("\r\n", 1, 1); };
     Gestion.Charger();
+    EXPECT_EQ(stocke(), "Nombre=1") << "a first start stores its encoder at once";
     Gestion.Demarrer();
     TPageRDS page(Gestion);
     EXPECT_FALSE(Trouver(page, "BoutonSupprimer")->isEnabled());
     const QWidget* premier = page.findChild<TCadreDiffuseurRDS*>();
     Cliquer(page, "BoutonAjouter");
+    EXPECT_EQ(stocke(), "Nombre=2");
 
     utilisateur.Repondra(QMessageBox::Yes);
     Cliquer(*premier, "BoutonSupprimer");
     ASSERT_TRUE(Attendre([&] { return Gestion.Diffuseurs().size() == 1; }));
+    EXPECT_EQ(stocke(), "Nombre=1");
     EXPECT_EQ(Trouver<QTabWidget>(page, "ClasseurRDS")->tabText(0), "Diffuseur RDS 2");
     EXPECT_FALSE(Trouver(page, "BoutonSupprimer")->isEnabled());
 }

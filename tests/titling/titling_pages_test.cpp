@@ -122,7 +122,7 @@ TEST_F(TitlingPagesTest, ShowsAreAddedScheduledRenamedAndDeletedByName)
     EXPECT_THAT(Lignes("SELECT id FROM emissions"), ElementsAre());
 }
 
-TEST_F(TitlingPagesTest, TheMessagesTabOpensOnTheCurrentMessage)
+TEST_F(TitlingPagesTest, TheMessagesTabShowsTheCurrentMessageAndLeavesItsEditorAlone)
 {
     TServiceMessages messages{Contexte};
     messages.Charger();
@@ -135,7 +135,7 @@ TEST_F(TitlingPagesTest, TheMessagesTabOpensOnTheCurrentMessage)
     EXPECT_EQ(TexteDe(page, "ListeEvenements"), "bonjour");
     page.show();
     messages.Battre(Heure);
-    EXPECT_EQ(TexteDe(page, "ListeEvenements"), "Bonjour");
+    EXPECT_EQ(TexteDe(page, "ListeEvenements"), "bonjour");
     EXPECT_EQ(TexteDe(page, "MessageEnCours"), "Bonjour");
 }
 

@@ -39,12 +39,11 @@ TListe Lisser(const TListe& valeurs)
 class TTraceur
 {
 public:
-    explicit TTraceur(TDateTime jour) : m_jour(jour), m_precedent(jour) {}
+    explicit TTraceur(TDateTime jour) : m_precedent(jour) {}
 
     void Ajouter(TDateTime date, qint64 auditeurs)
     {
         const int minute = MinuteDuJour(date);
-        if (!m_premier) m_premier = date;
         if (date != m_precedent) {
             const int avant = MinuteDuJour(m_precedent);
             if (date - m_precedent <= PlusLongTrouComble)
@@ -57,25 +56,11 @@ public:
 
     TCourbeAudience Courbe(bool lisse) const
     {
-        const TListe trace = JusquAuxBords();
-        return {lisse ? Lisser(trace) : trace, std::ranges::max(m_valeurs), MoyenneNonNulle(m_valeurs)};
+        return {lisse ? Lisser(m_valeurs) : m_valeurs, std::ranges::max(m_valeurs), MoyenneNonNulle(m_valeurs)};
     }
 
 private:
-    /// Polls do not fall on midnight: without this, a day would open and close on an outage that never was.
-    TListe JusquAuxBords() const
-    {
-        TListe trace = m_valeurs;
-        if (m_premier && *m_premier - m_jour <= PlusLongTrouComble)
-            std::fill_n(trace.begin(), MinuteDuJour(*m_premier), m_valeurs[MinuteDuJour(*m_premier)]);
-        if (m_jour + 24h - m_precedent <= PlusLongTrouComble)
-            std::fill(trace.begin() + MinuteDuJour(m_precedent), trace.end(), m_valeurs[MinuteDuJour(m_precedent)]);
-        return trace;
-    }
-
     TListe m_valeurs{};
-    TDateTime m_jour;
-    std::optional<TDateTime> m_premier;
     TDateTime m_precedent;
 };
 

@@ -44,5 +44,6 @@ struct TInfosGraphique
     TCourbeAudience Serveur;
 };
 
-/// Each poll holds until the next one, unless that is ten minutes away or more.
+/// Each poll holds until the next one, unless that is ten minutes away or more. Before the first poll of the day
+/// and after its last, there is nothing.
 TInfosGraphique CalculerCourbes(TSqliteBase& base, TDateTime jour, const TOptionsCourbes& options);

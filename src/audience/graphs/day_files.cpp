@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray ListerReleves(TSqliteBase& base, TDateTime jour)
+QByteArray ListerReleves(TSqliteBase& base, TDateTime jour, const TContexteFil& fil)
 {
     QByteArray csv = LigneCsv({Texte(Msg::Date), Texte(Msg::Date) + u" (Unix)"_s, Texte(Msg::Serveur), Texte(Msg::Etat),
                                Texte(Msg::Auditeurs)});
@@ -27,6 +27,7 @@ QByteArray ListerReleves(TSqliteBase& base, TDateTime jour)
     std::optional<TDateTime> releve;
     QString date;
     while (ligne.Step()) {
+        fil.ControlerArret();
         if (std::exchange(releve, ligne.Column_Date(0)) != ligne.Column_Date(0))
             date = FormaterDate(*releve, {.Heure = u"- hh:nn:ss"_s});
         const QString pseudo = ligne.Column_Str(1);
@@ -75,9 +76,10 @@ TGenerateurFichiersAudience::TGenerateurFichiersAudience(TOptionsFichierAudience
 {
 }
 
-QByteArray TGenerateurFichiersAudience::Jour(TSqliteBase& base, TDateTime jour, const TOptionsCourbes& courbes) const
+QByteArray TGenerateurFichiersAudience::Jour(TSqliteBase& base, TDateTime jour, const TOptionsCourbes& courbes,
+                                             const TContexteFil& fil) const
 {
-    if (m_options.Format == FormatAudience::Csv) return ListerReleves(base, jour);
+    if (m_options.Format == FormatAudience::Csv) return ListerReleves(base, jour, fil);
     return Image(ComposerGraphique(CalculerCourbes(base, jour, courbes), m_options.PiedVisible));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audience/graphs/graph.h"
+#include "core/threads/worker.h"
 
 /// The values are those stored in the settings.
 enum class FormatAudience { Gif, Png, Jpg, Bmp, Wmf, Csv };
@@ -31,8 +32,10 @@ class TGenerateurFichiersAudience
 public:
     explicit TGenerateurFichiersAudience(TOptionsFichierAudience options);
 
-    /// The day's graph, or as CSV the rows of all its servers.
-    QByteArray Jour(TSqliteBase& base, TDateTime jour, const TOptionsCourbes& courbes) const;
+    /// The day's graph, or as CSV the rows of all its servers, of which a day may hold many thousands: a stop
+    /// request ends their listing with EInterrompu.
+    QByteArray Jour(TSqliteBase& base, TDateTime jour, const TOptionsCourbes& courbes,
+                    const TContexteFil& fil = TContexteFil{}) const;
     QByteArray Image(TGraphiqueAudience graphique) const;
 
 private:

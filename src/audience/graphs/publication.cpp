@@ -21,7 +21,7 @@ QByteArray FabriquerJour(const TSqliteBase& base, const TGenerateurFichiersAudie
 {
     fil.ControlerArret();
     const auto phase = fil.EntrerPhaseBase();
-    return generateur.Jour(*base.OuvrirLecture(fil.Arret()), jour, courbes);
+    return generateur.Jour(*base.OuvrirLecture(fil.Arret()), jour, courbes, fil);
 }
 
 } // namespace

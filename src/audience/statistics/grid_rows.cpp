@@ -123,7 +123,7 @@ TLignesAudience LignesCumul(const TServeurs& serveurs, bool outilActif, const st
         const bool calcule = bilan && bilan->Serveurs.contains(serveur.IDBase);
         lignes.push_back(Ligne(serveur, outilActif, calcule ? Chiffres(bilan->Serveurs.at(serveur.IDBase)) : vides));
     }
-    lignes.push_back(Ligne(Genre::Total, Texte(Msg::Total), {}, bilan ? Chiffres(bilan->Total) : vides));
+    lignes.push_back(Ligne(Genre::Total, Texte(Msg::Total), {}, Chiffres(bilan ? bilan->Total : TStatGlobal{})));
     return lignes;
 }
 

@@ -30,7 +30,8 @@ using TLignesAudience = std::vector<TLigneAudience>;
 /// Listeners, capacity, load, bitrate, listening time, uptime and state of each server, then their total.
 TLignesAudience LignesActuelles(const TServeurs& serveurs, bool outilActif);
 
-/// Minimum, average and maximum of each server, then of their total; empty cells where the period has no figure.
+/// Minimum, average and maximum of each server, empty where the period has no figure, then of their total, 0 until
+/// there is one.
 TLignesAudience LignesCumul(const TServeurs& serveurs, bool outilActif, const std::optional<TBilanAudience>& bilan);
 
 /// The total counts as the greatest row.

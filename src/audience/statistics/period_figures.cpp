@@ -20,6 +20,7 @@ public:
         ++m_nombre;
     }
 
+    bool Vide() const { return m_nombre == 0; }
     qint64 Maxi() const { return m_maxi; }
     TStatGlobal Tronque() const { return {m_mini, m_somme / Diviseur(), m_maxi}; }
     TStatGlobal Arrondi() const
@@ -38,7 +39,8 @@ private:
 
 } // namespace
 
-TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime> debut, TDateTime fin)
+TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime> debut, TDateTime fin,
+                                     const TContexteFil& fil)
 {
     if (!debut) debut = UnixVersDate(base.Entier(u"SELECT MIN(date) FROM statistiques"_s).value_or(0));
     TBilanAudience bilan{.Debut = *debut, .Fin = fin};
@@ -59,7 +61,7 @@ TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime>
     auto ligne = base.Prepare(u"SELECT date, serveur_id, auditeurs FROM statistiques "
                               "WHERE date BETWEEN ? AND ? AND etat = ? ORDER BY date"_s,
                               *debut, fin, EtatServeurSuivi::EnLigne);
-    while (ligne.Step()) {
+    while (!fil.ArretDemande() && ligne.Step()) {
         const auto serveur = serveurs.find(ligne.Column_Int(1));
         if (serveur == serveurs.end()) continue;
         if (const TDateTime date = ligne.Column_Date(0); date != releve) {
@@ -69,6 +71,12 @@ TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime>
         const qint64 auditeurs = ligne.Column_Int64(2);
         serveur->Ajouter(auditeurs);
         total += auditeurs;
+    }
+    if (fil.ArretDemande()) {
+        // What was read stands for its servers; the totals and the record would be those of another period.
+        for (auto serveur = serveurs.cbegin(); serveur != serveurs.cend(); ++serveur)
+            if (!serveur->Vide()) bilan.Serveurs[serveur.key()] = serveur->Tronque();
+        return bilan;
     }
     clore();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/database.h"
+#include "core/threads/worker.h"
 
 #include <map>
 
@@ -27,7 +28,9 @@ struct TBilanAudience
 };
 
 /// One pass over the answered polls of the servers that still exist. Without `debut`, from the first row.
-TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime> debut, TDateTime fin);
+/// Stopped, it gives the figures of the servers whose polls it has begun to read, and no total and no record.
+TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime> debut, TDateTime fin,
+                                     const TContexteFil& fil = TContexteFil{});
 
 /// The period and the date of its record; empty when nothing was measured.
 QString ResumeBilan(const TBilanAudience& bilan);

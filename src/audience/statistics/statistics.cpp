@@ -39,11 +39,13 @@ void TServiceStatistiques::Calculer(PeriodeStatistiques periode, TDateTime maint
 {
     if (periode == PeriodeStatistiques::Actuelles) return StopperCalcul();
     m_bilan = {};
+    m_arrete = false;
     m_filCalcul.Lancer(
         [&base = m_station.Base, debut = DebutDe(periode, maintenant), maintenant](const TContexteFil& fil) {
-            return CalculerBilanAudience(*base.OuvrirLecture(fil.Arret()), debut, maintenant);
+            return CalculerBilanAudience(*base.OuvrirLecture(fil.Arret()), debut, maintenant, fil);
         },
         [this](TResultat<TBilanAudience> bilan) {
+            m_arrete = false;
             m_bilan = std::move(bilan);
             emit BilanChange();
         });
@@ -52,7 +54,9 @@ void TServiceStatistiques::Calculer(PeriodeStatistiques periode, TDateTime maint
 
 void TServiceStatistiques::StopperCalcul()
 {
-    m_filCalcul.Annuler();
+    // A computation that is stopped still hands over what it has, and the page need not wait for it.
+    m_arrete = m_filCalcul.EnCours();
+    m_filCalcul.DemanderArret();
     m_bilan = {};
     emit BilanChange();
 }

@@ -34,8 +34,9 @@ public:
     /// Forgets the figures and stops their computation; then starts that of the period, unless it is `Actuelles`.
     void Calculer(PeriodeStatistiques periode, TDateTime maintenant);
     void StopperCalcul();
-    bool CalculEnCours() const { return m_filCalcul.EnCours(); }
-    /// Has a value only after a computation that went to its end.
+    /// False again as soon as the computation is stopped.
+    bool CalculEnCours() const { return m_filCalcul.EnCours() && !m_arrete; }
+    /// Has a value once a computation has ended, stopped or not.
     const TResultat<TBilanAudience>& Bilan() const { return m_bilan; }
 
     /// The period of the settings, for an item of the list of servers whose item 0 stands for all.
@@ -61,6 +62,7 @@ signals:
 private:
     TServiceSurveillance& m_surveillance;
     TResultat<TBilanAudience> m_bilan;
+    bool m_arrete = false;
     TFil m_filCalcul;
     TFil m_filJournal;
     TFil m_filMaintenance;

@@ -36,6 +36,8 @@ TPageServeursSuivis::TPageServeursSuivis(TServiceSurveillance& surveillance, con
               CoteACote({CreerGroupeAnalyse(), CreerGroupeAlertes(alertes)})});
 
     connect(m_type, &QComboBox::currentIndexChanged, this, &TPageServeursSuivis::SuivreType);
+    // Choosing Shoutcast 2 again tidies a stream number typed since.
+    connect(m_type, &QComboBox::activated, this, &TPageServeursSuivis::SuivreType);
     connect(m_adresse, &TChampSaisie::Change, this, &TPageServeursSuivis::SuivreAdresse);
     connect(&surveillance, &TServiceSurveillance::EtatChange, editeur, &TEditeurListe::ActualiserLignes);
     connect(&surveillance, &TServiceSurveillance::ReponseAMontrer, this,

@@ -93,7 +93,7 @@ void TPageStatistiques::AfficherCalcul()
     if (enCours)
         m_resume->setText(Texte(Msg::AnalyseEnCours));
     else
-        m_resume->setText(bilan ? ResumeBilan(*bilan).replace(u'\n', u' ') : bilan.Erreur);
+        m_resume->setText(bilan ? ResumeBilan(*bilan) : bilan.Erreur);
     m_resume->setWordWrap(!bilan.Erreur.isEmpty());
     Colorer(m_resume, bilan.Erreur.isEmpty() ? TTon::Discret : TTon::Erreur);
     MiseAJourGrilles();

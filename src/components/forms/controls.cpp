@@ -183,14 +183,47 @@ QPlainTextEdit* CreerMemo(QAnyStringView nom, int lignes)
     return memo;
 }
 
-QSpinBox* CreerCompteur(QAnyStringView nom, int minimum, int maximum)
+namespace {
+
+/// A spin box refuses the digit that would take it past its maximum, and so turns 70000 into 7000.
+class TCompteurPlafonne : public QSpinBox
 {
-    auto* compteur = Creer<QSpinBox>(nom);
+protected:
+    QValidator::State validate(QString& texte, int& curseur) const override
+    {
+        const bool chiffres =
+            !texte.isEmpty() && std::ranges::all_of(texte, [](QChar signe) { return signe >= u'0' && signe <= u'9'; });
+        bool lisible = false;
+        if (chiffres && (texte.toULongLong(&lisible) > static_cast<qulonglong>(maximum()) || !lisible)) {
+            texte = QString::number(maximum());
+            curseur = static_cast<int>(texte.size());
+            return QValidator::Acceptable;
+        }
+        return QSpinBox::validate(texte, curseur);
+    }
+};
+
+template <class TCompteur>
+QSpinBox* PreparerCompteur(QAnyStringView nom, int minimum, int maximum)
+{
+    auto* compteur = Creer<TCompteur>(nom);
     compteur->setRange(minimum, maximum);
     compteur->setAccelerated(true);
     compteur->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     compteur->setMinimumWidth(68);
     return compteur;
+}
+
+} // namespace
+
+QSpinBox* CreerCompteur(QAnyStringView nom, int minimum, int maximum)
+{
+    return PreparerCompteur<QSpinBox>(nom, minimum, maximum);
+}
+
+QSpinBox* CreerCompteurPlafonne(QAnyStringView nom, int minimum, int maximum)
+{
+    return PreparerCompteur<TCompteurPlafonne>(nom, minimum, maximum);
 }
 
 QSlider* CreerCurseur(QAnyStringView nom, int minimum, int maximum)

@@ -68,6 +68,8 @@ QPlainTextEdit* CreerMemo(QAnyStringView nom, int lignes = 0);
 
 /// `Lier` sets the limits of these two from the setting.
 QSpinBox* CreerCompteur(QAnyStringView nom, int minimum = 0, int maximum = 99);
+/// Digits typed past the maximum give the maximum at once; an empty field gives the minimum once it is left.
+QSpinBox* CreerCompteurPlafonne(QAnyStringView nom, int minimum = 0, int maximum = 99);
 QSlider* CreerCurseur(QAnyStringView nom, int minimum = 0, int maximum = 100);
 
 /// A drop-down list. `elements` are its first items; the page may add others after them.

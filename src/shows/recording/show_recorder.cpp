@@ -190,7 +190,7 @@ void TEnregistreurEmissions::TerminerEnregistrementEmission()
 
 void TEnregistreurEmissions::Echouer(TPrise& prise, const QString& raison)
 {
-    Noter(Msg::EnregistrementEmissionErreur, prise, raison);
+    Noter(Msg::EnregistrementEmissionErreur, prise, raison.isEmpty() ? std::nullopt : std::optional(raison));
     if (&prise != m_enCours) return;
     m_annulee = prise.Emission.IDBase;
     Suivre(nullptr);
@@ -218,10 +218,10 @@ void TEnregistreurEmissions::Allumer(bool allume)
     if (std::exchange(m_allume, allume) != allume) emit Clignote(allume);
 }
 
-void TEnregistreurEmissions::Noter(Msg message, const TPrise& prise, const QString& detail)
+void TEnregistreurEmissions::Noter(Msg message, const TPrise& prise, const std::optional<QString>& detail)
 {
     const QString ligne = Texte(message).replace(u'%', prise.Emission.Titre);
-    m_podcasts.Journal().Ajouter(detail.isEmpty() ? ligne : u"%1 (%2)"_s.arg(ligne, detail), m_maintenant);
+    m_podcasts.Journal().Ajouter(detail ? u"%1 (%2)"_s.arg(ligne, *detail) : ligne, m_maintenant);
 }
 
 TCaptationEmission TEnregistreurEmissions::Captation(const TEvenementPodcastable& emission) const

@@ -50,7 +50,8 @@ private:
 
     void Suivre(TPrise* prise);
     void Allumer(bool allume);
-    void Noter(Msg message, const TPrise& prise, const QString& detail = {});
+    /// The detail, even empty, follows in brackets.
+    void Noter(Msg message, const TPrise& prise, const std::optional<QString>& detail = std::nullopt);
     void SauvegarderEnDiffere();
 
     TServiceEmissions& m_emissions;

@@ -84,7 +84,7 @@ TVerdictPlage TPlanning::Programmer(int index, int jour, bool actif, const QStri
         CalculerPlanning();
     }
 
-    if (conflit) return {false, u"%1\n\"%2\""_s.arg(Texte(Msg::HoraireChevauchement), conflit->Titre)};
+    if (conflit) return {false, u"%1\r\"%2\""_s.arg(Texte(Msg::HoraireChevauchement), conflit->Titre)};
     return {acceptee, RemplacerTout(u"%", NomJour(jour), Texte(lue ? Msg::HoraireEnMemoire : Msg::HoraireNonValide))};
 }
 

@@ -45,7 +45,7 @@ public:
     QVariant headerData(int colonne, Qt::Orientation sens, int role) const override
     {
         if (sens != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        return Texte(colonne == ColonneFichier ? Msg::Fichier : Msg::Secondes);
+        return Texte(colonne == ColonneFichier ? Msg::Titre : Msg::Secondes);
     }
 
     QVariant data(const QModelIndex& cellule, int role) const override

@@ -37,17 +37,3 @@ TPageMessages::TPageMessages(TServiceMessages& messages)
         AfficherValeur(enCours, messages.MessageEnCours(maintenant));
     });
 }
-
-// The editor turns to the current message each time the window comes back, but not at a mere change of tab.
-void TPageMessages::showEvent(QShowEvent* evenement)
-{
-    window()->installEventFilter(this);
-    if (std::exchange(m_fenetreRouverte, false)) m_editeur->AfficherEnCours();
-    TFondPage::showEvent(evenement);
-}
-
-bool TPageMessages::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (evenement->type() == QEvent::Hide && !evenement->spontaneous()) m_fenetreRouverte = true;
-    return TFondPage::eventFilter(objet, evenement);
-}

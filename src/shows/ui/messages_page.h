@@ -13,11 +13,6 @@ class TPageMessages : public TFondPage
 public:
     explicit TPageMessages(TServiceMessages& messages);
 
-protected:
-    void showEvent(QShowEvent* evenement) override;
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
 private:
     TEditeurPlanning* m_editeur;
-    bool m_fenetreRouverte = true;
 };

@@ -8,8 +8,7 @@ namespace {
 
 QLayout* ChampsServeur(TReglagesPodcasts& reglages)
 {
-    QSpinBox* port = Lier(CreerCompteur("FTP_Port"), reglages.Port);
-    port->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    QSpinBox* port = Lier(CreerCompteurPlafonne("FTP_Port"), reglages.Port);
     return EnFormulaire({
         {Msg::Hote, Lier(CreerSaisie("FTP_Hote"), reglages.Hote)},
         {Msg::Port, EnLigne({port, Lier(CreerCase("FTP_Passif", Msg::ModePassif), reglages.Passif)})},

@@ -153,11 +153,13 @@ void TPageEnregistrement::ChargerEnregistrementEmission()
     const TEvenementPodcastable* emission = EmissionChoisie();
     const QString modele = emission ? ModeleNomParDefaut(emission->Titre) : QString();
     TCaptationEmission captation = emission ? m_enregistreur.Captation(*emission) : TCaptationEmission{};
-    if (!captation.Enregistrer && captation.Nom.trimmed().isEmpty()) {
+    if (!emission) {
+        captation.Repertoire = QDir(DossierSpecial(GenreDossier::Bureau)).path();
+        captation.Podcast_Repertoire = m_defauts.Repertoire.ValeurRognee();
+    } else if (!captation.Enregistrer && captation.Nom.trimmed().isEmpty()) {
         // A show that was never set up is offered the source, the folder and the podcast box of the one shown before.
         captation = CaptationAffichee();
         captation.Enregistrer = false;
-        captation.Podcast = captation.Podcast && emission;
         captation.Nom = modele;
         captation.Podcast_Repertoire = m_defauts.Repertoire.ValeurRognee();
         captation.Podcast_Nom = m_defauts.NomDistant(modele);
@@ -170,6 +172,8 @@ void TPageEnregistrement::ChargerEnregistrementEmission()
     m_emission->setEnabled(emission != nullptr);
     m_enregistrer->setEnabled(emission != nullptr);
     m_temoin->hide();
+    // What the page shows of a show is what the show holds, two seconds later: a show never set up gets the offer.
+    SauvegarderEnregistrementEmission();
 }
 
 void TPageEnregistrement::SauvegarderEnregistrementEmission()

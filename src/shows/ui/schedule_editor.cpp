@@ -144,7 +144,8 @@ void TEditeurPlanning::Programmer(int jour)
     if (!m_index) return;
     const TVerdictPlage verdict =
         m_planning.Programmer(*m_index, jour, m_jours[jour]->isChecked(), m_plages[jour]->text());
-    m_verdict->setText(verdict.Message);
+    // A label would show the message's carriage return as a space.
+    m_verdict->setText(QString(verdict.Message).replace(u'\r', u'\n'));
     Colorer(m_verdict, verdict.Acceptee ? TTon::Succes : TTon::Erreur);
 }
 

@@ -172,8 +172,10 @@ void TDiffuseurRDS::AppliquerAnnonce(bool renvoyer)
     emit EtatChange();
 }
 
+/// While the link is down nothing goes, and the link is called again: the connection sends what is in force then, once.
 void TDiffuseurRDS::Diffuser(const QString& texte)
 {
+    if (!m_etat.Connecte) return m_liaison.Ouvrir();
     const TNettoyageRDS options{Reglages.Majuscules.Valeur(), Reglages.SansAccents.Valeur(), Reglages.Nettoyer.Valeur(),
                                 Reglages.Tronquer.Valeur()};
     TransmettreTitre(NettoyerTitre(Reglages.Prefixe.Valeur() + texte, options));

@@ -41,12 +41,10 @@ void TGestionRDS::Charger()
     for (int numero = 1; numero <= nombre; ++numero)
         Creer().Reglages.LireSection(ini, NomSection(numero));
 
-    // Stored even when nothing was found, so that the import never runs again.
-    if (texte.isEmpty()) {
-        ImporterAncien();
-        MarquerModifie();
-    }
+    if (texte.isEmpty()) ImporterAncien();
     if (m_diffuseurs.empty()) Creer();
+    // Stored even when nothing was found, so that the import never runs again.
+    if (texte.isEmpty()) EnregistrerMaintenant();
 }
 
 void TGestionRDS::ImporterAncien()
@@ -98,6 +96,13 @@ void TGestionRDS::MarquerModifie()
     m_horloge.start();
 }
 
+void TGestionRDS::EnregistrerMaintenant()
+{
+    m_modifie = true;
+    m_horloge.stop();
+    EnregistrerEnDiffere();
+}
+
 void TGestionRDS::NouveauTitre(const QString& titre)
 {
     m_titre = titre;
@@ -124,7 +129,7 @@ TDiffuseurRDS& TGestionRDS::Ajouter()
 {
     TDiffuseurRDS& diffuseur = Creer();
     Lancer(diffuseur);
-    MarquerModifie();
+    EnregistrerMaintenant();
     return diffuseur;
 }
 
@@ -132,5 +137,5 @@ void TGestionRDS::Supprimer(const TDiffuseurRDS& diffuseur)
 {
     if (m_diffuseurs.size() < 2) return;
     std::erase_if(m_diffuseurs, [&](const auto& candidat) { return candidat.get() == &diffuseur; });
-    MarquerModifie();
+    EnregistrerMaintenant();
 }

@@ -5,7 +5,7 @@
 #include "titling/rds/encoder.h"
 
 /// The station's RDS encoders, of which there is always one at least. Their settings are stored as one INI text,
-/// a second after the last change.
+/// a second after the last change, and at once when an encoder comes or goes.
 class TGestionRDS : public TService
 {
     Q_OBJECT
@@ -29,6 +29,8 @@ private:
     void Lancer(TDiffuseurRDS& diffuseur);
     void ImporterAncien();
     void MarquerModifie();
+    /// A store that finds the database busy is tried again a second later.
+    void EnregistrerMaintenant();
     void EnregistrerEnDiffere();
 
     std::vector<std::unique_ptr<TDiffuseurRDS>> m_diffuseurs;

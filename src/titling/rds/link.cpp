@@ -105,7 +105,9 @@ private:
             FermerPort();
             break;
         case gdEnvoyer:
-            if (m_canal && m_canal->Raccroche()) FermerPort();
+            // A peer that hung up since the last command is called again before this one, and nothing was lost:
+            // reported, the break would have the encoder's titles sent over again.
+            if (m_canal && m_canal->Raccroche()) m_canal.reset();
             if (m_voulu && !m_canal) OuvrirPort();
             m_canal ? EnvoyerTexte(demande.Commande) : m_file.AbandonnerCommandes();
             break;

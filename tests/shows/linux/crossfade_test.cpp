@@ -88,6 +88,9 @@ TEST_F(Crossfade, ThePreviewIsHeardOnTheChosenOutputAndGivesTheOverlap)
     FabriquerSon(m_dossier.filePath("Les Ondes - Nocturne.wav"), 200.4);
     FabriquerSon(m_dossier.filePath("Solo - Prélude~0.8.mp3"), 2.5);
     Ouvrir();
+    const QAbstractItemModel* liste = m_grille->model();
+    EXPECT_EQ(liste->headerData(0, Qt::Horizontal).toString() + u'|' + liste->headerData(1, Qt::Horizontal).toString(),
+              "Titre|Secondes");
 
     QTest::keyClick(m_grille, Qt::Key_Space);
     EXPECT_EQ(AttendreLeSon(), "Les Ondes - Nocturne 3:11 / 3:21");

@@ -239,7 +239,7 @@ TEST_F(Recording, ThePageOffersDefaultsAndStoresEachShowsEdits)
     ASSERT_TRUE(Attendre([&] { return m_emissions.Emission(Midi)->Enregistrer; }));
     EXPECT_THAT(m_station.Lignes("SELECT enregistrement, source, nom, podcast, podcast_repertoire, podcast_nom, "
                                  "podcast_delai FROM emissions ORDER BY id"),
-                ElementsAre("0|0||0|||5", "1|1|matin|1|/podcasts|..l'aube|3",
+                ElementsAre("0|0|Aube \\DD-MM-YYYY\\|0|/sons|aube_\\dd_mm_yyyy\\|3", "1|1|matin|1|/podcasts|..l'aube|3",
                             "1|1|Midi \\DD-MM-YYYY\\|1|/sons|midi_\\dd_mm_yyyy\\|3"));
     EXPECT_EQ(m_emissions.Emission(Midi)->Repertoire, m_captation.Repertoire);
 }
