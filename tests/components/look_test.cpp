@@ -36,7 +36,7 @@ TEST(Look, ACaptionOnTheWindowColourStillLooksDisabled)
     EXPECT_NE(couleurs.color(QPalette::Disabled, QPalette::WindowText), Nuancier().TexteCadre);
 }
 
-TEST(Look, TwelveMainTabsStayInViewInEveryFormatAndWidth)
+TEST(Look, TwelveMainTabsStayWithinReachAndKeepTheirCaptionsInEveryFormatAndWidth)
 {
     AppliquerApparence();
     TClasseurPrincipal classeur("Classeur");
@@ -47,10 +47,16 @@ TEST(Look, TwelveMainTabsStayInViewInEveryFormatAndWidth)
         for (const int format : {2, 0, 1}) {
             classeur.resize(largeur, 500);
             classeur.DefinirFormat(TFormatOnglets(format));
+            classeur.setCurrentIndex(11 - classeur.currentIndex());
             QCoreApplication::processEvents();
             const QTabBar* barre = classeur.tabBar();
             EXPECT_EQ(classeur.width(), largeur);
-            EXPECT_TRUE(barre->rect().contains(barre->tabRect(11))) << largeur << ' ' << format;
+            EXPECT_TRUE(barre->rect().contains(barre->tabRect(barre->currentIndex()))) << largeur << ' ' << format;
+            for (int index = 0; index < barre->count(); ++index)
+                EXPECT_GE(
+                    barre->tabRect(index).width(),
+                    std::max(barre->fontMetrics().horizontalAdvance(barre->tabText(index)), barre->iconSize().width()))
+                    << largeur << ' ' << format << ' ' << index;
             EXPECT_EQ(barre->height(), barre->tabRect(0).height());
             if (format == 2 && largeur > 600) {
                 const auto air = [barre](int index) {
