@@ -5,8 +5,10 @@
 #include "support/ui/pages.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +68,30 @@ TEST(Look, TwelveMainTabsStayWithinReachAndKeepTheirCaptionsInEveryFormatAndWidt
                 EXPECT_NEAR(air(0), air(1), 1) << largeur;
             }
         }
+}
+
+TEST(Look, AGroupTitleOfSeveralLinesIsShownWholeAboveTheContents)
+{
+    AppliquerApparence();
+    for (const bool aCocher : {false, true}) {
+        TFondPage page("Page");
+        auto* contenu = CreerEtiquette("Contenu", u"Contenu"_s);
+        QGroupBox* groupe = aCocher ? new TCheckGroupBox("Groupe", u"Première ligne\nSeconde ligne"_s, {contenu})
+                                    : CreerGroupe("Groupe", u"Première ligne\nSeconde ligne"_s, {contenu});
+        page.Disposer({groupe});
+        page.show();
+        QCoreApplication::processEvents();
+
+        QStyleOptionGroupBox option;
+        option.initFrom(groupe);
+        option.text = groupe->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        if (aCocher) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect titre =
+            groupe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, groupe);
+        EXPECT_GE(titre.height(), 2 * groupe->fontMetrics().height()) << aCocher;
+        EXPECT_GT(contenu->mapTo(groupe, QPoint()).y(), titre.bottom()) << aCocher;
+    }
 }
 
 TEST(Look, AListIsVeiledWhileItsPageIsDisabledOrItIsEmpty)
