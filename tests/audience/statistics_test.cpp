@@ -151,3 +151,13 @@ TEST(AudienceGrid, TotalsLeaveOutWhatIsUnknownAndColumnsSortOnWhatTheyShow)
 }
 
 } // namespace
+
+TEST(StatisticsSettings, TheMaintenancePeriodStartsAndEndsNowUntilOneIsStored)
+{
+    const TDateTime avant = Maintenant();
+    const TReglagesStatistiques reglages;
+    for (const TReglageDate* borne : {&reglages.Debut, &reglages.Fin}) {
+        EXPECT_GE(borne->Valeur(), avant) << borne->Cle().toStdString();
+        EXPECT_LE(borne->Valeur(), Maintenant()) << borne->Cle().toStdString();
+    }
+}

@@ -5,8 +5,10 @@
 #include "support/ui/pages.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -36,7 +38,7 @@ TEST(Look, ACaptionOnTheWindowColourStillLooksDisabled)
     EXPECT_NE(couleurs.color(QPalette::Disabled, QPalette::WindowText), Nuancier().TexteCadre);
 }
 
-TEST(Look, TwelveMainTabsStayInViewInEveryFormatAndWidth)
+TEST(Look, TwelveMainTabsStayWithinReachAndKeepTheirCaptionsInEveryFormatAndWidth)
 {
     AppliquerApparence();
     TClasseurPrincipal classeur("Classeur");
@@ -47,10 +49,16 @@ TEST(Look, TwelveMainTabsStayInViewInEveryFormatAndWidth)
         for (const int format : {2, 0, 1}) {
             classeur.resize(largeur, 500);
             classeur.DefinirFormat(TFormatOnglets(format));
+            classeur.setCurrentIndex(11 - classeur.currentIndex());
             QCoreApplication::processEvents();
             const QTabBar* barre = classeur.tabBar();
             EXPECT_EQ(classeur.width(), largeur);
-            EXPECT_TRUE(barre->rect().contains(barre->tabRect(11))) << largeur << ' ' << format;
+            EXPECT_TRUE(barre->rect().contains(barre->tabRect(barre->currentIndex()))) << largeur << ' ' << format;
+            for (int index = 0; index < barre->count(); ++index)
+                EXPECT_GE(
+                    barre->tabRect(index).width(),
+                    std::max(barre->fontMetrics().horizontalAdvance(barre->tabText(index)), barre->iconSize().width()))
+                    << largeur << ' ' << format << ' ' << index;
             EXPECT_EQ(barre->height(), barre->tabRect(0).height());
             if (format == 2 && largeur > 600) {
                 const auto air = [barre](int index) {
@@ -60,6 +68,30 @@ TEST(Look, TwelveMainTabsStayInViewInEveryFormatAndWidth)
                 EXPECT_NEAR(air(0), air(1), 1) << largeur;
             }
         }
+}
+
+TEST(Look, AGroupTitleOfSeveralLinesIsShownWholeAboveTheContents)
+{
+    AppliquerApparence();
+    for (const bool aCocher : {false, true}) {
+        TFondPage page("Page");
+        auto* contenu = CreerEtiquette("Contenu", u"Contenu"_s);
+        QGroupBox* groupe = aCocher ? new TCheckGroupBox("Groupe", u"Première ligne\nSeconde ligne"_s, {contenu})
+                                    : CreerGroupe("Groupe", u"Première ligne\nSeconde ligne"_s, {contenu});
+        page.Disposer({groupe});
+        page.show();
+        QCoreApplication::processEvents();
+
+        QStyleOptionGroupBox option;
+        option.initFrom(groupe);
+        option.text = groupe->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        if (aCocher) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect titre =
+            groupe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, groupe);
+        EXPECT_GE(titre.height(), 2 * groupe->fontMetrics().height()) << aCocher;
+        EXPECT_GT(contenu->mapTo(groupe, QPoint()).y(), titre.bottom()) << aCocher;
+    }
 }
 
 TEST(Look, AListIsVeiledWhileItsPageIsDisabledOrItIsEmpty)

@@ -178,7 +178,7 @@ TEST_F(MainWindow, EveryHelpTopicAndEveryLinkOfTheHelpLeadsToAPage)
         EXPECT_TRUE(aide.exists(page)) << page.toStdString();
 }
 
-TEST_F(MainWindow, TheNormalGeometryIsKeptWhileMaximisedAndTheWindowOpensMaximised)
+TEST_F(MainWindow, TheNormalGeometryIsKeptWhileMaximisedAndTheNextStartOpensAtIt)
 {
     TReglagesFenetre& fenetre = Services->Options.Fenetre;
     Fiche->show();
@@ -192,14 +192,13 @@ TEST_F(MainWindow, TheNormalGeometryIsKeptWhileMaximisedAndTheWindowOpensMaximis
     EXPECT_NE(Fiche->size(), normale.size());
     EXPECT_EQ(QRect(fenetre.Gauche.Valeur(), fenetre.Haut.Valeur(), fenetre.Largeur.Valeur(), fenetre.Hauteur.Valeur()),
               normale);
-    EXPECT_TRUE(fenetre.Maximisee.Valeur());
     Services->Horloge.EnregistrerParametres();
+    Fiche->hide();
 
     Ouvrir();
     Fiche->MontrerApplication();
-    EXPECT_TRUE(Fiche->isMaximized());
-    Fiche->showNormal();
-    EXPECT_TRUE(Attendre([&] { return Fiche->size() == normale.size(); }));
+    EXPECT_FALSE(Fiche->isMaximized());
+    EXPECT_EQ(Fiche->size(), normale.size());
     Fiche->hide();
 }
 

@@ -182,3 +182,17 @@ TEST_F(Downloads, ThePageEditsRunsAndStopsAJob)
     EXPECT_FALSE(Trouver(page, "Telechargements_Test")->isEnabled());
     EXPECT_TRUE(Lignes("SELECT id FROM telechargements").empty());
 }
+
+TEST_F(Downloads, TheExampleAddressShowsOnlyWhileTheEditorIsInUse)
+{
+    TPageTelechargements page(Service);
+    const auto* source = Trouver<QLineEdit>(page, "Telechargements_Source");
+    ASSERT_FALSE(source->isEnabled());
+    EXPECT_EQ(source->placeholderText(), "");
+    EXPECT_EQ(source->toolTip(), "");
+
+    Cliquer(page, "Telechargements_Ajouter");
+    ASSERT_TRUE(source->isEnabled());
+    EXPECT_EQ(source->placeholderText(), TServiceTelechargements::ExempleSource);
+    EXPECT_TRUE(source->toolTip().contains("example.com")) << source->toolTip().toStdString();
+}

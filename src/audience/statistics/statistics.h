@@ -16,8 +16,8 @@ struct TReglagesStatistiques : TGroupeReglages
     TReglageEntier HauteurGestion{*this, u"Splitter", 0};
 
     TReglageBooleen ToutePeriode{*this, u"Serveurs période complète", true};
-    TReglageDate Debut{*this, u"Archivage_Start"};
-    TReglageDate Fin{*this, u"Archivage_Stop"};
+    TReglageDate Debut{*this, u"Archivage_Start", Maintenant()};
+    TReglageDate Fin{*this, u"Archivage_Stop", Maintenant()};
 };
 
 /// Works on the stored polls, off the interface thread: figures of a period, journal of incidents, maintenance.

@@ -25,16 +25,18 @@ constexpr int EcartMarque = 7;
 QRect ZoneGroupe(const QStyleOptionGroupBox& option, QStyle::SubControl partie, const QWidget* controle)
 {
     const bool aCocher = option.subControls.testFlag(QStyle::SC_GroupBoxCheckBox);
-    const int hauteur = option.text.isEmpty() && !aCocher ? 0 : std::max(option.fontMetrics.height(), CoteMarque);
+    // A caption with line breaks gives a title of several lines.
+    const QSize texte =
+        QFontMetrics(PoliceTitre(controle ? controle->font() : QFont())).size(Qt::TextShowMnemonic, option.text);
+    const int hauteurTexte = option.text.contains(u'\n') ? texte.height() : option.fontMetrics.height();
+    const int hauteur = option.text.isEmpty() && !aCocher ? 0 : std::max(hauteurTexte, CoteMarque);
     const QRect interieur = option.rect.adjusted(MargeGroupe, MargeGroupe - 3, -MargeGroupe, -MargeGroupe + 1);
     switch (partie) {
     case QStyle::SC_GroupBoxCheckBox:
         return {interieur.left(), interieur.top() + (hauteur - CoteMarque) / 2, CoteMarque, CoteMarque};
-    case QStyle::SC_GroupBoxLabel: {
-        const QFontMetrics mesures(PoliceTitre(controle ? controle->font() : QFont()));
-        return {interieur.left() + (aCocher ? CoteMarque + EcartMarque : 0), interieur.top(),
-                mesures.size(Qt::TextShowMnemonic, option.text).width() + 2, hauteur};
-    }
+    case QStyle::SC_GroupBoxLabel:
+        return {interieur.left() + (aCocher ? CoteMarque + EcartMarque : 0), interieur.top(), texte.width() + 2,
+                hauteur};
     case QStyle::SC_GroupBoxContents: return interieur.adjusted(0, hauteur > 0 ? hauteur + 8 : 2, 0, 0);
     default: return option.rect;
     }

@@ -19,6 +19,7 @@ public:
     {
         setDrawBase(false);
         setElideMode(Qt::ElideNone); // the style elides, knowing where it puts the text
+        setUsesScrollButtons(true);
     }
 
 protected:
@@ -35,7 +36,7 @@ protected:
     QSize minimumTabSizeHint(int index) const override
     {
         const QSize taille = tabSizeHint(index);
-        return {NiveauClasseur(this) == 0 ? 30 : taille.width() - 14, taille.height()};
+        return {NiveauClasseur(this) == 0 ? BesoinPrincipal(index) : taille.width() - 14, taille.height()};
     }
 
     bool event(QEvent* evenement) override
@@ -49,21 +50,22 @@ protected:
     }
 
 private:
-    /// As near to one common width as the captions allow. In a narrow window the tabs shrink and their captions are
-    /// cut, so that all stay within reach.
+    static constexpr int Air = 14;
+
+    /// As near to one common width as the captions allow. A tab never gets less than its caption and its icon: in a
+    /// window too narrow for them all, the bar scrolls.
     int LargeurOngletPrincipal(int index) const
     {
         constexpr int LargeurMaximale = 120;
-        constexpr int Air = 14;
         QList<int> besoins;
         for (int i = 0; i < count(); ++i)
-            besoins << (isTabVisible(i) ? LargeurTexte(i) + Air : 0);
+            besoins << (isTabVisible(i) ? BesoinPrincipal(i) : 0);
         const int besoin = besoins[index];
         besoins.removeAll(0);
         if (besoins.isEmpty()) return 0;
         const int total = std::reduce(besoins.begin(), besoins.end());
         const int nombre = int(besoins.size());
-        if (total > width()) return width() / nombre;
+        if (total > width()) return besoin;
         if (iconSize().height() <= 0) {
             // Captions alone: each gets the same room on either side, as much as the bar allows.
             const int air = std::min((width() - total) / nombre + Air, 2 * Air);
@@ -78,6 +80,7 @@ private:
     }
 
     int LargeurTexte(int index) const { return fontMetrics().size(Qt::TextShowMnemonic, tabText(index)).width(); }
+    int BesoinPrincipal(int index) const { return std::max(LargeurTexte(index), iconSize().width()) + Air; }
 };
 
 } // namespace

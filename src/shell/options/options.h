@@ -11,8 +11,7 @@ struct TReglagesFenetre : TGroupeReglages
     TReglageEntier Hauteur{*this, u"Height", 765};
     TReglageEntier Gauche{*this, u"Left", 0};
     TReglageEntier Haut{*this, u"Top", 0};
-    /// The four above are the size and place of the window once it is no longer maximised.
-    TReglageBooleen Maximisee{*this, u"Maximized"};
+    /// The four above are the size and place of the window in its normal state, even while it is maximised.
     TReglageCouleur Couleur{*this, u"Couleur", 0xFF8040};
     TReglageChoixStrict<TFormatOnglets> FormatOnglets{*this, u"Format icônes", TFormatOnglets::GrandesIcones,
                                                       TFormatOnglets::TexteSeul};

@@ -75,7 +75,6 @@ TFicheTarvolen::TFicheTarvolen(TServicesProgramme& services, TInstallation& inst
     move(geometrie.topLeft());
     m_geometrieAvant = geometrie;
     Noter(geometrie);
-    m_maximiserAuPremierAffichage = m_reglages.Maximisee.Valeur();
 
     m_geometrieStable.setSingleShot(true);
     m_geometrieStable.setInterval(DelaiGeometrieStable);
@@ -200,8 +199,6 @@ void TFicheTarvolen::Presenter(bool cachee)
 void TFicheTarvolen::MontrerApplication()
 {
     m_picone->MontrerApplication();
-    // Maximised once on the screen, so that the window manager knows the size to restore.
-    if (std::exchange(m_maximiserAuPremierAffichage, false)) setWindowState(windowState() | Qt::WindowMaximized);
     NoterCachee(false);
 }
 
@@ -247,9 +244,8 @@ void TFicheTarvolen::AnimerIcone()
 void TFicheTarvolen::NoterEtat()
 {
     const Qt::WindowStates etat = windowState();
-    if (etat & Qt::WindowMinimized) return;
-    m_reglages.Maximisee.Definir(etat.testFlag(Qt::WindowMaximized));
-    if ((etat & (Qt::WindowMaximized | Qt::WindowFullScreen)) && m_geometrieNotee == QRect(pos(), size()))
+    if (!(etat & Qt::WindowMinimized) && (etat & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        m_geometrieNotee == QRect(pos(), size()))
         Noter(m_geometrieAvant);
 }
 

@@ -82,5 +82,4 @@ private:
     QTimer m_geometrieStable;
     QRect m_geometrieNotee;
     QRect m_geometrieAvant;
-    bool m_maximiserAuPremierAffichage = false;
 };

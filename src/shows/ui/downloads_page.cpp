@@ -14,6 +14,36 @@ using enum TDownloadStateForImages;
 
 namespace {
 
+/// An example address, as the empty field's text and its tool tip, while the field can be typed in.
+class TExempleSiActif : public QObject
+{
+public:
+    TExempleSiActif(QLineEdit* saisie, QString exemple)
+        : QObject(saisie), m_saisie(saisie), m_exemple(std::move(exemple))
+    {
+        saisie->installEventFilter(this);
+        Actualiser();
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::EnabledChange) Actualiser();
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    void Actualiser()
+    {
+        const QString exemple = m_saisie->isEnabled() ? m_exemple : QString();
+        m_saisie->setPlaceholderText(exemple);
+        m_saisie->setToolTip(TexteDeBulle(exemple));
+    }
+
+    QLineEdit* m_saisie;
+    QString m_exemple;
+};
+
 /// The folder, created if need be, or the desktop when it cannot be. A share is not probed: it might hang.
 QString DossierUtilisable(const QString& dossier)
 {
@@ -71,13 +101,13 @@ TPageTelechargements::TPageTelechargements(TServiceTelechargements& service)
 
 TEditeurListe* TPageTelechargements::CreerEditeur()
 {
-    m_source->setPlaceholderText(TServiceTelechargements::ExempleSource);
+    new TExempleSiActif(m_source, TServiceTelechargements::ExempleSource);
     m_repertoire->Saisie()->setReadOnly(true);
     return new TEditeurListe(
         "Telechargements_",
         {
             EnFormulaire({
-                {Msg::LibelleSource, AvecBulle(m_source, TServiceTelechargements::ExempleSource)},
+                {Msg::LibelleSource, m_source},
                 {QString(), m_apercuSource},
                 {Msg::Login, EnLigne({m_login, Msg::MotDePasse, m_passe, m_passif})},
                 {AvecDeuxPoints(Msg::Heure), EnLigne({m_heure, m_periode, m_debut, Msg::PeriodeAu, m_fin})},
