@@ -78,9 +78,13 @@ TEST_F(Playout, FileNamesPlaylistsAndSilence)
 
 TEST_F(Playout, MinutesKeepTheirDistanceAndAFreshStationUsesAPlaylist)
 {
-    EcrireConfiguration(Base, "Publicités Minutes", "30,00,03,30,99,x");
+    // Taken in the order of their texts, "10" before "7": of two that are too close, the first goes.
+    for (const auto& [stockees, lues] : {std::pair{"7,10,40", "07,40"}, {"30,00,03,30,99,x", "03,30"}}) {
+        EcrireConfiguration(Base, "Publicités Minutes", stockees);
+        Publicites.Configuration.Charger();
+        EXPECT_EQ(Reglages.Minutes.Valeur(), lues) << stockees;
+    }
     Demarrer();
-    EXPECT_EQ(Reglages.Minutes.Valeur(), "03,30");
     EXPECT_FALSE(Publicites.Configuration.MinuteCompatible(59));
     EXPECT_TRUE(Publicites.Configuration.MinuteCompatible(58));
     EXPECT_TRUE(Publicites.Configuration.ConfigGeneralePublicites().EstPlaylist());

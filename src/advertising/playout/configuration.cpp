@@ -77,19 +77,23 @@ void TConfigurationPublicites::RetirerMinutes(const QList<int>& minutes)
 
 void TConfigurationPublicites::LireMinutes()
 {
+    // The stored texts are taken in the order of texts, without their repeats: of two minutes that are too close,
+    // the one whose text comes first goes. What is written back is in two digits, whose order is the same.
+    QStringList textes = DecouperTexte(Reglages.Minutes.Valeur(), u',');
+    textes.sort();
+    textes.removeDuplicates();
     QList<int> lues;
-    for (const QString& texte : DecouperTexte(Reglages.Minutes.Valeur(), u',')) {
+    for (const QString& texte : std::as_const(textes)) {
         const int minute = LireEntier(texte, -1);
         if (minute >= 0 && minute < MinutesParHeure) lues << minute;
     }
-    std::ranges::sort(lues);
 
-    // Of two minutes that are too close, the earlier one goes.
     m_minutes = lues;
     for (const int minute : std::as_const(lues)) {
         m_minutes.removeFirst();
         if (MinuteCompatible(minute)) m_minutes << minute;
     }
+    std::ranges::sort(m_minutes);
     EcrireMinutes();
 }
 
