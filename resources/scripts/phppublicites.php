@@ -25,9 +25,13 @@ const BAD_DATA = '-2';
 const NO_DATABASE = '-3';
 
 const MAX_DOCUMENT_BYTES = 256 * 1024 * 1024;
-const ROWS_PER_STATEMENT = 500;
+const ROWS_PER_STATEMENT = 2000;
 const PLANNED = -2;
 const DAY = 86400;
+const TEXT_NODES = [
+    XMLReader::TEXT => true, XMLReader::CDATA => true, XMLReader::WHITESPACE => true,
+    XMLReader::SIGNIFICANT_WHITESPACE => true,
+];
 
 const ADVERTISERS = '`' . DB_PREFIX . 'advertisers`';
 const CAMPAIGNS = '`' . DB_PREFIX . 'campaigns`';
@@ -88,7 +92,105 @@ function unpack_document(array $upload)
     return $file;
 }
 
-/** The advertisers, one at a time. A DTD is refused, so no entity is ever loaded or expanded. */
+/** The text directly inside the element the reader is on, as SimpleXML reads it. Leaves the reader on its end. */
+function text_inside(XMLReader $reader): string
+{
+    $text = '';
+    $depth = $reader->depth;
+    if (!$reader->isEmptyElement) {
+        while ($reader->read() && $reader->depth > $depth) {
+            if ($reader->depth === $depth + 1 && isset(TEXT_NODES[$reader->nodeType])) {
+                $text .= $reader->value;
+            }
+        }
+    }
+    return $text;
+}
+
+/**
+ * Moves the reader to the next element directly inside the one at $depth, and says whether there is one. Whatever
+ * lies deeper is passed over, so a caller may leave the reader anywhere inside the last one.
+ */
+function next_child(XMLReader $reader, int $depth): bool
+{
+    while ($reader->read() && $reader->depth > $depth) {
+        if ($reader->depth === $depth + 1 && $reader->nodeType === XMLReader::ELEMENT) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/**
+ * Reads the element the reader is on: the text of the first of each child named in $values, whose entries stay null
+ * for a missing one, and the other children through $other. Leaves the reader on its end.
+ */
+function read_element(XMLReader $reader, array $values, ?callable $other = null): array
+{
+    $depth = $reader->depth;
+    if (!$reader->isEmptyElement) {
+        while (next_child($reader, $depth)) {
+            $name = $reader->name;
+            if (array_key_exists($name, $values)) {
+                $values[$name] ??= text_inside($reader);
+            } elseif ($other) {
+                $other($name);
+            }
+        }
+    }
+    return $values;
+}
+
+/** The entries of a playlist, by date: a later entry of the same date replaces an earlier one in its place. */
+function read_entries(XMLReader $reader, int $campaign): array
+{
+    $rows = [];
+    $depth = $reader->depth;
+    if (!$reader->isEmptyElement) {
+        while (next_child($reader, $depth)) {
+            if ($reader->name === 'entry') {
+                $entry = read_element($reader, ['timestamp' => null, 'position' => null, 'listeners' => null]);
+                $date = (int) $entry['timestamp'];
+                $rows[$date] = [$date, $campaign, (int) $entry['position'], (int) $entry['listeners']];
+            }
+        }
+    }
+    return $rows;
+}
+
+function read_campaign(XMLReader $reader): array
+{
+    $id = (int) $reader->getAttribute('id');
+    $rows = null;
+    $campaign = read_element(
+        $reader,
+        ['name' => null, 'start' => null, 'end' => null, 'state' => null],
+        function (string $name) use ($reader, $id, &$rows) {
+            if ($name === 'playlist') {
+                $rows ??= read_entries($reader, $id);
+            }
+        }
+    );
+    return ['id' => $id, 'rows' => $rows ?? []] + array_map(strval(...), $campaign);
+}
+
+function read_advertiser(XMLReader $reader): array
+{
+    $id = (string) $reader->getAttribute('id');
+    $campaigns = [];
+    $advertiser = read_element(
+        $reader,
+        ['name' => null, 'login' => null, 'passwd' => null, 'state' => null],
+        function (string $name) use ($reader, &$campaigns) {
+            if ($name === 'campaign') {
+                $campaigns[] = read_campaign($reader);
+            }
+        }
+    );
+    return ['id' => $id, 'campaigns' => $campaigns] + array_map(strval(...), $advertiser);
+}
+
+/** The advertisers, one at a time, read as a stream. A DTD is refused, so no entity is ever loaded or expanded. */
 function read_advertisers(string $path): Generator
 {
     libxml_use_internal_errors(true);
@@ -104,8 +206,11 @@ function read_advertisers(string $path): Generator
         if ($reader->depth === 0) {
             $recognised = $reader->name === 'Tarvolen';
         } elseif ($reader->name === 'advertiser') {
-            $element = @$reader->expand(new DOMDocument()) ?: throw new RuntimeException('unreadable advertiser');
-            yield simplexml_import_dom($element);
+            $advertiser = read_advertiser($reader);
+            if (libxml_get_errors()) {
+                throw new RuntimeException('unreadable advertiser');
+            }
+            yield $advertiser;
         }
     }
     if (!$recognised || libxml_get_errors()) {
@@ -113,16 +218,16 @@ function read_advertisers(string $path): Generator
     }
 }
 
-function clipped(SimpleXMLElement $text): string
+function clipped(string $text): string
 {
-    preg_match('/^.{0,255}/su', (string) $text, $match);
+    preg_match('/^.{0,255}/su', $text, $match);
     return $match[0];
 }
 
-function import_advertiser(mysqli $db, SimpleXMLElement $advertiser, ?array $stored): void
+function import_advertiser(mysqli_stmt $replace, array $advertiser, ?array $stored): void
 {
-    $login = clipped($advertiser->login);
-    $digest = strtolower((string) $advertiser->passwd);
+    $login = clipped($advertiser['login']);
+    $digest = strtolower($advertiser['passwd']);
     // password_verify is slow by design. This seal, which only the holder of the key can compute, spares it for as
     // long as the password stays the same.
     $seal = hash_hmac('sha256', $advertiser['id'] . ':' . $digest, 'seal:' . text_of($_POST, 'key'));
@@ -134,51 +239,70 @@ function import_advertiser(mysqli $db, SimpleXMLElement $advertiser, ?array $sto
     } elseif ($digest !== '' && $digest !== md5('')) {
         $hash = password_hash($digest, PASSWORD_DEFAULT);
     }
-    $db->execute_query(
-        'REPLACE INTO ' . ADVERTISERS . ' (id, name, login, passwd, seal, `key`, state) VALUES (?, ?, ?, ?, ?, ?, ?)',
-        [
-            (int) $advertiser['id'], clipped($advertiser->name), $login, $hash, $seal,
-            $unchanged && $stored['login'] === $login ? $stored['key'] : '', (int) $advertiser->state ? 1 : 0,
-        ]
-    );
+    $replace->execute([
+        (int) $advertiser['id'], clipped($advertiser['name']), $login, $hash, $seal,
+        $unchanged && $stored['login'] === $login ? $stored['key'] : '', (int) $advertiser['state'] ? 1 : 0,
+    ]);
 }
 
-function placeholders(string $one, int $count): string
+/**
+ * The spots of an import: a row replaces the one of its campaign and date that is stored. Rows go many to a
+ * statement, whose values are all integers written out by PHP, so no text from outside reaches the SQL; such a
+ * statement costs PHP and the server a fraction of binding each value.
+ */
+final class Playlist
 {
-    return implode(', ', array_fill(0, $count, $one));
-}
+    private array $pending = [];
+    /** The latest date stored for each campaign that has rows. */
+    private array $latest;
+    private array $written = [];
 
-function import_campaign(mysqli $db, int $advertiser, SimpleXMLElement $campaign): void
-{
-    $id = (int) $campaign['id'];
-    $db->execute_query(
-        'REPLACE INTO ' . CAMPAIGNS . ' (id, id_advertiser, name, `start`, `end`, state) VALUES (?, ?, ?, ?, ?, ?)',
-        [
-            $id, $advertiser, clipped($campaign->name), (int) $campaign->start, (int) $campaign->end,
-            (int) $campaign->state ? 1 : 0,
-        ]
-    );
+    /** Once the plan has been deleted: most rows then come later than any that is stored, and replace none. */
+    public function __construct(private mysqli $db)
+    {
+        $latest = $db->query('SELECT id_campaign, MAX(`date`) FROM ' . PLAYLIST . ' GROUP BY id_campaign')->fetch_all();
+        $this->latest = array_map(intval(...), array_column($latest, 1, 0));
+    }
 
-    $rows = [];
-    foreach ($campaign->playlist->entry ?? [] as $entry) {
-        $date = (int) $entry->timestamp;
-        $rows[$date] = [$date, $id, (int) $entry->position, (int) $entry->listeners];
+    public function replace(int $campaign, array $rows): void
+    {
+        $latest = $this->latest[$campaign] ?? null;
+        if ($latest !== null) {
+            if (isset($this->written[$campaign])) {
+                // The campaign came earlier in the document: its rows must be stored before they can be replaced.
+                $this->flush();
+            }
+            $resent = array_filter(array_keys($rows), fn (int $date) => $date <= $latest);
+            foreach (array_chunk($resent, ROWS_PER_STATEMENT) as $dates) {
+                $this->db->query(sprintf(
+                    'DELETE FROM %s WHERE id_campaign = %d AND `date` IN (%s)',
+                    PLAYLIST,
+                    $campaign,
+                    implode(',', $dates)
+                ));
+            }
+        }
+        foreach ($rows as [$date, $id, $position, $listeners]) {
+            $this->pending[] = sprintf('(%d,%d,%d,%d)', $date, $id, $position, $listeners);
+            if (count($this->pending) === ROWS_PER_STATEMENT) {
+                $this->flush();
+            }
+        }
+        $this->written[$campaign] = true;
+        if ($rows) {
+            $this->latest[$campaign] = max($latest ?? PHP_INT_MIN, ...array_keys($rows));
+        }
     }
-    // The plan has just been deleted, so most rows are later than any that is stored and have none to replace.
-    $latest = $db->execute_query('SELECT MAX(`date`) FROM ' . PLAYLIST . ' WHERE id_campaign = ?', [$id])->fetch_column();
-    $resent = $latest === null ? [] : array_filter(array_keys($rows), fn (int $date) => $date <= $latest);
-    foreach (array_chunk($resent, ROWS_PER_STATEMENT) as $dates) {
-        $db->execute_query(
-            'DELETE FROM ' . PLAYLIST . ' WHERE id_campaign = ? AND `date` IN (' . placeholders('?', count($dates)) . ')',
-            [$id, ...$dates]
-        );
-    }
-    foreach (array_chunk($rows, ROWS_PER_STATEMENT) as $chunk) {
-        $db->execute_query(
-            'INSERT INTO ' . PLAYLIST . ' (`date`, id_campaign, position, listeners) VALUES '
-                . placeholders('(?, ?, ?, ?)', count($chunk)),
-            array_merge(...$chunk)
-        );
+
+    public function flush(): void
+    {
+        if ($this->pending) {
+            $this->db->query(
+                'INSERT INTO ' . PLAYLIST . ' (`date`, id_campaign, position, listeners) VALUES '
+                    . implode(',', $this->pending)
+            );
+            $this->pending = [];
+        }
     }
 }
 
@@ -193,15 +317,27 @@ function import_document(mysqli $db, string $path, bool $complete): array
     }
     $db->query('DELETE FROM ' . PLAYLIST . ($complete ? '' : ' WHERE listeners = ' . PLANNED));
 
+    $replaceAdvertiser = $db->prepare(
+        'REPLACE INTO ' . ADVERTISERS . ' (id, name, login, passwd, seal, `key`, state) VALUES (?, ?, ?, ?, ?, ?, ?)'
+    );
+    $replaceCampaign = $db->prepare(
+        'REPLACE INTO ' . CAMPAIGNS . ' (id, id_advertiser, name, `start`, `end`, state) VALUES (?, ?, ?, ?, ?, ?)'
+    );
+    $playlist = new Playlist($db);
     $ids = [];
     foreach (read_advertisers($path) as $advertiser) {
         $ids[] = $id = (int) $advertiser['id'];
-        import_advertiser($db, $advertiser, $absent[$id] ?? null);
+        import_advertiser($replaceAdvertiser, $advertiser, $absent[$id] ?? null);
         unset($absent[$id]);
-        foreach ($advertiser->campaign as $campaign) {
-            import_campaign($db, $id, $campaign);
+        foreach ($advertiser['campaigns'] as $campaign) {
+            $replaceCampaign->execute([
+                $campaign['id'], $id, clipped($campaign['name']), (int) $campaign['start'], (int) $campaign['end'],
+                (int) $campaign['state'] ? 1 : 0,
+            ]);
+            $playlist->replace($campaign['id'], $campaign['rows']);
         }
     }
+    $playlist->flush();
     // Every document names all the advertisers: the others have been deleted, and lose their access.
     foreach (array_keys($absent) as $id) {
         $db->execute_query('DELETE FROM ' . ADVERTISERS . ' WHERE id = ?', [$id]);
