@@ -27,17 +27,26 @@ TEST(MessageBox, WrapsALongTextAndIsWiderThanItsTitle)
     const QFontMetrics titre(QApplication::font("QMdiSubWindowTitleBar"));
     for (const QString& texte : {u"?"_s, u"Un texte assez long pour passer à la ligne avant la fin. "_s.repeated(4)}) {
         QSize boite, libelle;
+        int hauteurTexte = 0;
         QTimer::singleShot(0, [&] {
             auto* ouverte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_TRUE(ouverte);
+            // A desktop lays the box out again after it is shown.
+            QEvent demande(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(ouverte, &demande);
+            const auto* etiquette = ouverte->findChild<QLabel*>(u"qt_msgbox_label"_s);
             boite = ouverte->size();
-            libelle = ouverte->findChild<QLabel*>(u"qt_msgbox_label"_s)->size();
+            libelle = etiquette->size();
+            hauteurTexte = etiquette->fontMetrics()
+                               .boundingRect(QRect(0, 0, libelle.width(), 0), Qt::TextWordWrap, texte)
+                               .height();
             ouverte->close();
         });
         AfficherDialogue(texte, TGenreDialogue::Avertissement);
         EXPECT_GE(boite.width(), titre.horizontalAdvance(u"Avertissement"_s) + 100) << qPrintable(texte);
         EXPECT_GE(libelle.width(), 120);
         EXPECT_LE(libelle.width(), 340);
+        EXPECT_GE(libelle.height(), hauteurTexte) << "the text is cut: " << qPrintable(texte);
     }
 }
 

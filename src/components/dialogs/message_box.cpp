@@ -45,6 +45,13 @@ protected:
         Dimensionner();
     }
 
+    // A box sizes itself again at each layout request, which a desktop sends once it is shown, and takes back the
+    // wrapping of any text narrower than half the screen: the size given as it was shown is kept instead.
+    bool event(QEvent* evenement) override
+    {
+        return evenement->type() == QEvent::LayoutRequest ? QDialog::event(evenement) : QMessageBox::event(evenement);
+    }
+
 private:
     void Dimensionner()
     {
