@@ -273,6 +273,19 @@ TEST_F(PlaylistPage, TheOtherRowsOfASelectionStandApartWhereTheyWouldTakeTheEnds
     }
 }
 
+TEST_F(PlaylistPage, TheProgressTakesTheDiscButtonsPlaceWhileAnOperationRuns)
+{
+    Ouvrir();
+    m_utilisateur.Repondra(QMessageBox::Yes);
+    Menu(tcDuree, 0, 4);
+    Trouver<QAction>(*m_page, "MenuPlaylist_Item2")->trigger();
+    EXPECT_TRUE(Trouver(*m_page, "Progression")->isVisible());
+    EXPECT_TRUE(Trouver(*m_page, "Playlist_CD")->isHidden());
+    Capturer(*m_page, "playlist-operation");
+    Finir();
+    EXPECT_FALSE(Trouver(*m_page, "Playlist_CD")->isHidden());
+}
+
 TEST_F(PlaylistPage, TheEndOfTheSelectionGivesItsValueToTheRest)
 {
     Ouvrir();
