@@ -81,7 +81,7 @@ void TPagePlaylist::Relier()
     m_avisVide->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_avisVide, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         QMenu* menu = OuvrirMenu(u"PopupPlaylistVide");
-        AjouterAction(menu, u"MenuPlaylist_Item7bis", Msg::LireInformationsCd, u"cd", [this] { Analyser(); });
+        AjouterAction(menu, u"MenuPlaylist_Item7bis", Msg::AnalyserCdAudio, u"cd", [this] { Analyser(); });
         menu->popup(m_avisVide->mapToGlobal(point));
     });
 }
