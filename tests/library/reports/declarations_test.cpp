@@ -241,18 +241,43 @@ TEST_F(Declarations, AStopOrAFailureLeavesNoFile)
     for (const TTypeRapportGlobal type : {rgSACEM, rgSCPP, rgSPPF, rgNone}) {
         for (const int arretA : {250, 500}) {
             std::stop_source arret;
-            TSuiviRapport suivi{TContexteFil{arret.get_token()}, [](auto...) {},
+            int conseils = 0;
+            TSuiviRapport suivi{TContexteFil{arret.get_token()},
+                                [&](TGenreSignalement genre, auto) { conseils += genre == TGenreSignalement::Conseil; },
                                 [&](int position) { position == arretA&& arret.request_stop(); }};
             Demande.TypeRapport = type;
             Demande.CodeRadio = u"01234"_s;
             EXPECT_EQ(GenererRapportGlobal(Base, Demande, suivi).Issue, Interrompu);
             EXPECT_THAT(QDir{Dossier.path()}.entryList({u"rapport*"_s}), IsEmpty());
+            // The hints that close a declaration are given all the same.
+            EXPECT_EQ(conseils, type == rgSACEM || type == rgSCPP) << int(type) << " " << arretA;
         }
     }
 
     Demande.Fichier = Dossier.filePath(u"gone/rapport.zip"_s);
     EXPECT_EQ(Generer(rgSACEM, u"AB"_s).Issue, EchecEcriture);
     EXPECT_EQ(Generer(rgNone, u"01234"_s).Issue, EchecEcriture);
+}
+
+TEST_F(Declarations, AFailedWriteClosesItsLogWithoutABlankLine)
+{
+    Diffuser(Titre(u"Zoé"_s, u"L'été"_s, {{"marque", "M"}}), 100);
+    Diffuser(-1, 0);
+    Demande.TypeRapport = rgSACEM;
+    Demande.CodeRadio = u"AB"_s;
+    Demande.Fichier = Dossier.filePath(u"gone/rapport.zip"_s);
+
+    TThreadRapportGlobal fil{Base};
+    QStringList journal;
+    QObject::connect(&fil, &TThreadRapportGlobal::LignesAjoutees,
+                     [&](const QStringList& lignes) { journal += lignes; });
+    fil.Lancer(Demande);
+    ASSERT_TRUE(Attendre([&] { return !fil.EnCours(); }));
+    const auto commencePar = [](const char* debut) {
+        return Truly([debut](const QString& ligne) { return ligne.startsWith(QLatin1StringView(debut)); });
+    };
+    EXPECT_THAT(journal,
+                ElementsAre(commencePar("(Avertissement) - "), commencePar("(Conseil) - "), u"Compilation annulée."_s));
 }
 
 } // namespace

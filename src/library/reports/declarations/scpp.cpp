@@ -102,7 +102,7 @@ void EcrireSCPP(const TDemandeRapportGlobal& demande, const TPeriodeDeclaree& pe
 
     std::vector<std::optional<TEnregistrementFixe>> oeuvres(periode.Titres.size());
     for (const TGroupe& groupe : groupes) {
-        suivi.Avancer();
+        if (!suivi.Avancer()) break;
         const TTitreDeclare& titre = *groupe.Titre;
         std::optional<TEnregistrementFixe>& oeuvre = oeuvres[periode.Rang(titre)];
         if (!oeuvre) {
