@@ -61,6 +61,8 @@ TEST_F(AnalysisWindow, ADiscIsShownSortedHeardAndCopied)
     Cliquer(*m_fiche, "ISRC_CD");
     ASSERT_TRUE(AttendreLaFin());
     EXPECT_EQ(Ligne(0), "1|Les Ondes|Été indien|00:03:20|FR-Z03-98-00212|3259130123456|Verlaine|Ravel");
+    // The second row repeats the first one's artist.
+    EXPECT_EQ(m_grille->model()->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(153, 153, 255));
 
     const auto casque = OuvrirEntreeAudio(PeripheriquesCapture().at(1), {44100, 1});
     Cliquer(*m_fiche, "ISRC_Bouton5");
