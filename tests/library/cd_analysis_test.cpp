@@ -36,6 +36,30 @@ TEST(CdAnalysis, AnEnhancedDiscGivesItsLengthsTextsAndCodes)
                             u"4||Finale|200||3259130123456||"_s, u"5|||0||3259130123456||"_s));
 }
 
+TEST(CdAnalysis, AStopDuringTheTextsLeavesTheOtherTracksUnnamed)
+{
+    EXPECT_THAT(Analyser(TDisqueFactice::Album(), 2),
+                ElementsAre(u"1|Les Ondes|Été indien|200||3259130123456|Verlaine|Ravel"_s, u"2|||2||||"_s,
+                            u"3|||200||||"_s, u"4|||200||||"_s, u"5|||0||||"_s));
+}
+
+TEST(CdAnalysis, TheCdTextNamesTheAlbumAndEachTracksGenre)
+{
+    TDisqueFactice lecteur = TDisqueFactice::Album();
+    // Genre codes are two bytes, often zeros, before the words.
+    lecteur.AjouterTextes('\x87', {"", "Jazz", "\t", " Chanson d'\xE9t\xE9 "}, 0, 0x0019);
+    TCDInfos disque(lecteur);
+    ASSERT_TRUE(disque.ReadDriveInfos());
+    disque.ReadCDText();
+    EXPECT_EQ(disque.Title, u"Album"_s);
+    EXPECT_EQ(disque.Performer, u"Various"_s);
+    QStringList genres;
+    for (const TCDTrackItem& piste : disque.Tracks)
+        genres << piste.Genre;
+    EXPECT_THAT(genres, ElementsAre(u"Jazz"_s, u"Jazz"_s, u"Chanson d'été"_s, u""_s, u""_s));
+    EXPECT_EQ(disque.Tracks[0].Title, u"Été indien"_s);
+}
+
 TEST(CdAnalysis, RefusedReadsNeverGiveATrackAnotherOnesCode)
 {
     TDisqueFactice disque;

@@ -5,6 +5,8 @@
 #include "support/ui/pages.h"
 
 #include <QDateTimeEdit>
+#include <QLabel>
+#include <QTest>
 
 #include <filesystem>
 
@@ -186,6 +188,22 @@ TEST_F(ExchangePage, RefusesTheLiveDatabaseUnderAnotherNameAndReportsFailures)
     ASSERT_EQ(m_utilisateur.Messages.size(), 2);
     EXPECT_EQ(m_utilisateur.Messages[0], "Erreur durant l'enregistrement !");
     EXPECT_TRUE(m_utilisateur.Messages[1].startsWith("Erreur durant la maintenance !"));
+}
+
+TEST_F(ExchangePage, ClickingALabelOrAnEditOfThePeriodChoosesIt)
+{
+    const QWidget* periode = Trouver(m_page, "PlaylistIEOption22Periode");
+    QLabel* du = nullptr;
+    for (QLabel* etiquette : periode->findChildren<QLabel*>())
+        if (etiquette->text().startsWith(Texte(Msg::PeriodeDu))) du = etiquette;
+    ASSERT_TRUE(du);
+    for (QWidget* cible : {static_cast<QWidget*>(du), Trouver(m_page, "PlaylistIEOption22_Heure2")}) {
+        m_echange.Reglages.Historique.Definir(false);
+        m_echange.Reglages.HistoriqueComplet.Definir(true);
+        QTest::mouseClick(cible, Qt::LeftButton);
+        EXPECT_TRUE(m_echange.Reglages.Historique.Valeur()) << cible->objectName().toStdString();
+        EXPECT_FALSE(m_echange.Reglages.HistoriqueComplet.Valeur());
+    }
 }
 
 TEST_F(ExchangePage, ChangingThePeriodChoosesItAndKeepsItInOrder)

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -49,12 +50,18 @@ TDisqueFactice TDisqueFactice::Album()
     return disque;
 }
 
-void TDisqueFactice::AjouterTextes(char genre, const QByteArrayList& textes, int langue)
+void TDisqueFactice::AjouterTextes(char genre, const QByteArrayList& textes, int langue, std::optional<quint16> code)
 {
-    const QByteArray suite = textes.join('\0') + '\0';
+    QByteArray suite;
+    std::vector<qsizetype> debuts;
+    for (const QByteArray& texte : textes) {
+        debuts.push_back(suite.size());
+        suite += (code ? Gros(*code) : QByteArray()) + texte + '\0';
+    }
     for (qsizetype debut = 0; debut < suite.size(); debut += 12) {
-        const char entete[] = {genre, char(suite.first(debut).count('\0')), char(m_textes.size() / 18),
-                               char(langue << 4)};
+        // A pack names the track of its first byte.
+        const auto piste = std::ranges::upper_bound(debuts, debut) - debuts.begin() - 1;
+        const char entete[] = {genre, char(piste), char(m_textes.size() / 18), char(langue << 4)};
         m_textes += QByteArray(entete, 4) + suite.mid(debut, 12).leftJustified(14, '\0');
     }
 }

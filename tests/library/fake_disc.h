@@ -3,6 +3,7 @@
 #include "platform/cd_drive.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct TPisteFactice
@@ -24,8 +25,8 @@ public:
 
     std::optional<QByteArray> SendScsiCommand(QByteArrayView commande, int taille) override;
 
-    /// Adds the CD-Text of one kind: the album's text, then each track's.
-    void AjouterTextes(char genre, const QByteArrayList& textes, int langue = 0);
+    /// Adds the CD-Text of one kind: the album's text, then each track's, each after `code` when there is one.
+    void AjouterTextes(char genre, const QByteArrayList& textes, int langue = 0, std::optional<quint16> code = {});
 
     std::vector<TPisteFactice> Pistes;
     int Fin = 0;

@@ -16,6 +16,15 @@ TChoixPeriode::TChoixPeriode(QAnyStringView nom, bool avecSecondes)
     Definir(DebutJour(Maintenant()), FinJour(Maintenant()));
     for (const QDateTimeEdit* saisie : findChildren<QDateTimeEdit*>())
         connect(saisie, &QDateTimeEdit::dateTimeChanged, this, &TChoixPeriode::Change);
+    // The text of an edit is a child of its own, which takes the click.
+    for (QWidget* partie : findChildren<QWidget*>())
+        partie->installEventFilter(this);
+}
+
+bool TChoixPeriode::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::MouseButtonPress) emit Designee();
+    return QWidget::eventFilter(objet, evenement);
 }
 
 TDateTime TChoixPeriode::Debut() const

@@ -26,6 +26,11 @@ public:
 
 signals:
     void Change();
+    /// The user clicked one of its labels or edits, which changes nothing by itself.
+    void Designee();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     QDateEdit* m_dateDebut;

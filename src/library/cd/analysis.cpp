@@ -35,7 +35,7 @@ void AnalyserCD(TLecteurCD& lecteur, const TSuiviAnalyse& signaler, const std::s
     if (arret.stop_requested()) return;
 
     disque.ReadCDText();
-    for (int ligne = 0; ligne < nombre; ++ligne)
+    for (int ligne = 0; ligne < nombre && !arret.stop_requested(); ++ligne)
         signalerPiste(ligne, 2);
 
     for (int ligne = 0; ligne < nombre && !arret.stop_requested(); ++ligne)

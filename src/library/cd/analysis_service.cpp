@@ -1,6 +1,8 @@
 #include "library/cd/analysis_service.h"
 
 #include "core/audio/audio_file.h"
+#include "core/database/database.h"
+#include "core/error.h"
 #include "library/cd/cd_track.h"
 
 #include <QDir>
@@ -32,6 +34,16 @@ void TAnalyseCD::Charger()
 void TAnalyseCD::Enregistrer()
 {
     Reglages.Enregistrer(m_station.Base);
+}
+
+void TAnalyseCD::EnregistrerReglages()
+{
+    if (m_station.Base.EcritureOccupee()) return;
+    try {
+        Enregistrer();
+    } catch (const EErreur& erreur) {
+        AvertirEchecEnregistrement(MessageDe(erreur));
+    }
 }
 
 void TAnalyseCD::Analyser()

@@ -35,6 +35,8 @@ public:
 
     void Charger() override;
     void Enregistrer() override;
+    /// When its window closes. A database that another thread is writing gets them at the next periodic save.
+    void EnregistrerReglages();
 
     QStringList Lecteurs() const { return m_acces.Lister(); }
     /// Whose sound outputs the tracks are heard on.

@@ -34,11 +34,16 @@ TToc Etendue(const TDescripteur& piste, const TDescripteur& suivante)
     return {piste.Adresse, suivante.Adresse - (autreSession ? EntreSessions : 0)};
 }
 
-/// The texts of one kind, by track number. They run on from pack to pack, each ended by a zero.
+constexpr quint8 PaquetTitre = 0x80, PaquetInterprete = 0x81, PaquetParolier = 0x82, PaquetCompositeur = 0x83,
+                 PaquetGenre = 0x87;
+
+/// The texts of one kind, by track number; 0 is the album. They run on from pack to pack, each ended by a zero.
 QHash<int, QString> TextesCD(QByteArrayView paquets, quint8 genre)
 {
     constexpr int TaillePaquet = 18;
     constexpr int AutreLangueOuDoubleOctet = 0xF0;
+    // A genre's words follow its code, in two bytes that may be zeros.
+    const qsizetype code = genre == PaquetGenre ? 2 : 0;
 
     QByteArray suite;
     int piste = 0;
@@ -50,10 +55,14 @@ QHash<int, QString> TextesCD(QByteArrayView paquets, quint8 genre)
 
     QHash<int, QString> textes;
     QString texte;
-    for (const QByteArray& octets : suite.split('\0')) {
+    for (qsizetype debut = code; debut <= suite.size(); debut += code, ++piste) {
+        qsizetype fin = suite.indexOf('\0', debut);
+        if (fin < 0) fin = suite.size();
+        const QByteArrayView octets = QByteArrayView(suite).sliced(debut, fin - debut);
         // A tab stands for the previous track's text.
         if (octets != "\t") texte = DepuisAnsi(octets).trimmed();
-        textes.insert(piste++, texte);
+        textes.insert(piste, texte);
+        debut = fin + 1;
     }
     return textes;
 }
@@ -116,14 +125,17 @@ void TCDInfos::ReadCDText()
     UPC = LireNumeroCatalogue(m_lecteur);
 
     const QByteArray paquets = SendReadTOC(m_lecteur, TTableCD::Textes);
-    const std::pair<quint8, QString TCDTrackItem::*> genres[] = {{0x80, &TCDTrackItem::Title},
-                                                                 {0x81, &TCDTrackItem::Performer},
-                                                                 {0x82, &TCDTrackItem::SongWriter},
-                                                                 {0x83, &TCDTrackItem::Composer}};
+    const std::pair<quint8, QString TCDTrackItem::*> genres[] = {{PaquetTitre, &TCDTrackItem::Title},
+                                                                 {PaquetInterprete, &TCDTrackItem::Performer},
+                                                                 {PaquetParolier, &TCDTrackItem::SongWriter},
+                                                                 {PaquetCompositeur, &TCDTrackItem::Composer},
+                                                                 {PaquetGenre, &TCDTrackItem::Genre}};
     for (const auto& [genre, champ] : genres) {
         const QHash<int, QString> textes = TextesCD(paquets, genre);
         for (TCDTrackItem& piste : Tracks)
             piste.*champ = textes.value(piste.TrackNumber);
+        if (genre == PaquetTitre) Title = textes.value(0);
+        if (genre == PaquetInterprete) Performer = textes.value(0);
     }
 }
 

@@ -22,6 +22,7 @@ struct TCDTrackItem
     QString Performer;
     QString SongWriter;
     QString Composer;
+    QString Genre;
 
     /// In seconds, rounded up.
     int Duration() const;
@@ -35,13 +36,16 @@ public:
 
     /// Fills `Tracks` from the table of contents. False without a readable disc or with a senseless table.
     bool ReadDriveInfos();
-    /// Fills `UPC` and the tracks' texts with what the disc has.
+    /// Fills `UPC`, the album's texts and the tracks' with what the disc has.
     void ReadCDText();
     /// The 12-character code, read from the first seconds of the track; empty when it carries none.
     QString GetISRC(const TCDTrackItem& piste, const std::stop_token& arret = {}) const;
 
     std::vector<TCDTrackItem> Tracks;
     QString UPC;
+    // The album's.
+    QString Title;
+    QString Performer;
 
 private:
     TLecteurCD& m_lecteur;

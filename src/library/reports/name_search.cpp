@@ -21,7 +21,7 @@ QStringList NomsCommencantPar(TSqliteBase& base, const QString& table, const QSt
 void TThreadRechercheArtisteAnnonceur::Reset(const QString& nomDebut)
 {
     const QString prefixe = Rogner(nomDebut);
-    if (prefixe.isEmpty()) {
+    if (prefixe.isEmpty() || prefixe == m_sansNom) {
         m_fil.Annuler();
         return;
     }

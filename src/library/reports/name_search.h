@@ -22,10 +22,16 @@ public:
     /// Runs on the worker, with the contract of NomsCommencantPar.
     using TSource = std::function<QStringList(const QString& prefixe, int limite)>;
 
-    explicit TThreadRechercheArtisteAnnonceur(TSource source) : m_source(std::move(source)) {}
+    /// `sansNom` is no prefix: like a blank one, it is not looked for.
+    explicit TThreadRechercheArtisteAnnonceur(TSource source, QString sansNom = {})
+        : m_source(std::move(source)), m_sansNom(std::move(sansNom))
+    {
+    }
 
-    /// Searches for this prefix in place of any earlier one. A blank one finds nothing and signals nothing.
+    /// Searches for this prefix in place of any earlier one. A blank one finds nothing and signals nothing, so that
+    /// the names found last stay on show.
     void Reset(const QString& nomDebut);
+    bool EnCours() const { return m_fil.EnCours(); }
 
 signals:
     /// Beyond MaxCount matches, only the names that equal the prefix: a part of the list would mislead.
@@ -33,5 +39,6 @@ signals:
 
 private:
     TSource m_source;
+    QString m_sansNom;
     TFil m_fil;
 };

@@ -5,6 +5,7 @@
 #include "library/reports/declarations/declaration.h"
 #include "library/reports/declarations/normalisation.h"
 #include "library/reports/output.h"
+#include "library/titles/title_row.h"
 
 #include <QDir>
 
@@ -13,11 +14,12 @@ using namespace Qt::StringLiterals;
 TServiceRapports::TServiceRapports(TContexteStation& station)
     : TService(station), FilRapportGlobal(station.Base),
       FilRapportArtiste(std::bind_front(GenererRapportArtiste, std::ref(station.Base))),
-      FilRechercheArtistes([&base = station.Base](const QString& prefixe, int limite) {
-          // "*" stands for the titles that have no artist.
-          if (prefixe == u"*") return QStringList{};
-          return NomsCommencantPar(base, u"diffusion_playlist_artistes"_s, u"artiste"_s, prefixe, limite);
-      })
+      // The name of the titles that have no artist is none to report on.
+      FilRechercheArtistes(
+          [&base = station.Base](const QString& prefixe, int limite) {
+              return NomsCommencantPar(base, u"diffusion_playlist_artistes"_s, u"artiste"_s, prefixe, limite);
+          },
+          ArtisteInconnu)
 {
     GarderPeriodeOrdonnee(Reglages.Debut, Reglages.Fin);
     GarderPeriodeOrdonnee(Reglages.DebutArtiste, Reglages.FinArtiste);

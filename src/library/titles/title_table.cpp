@@ -100,11 +100,14 @@ QModelIndex TTablePlaylist::Rechercher(const QString& texte, int depart, const s
 
 QModelIndex TTablePlaylist::RechercherInitiale(const QString& initiale, int depart, TTypeColumn colonne) const
 {
-    if (initiale.isEmpty() || EstNumerique(colonne)) return {};
+    // A box is found by its number, which it does not show; other numbers are not searched by their first digit.
+    const bool caseACocher = EstCaseACocher(colonne);
+    if (initiale.isEmpty() || (EstNumerique(colonne) && !caseACocher)) return {};
     for (int pas = 1, lignes = rowCount(); pas <= lignes; ++pas) {
         const int ligne = (depart + pas) % lignes;
-        if (Cellule(ligne, colonne).startsWith(initiale, Qt::CaseInsensitive))
-            return index(ligne, static_cast<int>(colonne));
+        const QString texte = caseACocher ? QString::number(std::get<int>(ValeurColonne(Ligne(ligne), colonne)))
+                                          : Cellule(ligne, colonne);
+        if (texte.startsWith(initiale, Qt::CaseInsensitive)) return index(ligne, static_cast<int>(colonne));
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "library/ui/analysis_model.h"
 
+#include "components/look/colours.h"
 #include "core/language/texts.h"
 #include "core/time/dates.h"
 #include "library/titles/columns.h"
@@ -13,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QColor BleuPale{120, 120, 255};
+/// Pure blue, six tenths of the way to white.
+const QColor BleuPale = MelangerCouleurs(Qt::blue, Qt::white, 60);
 
 QString TexteIsrc(const QString& code)
 {

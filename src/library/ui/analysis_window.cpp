@@ -134,6 +134,7 @@ void TFicheISRC::done(int resultat)
     Stopper();
     m_ecoute->Arreter();
     MemoriserLesTailles();
+    m_analyse.EnregistrerReglages();
     QDialog::done(resultat);
 }
 

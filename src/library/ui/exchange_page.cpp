@@ -73,7 +73,8 @@ QWidget* TPageImportExport::CreerChoixHistorique()
     // A year typed digit by digit must not drag the other end along.
     for (QDateTimeEdit* saisie : periode->findChildren<QDateTimeEdit*>())
         saisie->setKeyboardTracking(false);
-    connect(periode, &TChoixPeriode::Change, partie, &QRadioButton::click);
+    for (const auto signal : {&TChoixPeriode::Change, &TChoixPeriode::Designee})
+        connect(periode, signal, partie, &QRadioButton::click);
     connect(&reglages.Debut, &TReglage::Change, this,
             [&reglages] { reglages.Fin.Definir(std::max(reglages.Debut.Valeur(), reglages.Fin.Valeur())); });
     connect(&reglages.Fin, &TReglage::Change, this,

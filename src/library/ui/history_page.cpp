@@ -132,10 +132,12 @@ void TPageHistorique::showEvent(QShowEvent* evenement)
 {
     TFondPage::showEvent(evenement);
     const int tiers = (m_grille->isHidden() ? m_avisVide : m_grille)->width() / NombreColonnes;
-    // The time takes the room that is left.
-    for (const int colonne : {ColonneArtiste, ColonneTitre}) {
-        const int largeur = m_consultation.Reglages.Largeurs[colonne].Valeur();
-        m_grille->setColumnWidth(colonne, largeur > 0 ? largeur : tiers);
+    const int minimum = m_grille->horizontalHeader()->minimumSectionSize();
+    // The time also takes the room that is left. A width left as it was signals nothing, hence the saving here.
+    for (int colonne = 0; colonne < NombreColonnes; ++colonne) {
+        TReglageEntier& largeur = m_consultation.Reglages.Largeurs[colonne];
+        m_grille->setColumnWidth(colonne, std::max(largeur.Valeur() > 0 ? largeur.Valeur() : tiers, minimum));
+        largeur.Definir(m_grille->columnWidth(colonne));
     }
 }
 

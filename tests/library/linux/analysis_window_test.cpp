@@ -1,3 +1,4 @@
+#include "core/database/configuration.h"
 #include "library/ui/analysis_window.h"
 #include "shows/crossfade/crossfade.h"
 
@@ -21,6 +22,7 @@ protected:
     AnalysisWindow()
     {
         m_chevauchements.Charger();
+        m_analyse.Charger();
         m_chevauchements.Reglages.Peripherique.Definir("Casque");
         m_analyse.Reglages.Largeurs.Definir("100|x|");
         m_fiche = std::make_unique<TFicheISRC>(m_analyse, nullptr);
@@ -59,6 +61,8 @@ TEST_F(AnalysisWindow, ADiscIsShownSortedHeardAndCopied)
     Cliquer(*m_fiche, "ISRC_CD");
     ASSERT_TRUE(AttendreLaFin());
     EXPECT_EQ(Ligne(0), "1|Les Ondes|Été indien|00:03:20|FR-Z03-98-00212|3259130123456|Verlaine|Ravel");
+    // The second row repeats the first one's artist.
+    EXPECT_EQ(m_grille->model()->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(153, 153, 255));
 
     const auto casque = OuvrirEntreeAudio(PeripheriquesCapture().at(1), {44100, 1});
     Cliquer(*m_fiche, "ISRC_Bouton5");
@@ -74,7 +78,8 @@ TEST_F(AnalysisWindow, ADiscIsShownSortedHeardAndCopied)
     QObject::connect(m_fiche.get(), &TFicheISRC::CopieDemandee, [&](const TPisteAnalysee& piste) { copiee = piste; });
     Cliquer(*m_fiche, "ISRC_Copier");
     EXPECT_EQ(copiee.Titre, "Interlude");
-    EXPECT_EQ(m_analyse.Reglages.Largeurs.Valeur(), "100|190|190|120|150|150|150|150|");
+    EXPECT_EQ(LireConfiguration(m_station.Base, "Fiche ISRC - Largeurs"), "100|190|190|120|150|150|150|150|");
+    EXPECT_EQ(LireConfiguration(m_station.Base, "Fiche ISRC - Dossier"), "/dev/sr0");
 }
 
 TEST_F(AnalysisWindow, AFolderGivesNamesLengthsAndCredits)

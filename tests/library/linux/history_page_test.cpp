@@ -9,6 +9,8 @@
 #include "library/library_fixture.h"
 #include "support/servers/php.h"
 
+#include <QHeaderView>
+
 using namespace std::chrono_literals;
 using namespace testing;
 
@@ -72,6 +74,23 @@ TEST_F(HistoryPage, ShowsTheChosenDaysAndEachNewPlay)
     Trouver(m_page, "Playlist_Historique_Affichage2Date")->setProperty("date", QDate(2020, 5, 2));
     Relire();
     EXPECT_THAT(ColonneDe(m_grille, 2), ElementsAre("Samedi 02/05/20 23:58:20", "Vendredi 01/05/20 00:00:40"));
+}
+
+TEST_F(HistoryPage, ColumnsStartAtAThirdOfTheGridAndNeverBelowTheLeastWidth)
+{
+    TReglagesConsultation& reglages = m_consultation.Reglages;
+    for (const int colonne : {0, 1, 2})
+        reglages.Largeurs[colonne].Definir(colonne == 1 ? 3 : 0);
+    m_page.hide();
+    m_page.show();
+    const int tiers = m_grille.width() / 3;
+    const int minimum = m_grille.horizontalHeader()->minimumSectionSize();
+    EXPECT_EQ(m_grille.columnWidth(0), tiers);
+    EXPECT_EQ(m_grille.columnWidth(1), minimum);
+    EXPECT_GE(m_grille.columnWidth(2), tiers);
+    // What is shown is what is saved.
+    EXPECT_EQ(reglages.Largeurs[0].Valeur(), tiers);
+    EXPECT_EQ(reglages.Largeurs[1].Valeur(), minimum);
 }
 
 TEST_F(HistoryPage, SearchWrapsRoundAndADoubleClickLeadsToTheLibrary)

@@ -1,6 +1,7 @@
 #include "components/controls/balloon.h"
 #include "library/cd/analysis_service.h"
 #include "library/ui/analysis_window.h"
+#include "library/ui/row_grid.h"
 #include "library/ui/titles/grid_header.h"
 #include "library/ui/titles/playlist_page.h"
 #include "library/ui/titles/title_grid.h"
@@ -167,6 +168,12 @@ TEST_F(PlaylistPage, ClickAndSpaceTickABoxWhileLettersOnlySearch)
     Choisir(tcInterpretes_Presents, 3, 3);
     QTest::keyClick(m_grille, Qt::Key_Space);
     EXPECT_THAT(Titres("traite, interpretes_presents, transmis"), Contains("Jean Ferrat|La Montagne|1|1|0"));
+    // A box is found by its number.
+    Choisir(tcTraite, 0, 0);
+    for (const auto& [touche, ligne] : {std::pair{'1', 3}, {'0', 4}}) {
+        QTest::keyClick(m_grille, touche);
+        EXPECT_EQ(m_grille->currentIndex().row(), ligne);
+    }
 
     Choisir(tcTitre, 3, 3);
     for (const int ligne : {4, 2}) {
@@ -239,6 +246,44 @@ TEST_F(PlaylistPage, TheMenuFitsTheColumnAndTheSelection)
 
     QTest::keyClick(m_grille, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Air - Sexy Boy\r\nBjörk - Joga");
+}
+
+TEST_F(PlaylistPage, TheOtherRowsOfASelectionStandApartWhereTheyWouldTakeTheEndsValue)
+{
+    Ouvrir();
+    const auto fond = [this](int ligne, TTypeColumn colonne) {
+        const QRect cellule = m_grille->visualRect(m_grille->model()->index(ligne, int(colonne)));
+        return m_grille->viewport()->grab().toImage().pixelColor(cellule.left() + 3, cellule.center().y());
+    };
+    const struct
+    {
+        TTypeColumn Colonne;
+        int AutresLignes;
+        TTypeColumn Voisine;
+    } cas[] = {{tcArtiste_Artiste, 65, tcTitre},
+               {tcMarque, 65, tcCompositeur},
+               {tcArtiste_Nom, 100, tcArtiste_Prenom},
+               {tcDuree, 100, tcIntro_Timing}};
+    for (const auto& [colonne, autresLignes, voisine] : cas) {
+        Choisir(colonne, 1, 3);
+        EXPECT_EQ(fond(2, colonne), JauneSelection(autresLignes)) << int(colonne);
+        EXPECT_EQ(fond(3, colonne), JauneSelection());
+        EXPECT_EQ(fond(2, voisine), JauneSelection(35));
+        EXPECT_EQ(fond(0, colonne), QColor(255, 255, 225));
+    }
+}
+
+TEST_F(PlaylistPage, TheProgressTakesTheDiscButtonsPlaceWhileAnOperationRuns)
+{
+    Ouvrir();
+    m_utilisateur.Repondra(QMessageBox::Yes);
+    Menu(tcDuree, 0, 4);
+    Trouver<QAction>(*m_page, "MenuPlaylist_Item2")->trigger();
+    EXPECT_TRUE(Trouver(*m_page, "Progression")->isVisible());
+    EXPECT_TRUE(Trouver(*m_page, "Playlist_CD")->isHidden());
+    Capturer(*m_page, "playlist-operation");
+    Finir();
+    EXPECT_FALSE(Trouver(*m_page, "Playlist_CD")->isHidden());
 }
 
 TEST_F(PlaylistPage, TheEndOfTheSelectionGivesItsValueToTheRest)

@@ -183,6 +183,44 @@ TEST_F(Declarations, PlaysStayInDateOrderWhenTheClockWentBack)
     EXPECT_EQ(lignes[2].first(78), T(72, "SECOND") + "000060");
 }
 
+TEST_F(Declarations, APeriodFindsItsPlaysWhateverShareOfTheHistoryItHolds)
+{
+    // A jingle between two plays keeps them apart.
+    const qint64 jingle = Titre(u"*"_s, u"Jingle"_s, {{"marque", "M"}});
+    const auto diffuser = [&](const char* jour, const char* nom, int fois) {
+        Horloge = Le(jour);
+        const qint64 titre = Titre(u"A"_s, nom, {{"marque", "M"}});
+        for (int i = 0; i < fois; ++i) {
+            Diffuser(titre, 100);
+            Diffuser(jingle, 10);
+        }
+    };
+    diffuser("2014-01-10 10:00:00", "January", 100);
+    diffuser("2014-02-10 10:00:00", "February", 1);
+    diffuser("2014-03-10 10:00:00", "March", 20);
+    // The clock went back.
+    diffuser("2014-02-20 10:00:00", "Late", 1);
+
+    const struct
+    {
+        QDate Debut, Fin;
+        QByteArrayList Titres;
+    } cas[] = {
+        {{2014, 2, 1}, {2014, 2, 28}, {"FEBRUARY 1", "LATE 1"}},
+        {{2014, 3, 1}, {2014, 3, 31}, {"MARCH 20"}},
+        {{2014, 1, 1}, {2014, 3, 31}, {"JANUARY 100", "FEBRUARY 1", "LATE 1", "MARCH 20"}},
+    };
+    for (const auto& [debut, fin, titres] : cas) {
+        Demande.PremierJour = debut;
+        Demande.DernierJour = fin;
+        ASSERT_EQ(Generer(rgSCPP, u"AB"_s).Issue, Ecrit);
+        QByteArrayList trouves;
+        for (const QByteArray& ligne : Declaration("rapport.txt").sliced(1))
+            trouves << ligne.first(60).trimmed() + ' ' + QByteArray::number(ligne.mid(301, 8).toInt());
+        EXPECT_EQ(trouves, titres) << debut.toString().toStdString();
+    }
+}
+
 TEST_F(Declarations, MissingDataBlocksTheFileAndRemovesTheOldOne)
 {
     Diffuser(Titre(u"A"_s, u"No genre"_s, {{"genre", {}}, {"marque", "M"}}), 100);
@@ -241,18 +279,43 @@ TEST_F(Declarations, AStopOrAFailureLeavesNoFile)
     for (const TTypeRapportGlobal type : {rgSACEM, rgSCPP, rgSPPF, rgNone}) {
         for (const int arretA : {250, 500}) {
             std::stop_source arret;
-            TSuiviRapport suivi{TContexteFil{arret.get_token()}, [](auto...) {},
+            int conseils = 0;
+            TSuiviRapport suivi{TContexteFil{arret.get_token()},
+                                [&](TGenreSignalement genre, auto) { conseils += genre == TGenreSignalement::Conseil; },
                                 [&](int position) { position == arretA&& arret.request_stop(); }};
             Demande.TypeRapport = type;
             Demande.CodeRadio = u"01234"_s;
             EXPECT_EQ(GenererRapportGlobal(Base, Demande, suivi).Issue, Interrompu);
             EXPECT_THAT(QDir{Dossier.path()}.entryList({u"rapport*"_s}), IsEmpty());
+            // The hints that close a declaration are given all the same.
+            EXPECT_EQ(conseils, type == rgSACEM || type == rgSCPP) << int(type) << " " << arretA;
         }
     }
 
     Demande.Fichier = Dossier.filePath(u"gone/rapport.zip"_s);
     EXPECT_EQ(Generer(rgSACEM, u"AB"_s).Issue, EchecEcriture);
     EXPECT_EQ(Generer(rgNone, u"01234"_s).Issue, EchecEcriture);
+}
+
+TEST_F(Declarations, AFailedWriteClosesItsLogWithoutABlankLine)
+{
+    Diffuser(Titre(u"Zoé"_s, u"L'été"_s, {{"marque", "M"}}), 100);
+    Diffuser(-1, 0);
+    Demande.TypeRapport = rgSACEM;
+    Demande.CodeRadio = u"AB"_s;
+    Demande.Fichier = Dossier.filePath(u"gone/rapport.zip"_s);
+
+    TThreadRapportGlobal fil{Base};
+    QStringList journal;
+    QObject::connect(&fil, &TThreadRapportGlobal::LignesAjoutees,
+                     [&](const QStringList& lignes) { journal += lignes; });
+    fil.Lancer(Demande);
+    ASSERT_TRUE(Attendre([&] { return !fil.EnCours(); }));
+    const auto commencePar = [](const char* debut) {
+        return Truly([debut](const QString& ligne) { return ligne.startsWith(QLatin1StringView(debut)); });
+    };
+    EXPECT_THAT(journal,
+                ElementsAre(commencePar("(Avertissement) - "), commencePar("(Conseil) - "), u"Compilation annulée."_s));
 }
 
 } // namespace

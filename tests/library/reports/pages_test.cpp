@@ -222,6 +222,11 @@ TEST_F(ReportPages, AnArtistWhoseNameBeginsManyOthersGetsAReport)
     Page.MontrerArtiste(u"ma1"_s);
     ASSERT_TRUE(Attendre([&] { return Artistes().size() == 10; }));
     EXPECT_FALSE(Actif("RapportArtiste_Generer"));
+    // The name of the titles without an artist is none: the names found stay.
+    Page.MontrerArtiste(u"*"_s);
+    EXPECT_FALSE(Rapports.FilRechercheArtistes.EnCours());
+    QCoreApplication::processEvents();
+    EXPECT_THAT(Artistes(), SizeIs(10));
     Page.MontrerArtiste(u"Ma"_s);
     ASSERT_TRUE(Attendre([&] { return Artistes().isEmpty(); }));
     Page.MontrerArtiste(u"m "_s);

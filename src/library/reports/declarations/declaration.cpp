@@ -67,6 +67,7 @@ QByteArray Archiver(const TDemandeRapportGlobal& demande, const TPeriodeDeclaree
     });
     vider();
     texte.close();
+    suivi.Fil().ControlerArret();
     return AjouterFichierAuZip(texte.fileName(), NomEntree(demande));
 }
 
@@ -83,7 +84,6 @@ TBilanRapport::TIssue EcrireDeclaration(TSqliteBase& base, const TDemandeRapport
     if (periode.Diffusions.empty()) return TBilanRapport::TIssue::RienADeclarer;
 
     const QByteArray archive = Archiver(demande, periode, suivi);
-    suivi.Fil().ControlerArret();
     EcrireFichier(demande.Fichier, archive);
     return TBilanRapport::TIssue::Ecrit;
 }

@@ -4,42 +4,51 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr std::chrono::seconds DureeMinimum{3};
 
+/// `ids` are in order. One pass over the library in that order takes less than half the time of a look-up per title.
 std::vector<TTitreDeclare> LireTitres(TSqliteBase& base, const QList<qint64>& ids)
 {
-    auto ligne = base.Prepare(uR"(
-        SELECT titre, genre, support, auteur, compositeur, marque, isrc, reference_commerciale, code_barre, rondelle,
-               piste, interpretes_presents, artiste <> '*', artiste, nom, prenom
-        FROM diffusion_playlist_titres AS T LEFT JOIN diffusion_playlist_artistes AS A ON A.id = T.artiste_id
-        WHERE T.id = ?)"_s);
-
     std::vector<TTitreDeclare> titres;
+    if (ids.isEmpty()) return titres;
+    auto ligne = base.Prepare(uR"(
+        SELECT T.id, titre, genre, support, auteur, compositeur, marque, isrc, reference_commerciale, code_barre,
+               rondelle, piste, interpretes_presents, artiste <> '*', artiste, nom, prenom
+        FROM diffusion_playlist_titres AS T LEFT JOIN diffusion_playlist_artistes AS A ON A.id = T.artiste_id
+        WHERE T.id BETWEEN ? AND ? ORDER BY T.id)"_s,
+                              ids.front(), ids.back());
+
     titres.reserve(ids.size());
-    for (const qint64 id : ids) {
-        if (!ligne.Lier(id).Step()) continue;
+    for (auto voulu = ids.cbegin(); voulu != ids.cend() && ligne.Step();) {
+        const qint64 id = ligne.Column_Int64(0);
+        // A title may have gone since it went on air.
+        voulu = std::lower_bound(voulu, ids.cend(), id);
+        if (voulu == ids.cend() || *voulu != id) continue;
+        ++voulu;
         titres.push_back({
             .ID = id,
-            .Titre = ligne.Column_Str(0),
-            .Genre = ligne.Column_Str(1),
-            .Support = ligne.Column_Str(2),
-            .Auteur = ligne.Column_Str(3),
-            .Compositeur = ligne.Column_Str(4),
-            .Marque = ligne.Column_Str(5),
-            .ISRC = ligne.Column_Str(6),
-            .ReferenceCommerciale = ligne.Column_Str(7),
-            .CodeBarre = ligne.Column_Str(8),
-            .Rondelle = ligne.Column_Str(9),
-            .Piste = ligne.Column_Str(10),
-            .InterpretesPresents = ligne.Column_Bool(11),
-            .AvecArtiste = ligne.Column_Bool(12),
-            .Artiste = ligne.Column_Str(13),
-            .Nom = ligne.Column_Str(14),
-            .Prenom = ligne.Column_Str(15),
+            .Titre = ligne.Column_Str(1),
+            .Genre = ligne.Column_Str(2),
+            .Support = ligne.Column_Str(3),
+            .Auteur = ligne.Column_Str(4),
+            .Compositeur = ligne.Column_Str(5),
+            .Marque = ligne.Column_Str(6),
+            .ISRC = ligne.Column_Str(7),
+            .ReferenceCommerciale = ligne.Column_Str(8),
+            .CodeBarre = ligne.Column_Str(9),
+            .Rondelle = ligne.Column_Str(10),
+            .Piste = ligne.Column_Str(11),
+            .InterpretesPresents = ligne.Column_Bool(12),
+            .AvecArtiste = ligne.Column_Bool(13),
+            .Artiste = ligne.Column_Str(14),
+            .Nom = ligne.Column_Str(15),
+            .Prenom = ligne.Column_Str(16),
         });
     }
     return titres;
@@ -54,16 +63,47 @@ struct TPassage
     int Rang = 0;
 };
 
-/// Reads the table straight through, which is several times faster than joining each row to the next.
-std::vector<TPassage> LirePassages(TSqliteBase& base, TDateTime debut, TDateTime fin)
+/// The first and the last id of the period's rows; 0 and 0 when it has none.
+std::pair<qint64, qint64> Bornes(TSqliteBase& base, TDateTime debut, TDateTime fin)
 {
+    // Dates follow ids but for a clock that went back, so two seeks in the index of dates tell roughly what share
+    // of the table the period holds. Through the index the whole period is read; from the table's two ends only what
+    // lies outside it, several times faster a row, which wins for a year's declaration.
+    const qint64 total = base.Entier(u"SELECT MAX(id) FROM diffusion_historique"_s).value_or(0);
+    const qint64 debutPeriode =
+        base.Entier(u"SELECT id FROM diffusion_historique WHERE date >= ? ORDER BY date LIMIT 1"_s, debut)
+            .value_or(total);
+    const qint64 finPeriode =
+        base.Entier(u"SELECT id FROM diffusion_historique WHERE date <= ? ORDER BY date DESC LIMIT 1"_s, fin)
+            .value_or(0);
+    if (5 * (finPeriode - debutPeriode) > total) {
+        // "+" keeps the index out of each search, which then stops at the first row of the period it meets.
+        const auto bout = [&](const char* fonction) {
+            return base
+                .Entier(u"SELECT %1(id) FROM diffusion_historique WHERE +date BETWEEN ? AND ?"_s.arg(
+                            QLatin1StringView(fonction)),
+                        debut, fin)
+                .value_or(0);
+        };
+        return {bout("MIN"), bout("MAX")};
+    }
     auto bornes =
         base.Prepare(u"SELECT MIN(id), MAX(id) FROM diffusion_historique WHERE date BETWEEN ? AND ?"_s, debut, fin);
     bornes.Step();
+    return {bornes.Column_Int64(0), bornes.Column_Int64(1)};
+}
+
+/// Reads the table straight through, which is several times faster than joining each row to the next.
+std::vector<TPassage> LirePassages(TSqliteBase& base, TDateTime debut, TDateTime fin)
+{
+    const auto [premier, dernierDeLaPeriode] = Bornes(base, debut, fin);
+    // The row after the last one ends it.
+    const qint64 dernier = dernierDeLaPeriode + 1;
     auto ligne = base.Prepare(u"SELECT date, titre_id FROM diffusion_historique WHERE id BETWEEN ? AND ? ORDER BY id"_s,
-                              bornes.Column_Int64(0), bornes.Column_Int64(1) + 1);
+                              premier, dernier);
 
     std::vector<TPassage> passages;
+    passages.reserve(dernier - premier);
     for (bool aClore = false; ligne.Step();) {
         const TPassage passage{ligne.Column_Date(0), {}, ligne.Column_Int64(1)};
         if (aClore) passages.back().Duree = passage.Date - passages.back().Date;

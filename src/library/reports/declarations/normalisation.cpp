@@ -95,7 +95,10 @@ QString NormaliserTexte(const QString& texte, bool convertirRomains)
 
 bool EstVideNormalise(const QString& texte)
 {
-    return std::ranges::none_of(SupprimerAccents(texte), EstAutorise, Capitale);
+    // Every accented letter becomes a letter, and no other character outside ASCII is kept.
+    return std::ranges::none_of(texte, [](QChar caractere) {
+        return caractere.unicode() < 0x80 ? EstAutorise(Capitale(caractere)) : Accentues.contains(caractere);
+    });
 }
 
 QString RemplacerSymboles(QString texte)

@@ -132,7 +132,7 @@ void EcrireSACEM(const TDemandeRapportGlobal& demande, const TPeriodeDeclaree& p
     int sequence = 0;
     bool avecEmission = false;
     for (const TDiffusionDeclaree& diffusion : periode.Diffusions) {
-        suivi.Avancer();
+        if (!suivi.Avancer()) break;
         const TTitreDeclare& titre = *diffusion.Titre;
         if (diffusion.Emission && diffusion.Duree <= DureeEmissionIgnoree) continue;
 

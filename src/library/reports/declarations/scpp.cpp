@@ -4,6 +4,8 @@
 #include "library/reports/declarations/remarks.h"
 #include "library/reports/declarations/societies.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,20 +21,34 @@ struct TGroupe
     const TTitreDeclare* Titre;
     qint64 Secondes;
     int Nombre = 0;
+    /// The title's group made before this one, or -1.
+    int Precedent = -1;
 };
 
-/// In the order of each group's first play.
-std::vector<TGroupe> Regrouper(const std::vector<TDiffusionDeclaree>& diffusions)
+/// In the order of each group's first play. A play nearly always lasts as long as one of its title's last few groups,
+/// which a walk back through them finds sooner than a table of a year's groups would; the table serves the rest.
+std::vector<TGroupe> Regrouper(const TPeriodeDeclaree& periode)
 {
+    constexpr int PasMaximum = 4;
     std::vector<TGroupe> groupes;
-    QHash<std::pair<const TTitreDeclare*, qint64>, size_t> rangs;
-    for (const TDiffusionDeclaree& diffusion : diffusions) {
-        size_t& rang = rangs[{diffusion.Titre, diffusion.Duree.count()}];
-        if (rang == 0) {
-            groupes.push_back({diffusion.Titre, diffusion.Duree.count()});
-            rang = groupes.size();
+    std::vector<int> derniers(periode.Titres.size(), -1);
+    QHash<std::pair<size_t, qint64>, int> rangs;
+    for (const TDiffusionDeclaree& diffusion : periode.Diffusions) {
+        const size_t titre = periode.Rang(*diffusion.Titre);
+        const qint64 secondes = diffusion.Duree.count();
+        int rang = derniers[titre];
+        for (int pas = 0; rang >= 0 && groupes[rang].Secondes != secondes && pas < PasMaximum; ++pas)
+            rang = groupes[rang].Precedent;
+        if (rang < 0 || groupes[rang].Secondes != secondes) {
+            int& trouve = rangs[{titre, secondes}];
+            if (trouve == 0) {
+                groupes.push_back({diffusion.Titre, secondes, 0, derniers[titre]});
+                trouve = static_cast<int>(groupes.size());
+                derniers[titre] = trouve - 1;
+            }
+            rang = trouve - 1;
         }
-        ++groupes[rang - 1].Nombre;
+        ++groupes[rang].Nombre;
     }
     return groupes;
 }
@@ -96,13 +112,13 @@ const QByteArray& Detail(TEnregistrementFixe& oeuvre, const TGroupe& groupe, TSu
 void EcrireSCPP(const TDemandeRapportGlobal& demande, const TPeriodeDeclaree& periode, TSuiviRapport& suivi,
                 const TSortieDeclaration& sortie)
 {
-    const std::vector<TGroupe> groupes = Regrouper(periode.Diffusions);
+    const std::vector<TGroupe> groupes = Regrouper(periode);
     suivi.Compter(std::ssize(groupes));
     sortie(EnTete(demande, suivi));
 
     std::vector<std::optional<TEnregistrementFixe>> oeuvres(periode.Titres.size());
     for (const TGroupe& groupe : groupes) {
-        suivi.Avancer();
+        if (!suivi.Avancer()) break;
         const TTitreDeclare& titre = *groupe.Titre;
         std::optional<TEnregistrementFixe>& oeuvre = oeuvres[periode.Rang(titre)];
         if (!oeuvre) {

@@ -76,7 +76,7 @@ void EcrireSPPF(const TDemandeRapportGlobal& demande, const TPeriodeDeclaree& pe
     TDateTime jour = TDateTime::min();
     QString date;
     for (const TDiffusionDeclaree& diffusion : periode.Diffusions) {
-        suivi.Avancer();
+        if (!suivi.Avancer()) break;
         if (diffusion.Duree >= 24h) continue;
         std::optional<QByteArray>& oeuvre = oeuvres[periode.Rang(*diffusion.Titre)];
         if (!oeuvre) oeuvre = Oeuvre(*diffusion.Titre, code, suivi);

@@ -117,7 +117,7 @@ void EcrireRapportPerso(TSqliteBase& base, const TDemandeRapportGlobal& demande,
     auto ligne = base.Prepare(sql, demande.Debut(), demande.Fin());
     for (bool premiere = true; ligne.Step(); premiere = false) {
         if (premiere) suivi.Compter(ligne.Column_Int64(NbLignes));
-        suivi.Avancer();
+        if (!suivi.Avancer()) return;
         sortie.Ecrire("\r\n" + LigneCsv(Valeurs(colonnes, ligne)));
     }
     sortie.Valider();

@@ -39,7 +39,9 @@ QStringList Conclusion(const TBilanRapport& bilan)
         for (const QString& erreur : bilan.Erreurs)
             lignes << LigneJournal(TGenreSignalement::Erreur, erreur);
     }
-    if (!lignes.isEmpty() || bilan.NbAvertissements + bilan.NbConseils > 0) lignes << QString{};
+    // A failed write is told in a message box; the log only closes the run.
+    const bool aParle = !lignes.isEmpty() || bilan.NbAvertissements + bilan.NbConseils > 0;
+    if (aParle && bilan.Issue != EchecEcriture) lignes << QString{};
 
     if (bilan.Issue != Ecrit) return lignes << Texte(Msg::CompilationAnnulee);
     return lignes << Texte(bilan.NbAvertissements > 0 ? Msg::RapportCreeAvecAvertissements : Msg::CompilationReussie);

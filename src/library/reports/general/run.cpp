@@ -38,10 +38,11 @@ void TSuiviRapport::Compter(qint64 nbOperations)
     m_progression(0);
 }
 
-void TSuiviRapport::Avancer()
+bool TSuiviRapport::Avancer()
 {
-    m_fil.ControlerArret();
+    if (m_fil.ArretDemande()) return false;
     const qint64 avant = m_noOperation * ProgressionMaximum / m_nbOperations;
     const qint64 apres = ++m_noOperation * ProgressionMaximum / m_nbOperations;
     if (apres != avant) m_progression(static_cast<int>(apres));
+    return true;
 }

@@ -48,8 +48,8 @@ public:
     bool AccepteAvertissement() const;
 
     void Compter(qint64 nbOperations);
-    /// Counts one row. Throws EInterrompu once the run has been stopped.
-    void Avancer();
+    /// Counts one row. False once the run has been stopped: the loop ends, and what closes the file still runs.
+    [[nodiscard]] bool Avancer();
 
 private:
     TContexteFil m_fil;

@@ -48,6 +48,13 @@ QLineEdit* CreerSaisieCellule(TTypeColumn colonne, QWidget* parent)
     return saisie;
 }
 
+/// Whether the other rows of a selection stand apart from its end row in this column. Those of the alias do too: the
+/// menu ties them to the end row's artist.
+bool RecoitLaValeur(TTypeColumn colonne)
+{
+    return !EstParmi(colonne, {tcIntro_Timing, tcDuree, tcArtiste_Nom, tcArtiste_Prenom, tcISRC});
+}
+
 } // namespace
 
 bool SePropage(TTypeColumn colonne)
@@ -75,7 +82,7 @@ QColor TCellulesPlaylist::Fond(const QStyleOptionViewItem& option, const QModelI
     const QModelIndex courante = m_grille.currentIndex();
     if (cellule.column() != courante.column()) return JauneSelection(35);
     // The value that the menu would copy stands out from the cells that would get it.
-    return JauneSelection(cellule != courante && SePropage(ColonneDe(cellule)) ? 65 : 100);
+    return JauneSelection(cellule != courante && RecoitLaValeur(ColonneDe(cellule)) ? 65 : 100);
 }
 
 QColor TCellulesPlaylist::Encre(const QStyleOptionViewItem& option, const QModelIndex& cellule) const

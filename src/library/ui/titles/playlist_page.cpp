@@ -81,7 +81,7 @@ void TPagePlaylist::Relier()
     m_avisVide->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_avisVide, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         QMenu* menu = OuvrirMenu(u"PopupPlaylistVide");
-        AjouterAction(menu, u"MenuPlaylist_Item7bis", Msg::LireInformationsCd, u"cd", [this] { Analyser(); });
+        AjouterAction(menu, u"MenuPlaylist_Item7bis", Msg::AnalyserCdAudio, u"cd", [this] { Analyser(); });
         menu->popup(m_avisVide->mapToGlobal(point));
     });
 }
@@ -98,8 +98,9 @@ void TPagePlaylist::ActualiserBoutonsPlaylist()
     m_grille->setVisible(remplie || !libre);
     m_avisVide->setVisible(!remplie && libre);
     m_operation->DefinirEnCours(!libre);
+    m_disque->setVisible(libre);
     m_recherche->DefinirPossible(remplie);
-    for (QWidget* controle : std::initializer_list<QWidget*>{m_recherche, m_ajouter, m_disque})
+    for (QWidget* controle : std::initializer_list<QWidget*>{m_recherche, m_ajouter})
         controle->setEnabled(libre);
     m_grille->setEnabled(libre && remplie);
     m_vider->setEnabled(libre && remplie);
