@@ -69,6 +69,21 @@ TEST(Opening, AddressesOpenAsWebAddressesOnly)
     EXPECT_EQ(utilisateur.Ouverts.last(), QUrl("http://radio.example/status.xml"));
 }
 
+TEST(Opening, ASitesButtonOpensOnlyAWebAddress)
+{
+    TChampAdresse site("Site");
+    site.SiteWeb();
+    for (const auto& [adresse, ouvrable] : {std::pair{"", false},
+                                            {"  radio.example ", true},
+                                            {"https://radio.example/a", true},
+                                            {"ftp://radio.example", false},
+                                            {"file:///etc/passwd", false},
+                                            {"http://", false}}) {
+        site.Definir(adresse);
+        EXPECT_EQ(Trouver<QAbstractButton>(site, "SiteTest")->isEnabled(), ouvrable) << adresse;
+    }
+}
+
 TEST(Opening, APathNeverStartsAProgram)
 {
     const QTemporaryDir dossier;

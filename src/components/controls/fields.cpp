@@ -5,6 +5,7 @@
 #include "components/forms/layouts.h"
 #include "components/look/look.h"
 #include "components/look/painting.h"
+#include "core/text/url.h"
 
 #include <QColorDialog>
 #include <QFileInfo>
@@ -59,11 +60,23 @@ TSocleBouton* TChampSaisie::AjouterBouton(TSocleBouton* bouton)
     return bouton;
 }
 
-TChampAdresse::TChampAdresse(QAnyStringView nom) : TChampSaisie(nom)
+TChampAdresse::TChampAdresse(QAnyStringView nom)
+    : TChampSaisie(nom), m_ouvrir(AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, "open_link",
+                                                                 Msg::MenuOuvrir, [this] { Ouvrir(); })))
 {
-    ActiverSiRempli(
-        AjouterBouton(CreerBoutonIcone(nom.toString() + u"Test"_s, "open_link", Msg::MenuOuvrir, [this] { Ouvrir(); })),
-        this);
+    ActiverSiRempli(m_ouvrir, this);
+}
+
+TChampAdresse* TChampAdresse::SiteWeb()
+{
+    disconnect(this, &TChampSaisie::Change, m_ouvrir, nullptr);
+    const auto actualiser = [this] {
+        const QString adresse = Valeur().trimmed();
+        m_ouvrir->setEnabled(URLWebValide(adresse.contains(u"://"_s) ? adresse : u"http://"_s + adresse));
+    };
+    connect(this, &TChampSaisie::Change, m_ouvrir, actualiser);
+    actualiser();
+    return this;
 }
 
 TChampAdresse* TChampAdresse::AvecScript(QAnyStringView nomBouton, const QString& script, TSourceCle cle)

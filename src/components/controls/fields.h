@@ -39,10 +39,13 @@ public:
     TChampAdresse* AvecScript(QAnyStringView nomBouton, const QString& script, TSourceCle cle);
     /// Makes the button open this document below the address.
     TChampAdresse* AvecDocument(const QString& document);
+    /// Enables the button for an http or https address only, typed with its scheme or without.
+    TChampAdresse* SiteWeb();
 
 private:
     void Ouvrir() const;
 
+    TSocleBouton* m_ouvrir;
     QString m_document;
 };
 

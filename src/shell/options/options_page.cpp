@@ -58,7 +58,7 @@ QLabel* CreerNoteDe(QCheckBox* caseACocher, QAnyStringView nom, Msg texte)
 TPageOptions::TPageOptions(TServiceOptions& options, TRaccourcis& raccourcis, const TInstallation& installation)
     : TFondPage(u"PageOptions"), m_radio(options.Station().Radio)
 {
-    auto* site = new TChampAdresse(u"Options_URLRadio");
+    auto* site = (new TChampAdresse(u"Options_URLRadio"))->SiteWeb();
     site->Saisie()->setMaxLength(LongueurIdentite);
     auto* radio = CreerGroupe(u"GroupeRadio", Msg::Radio,
                               {EnFormulaire({
