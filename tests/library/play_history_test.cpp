@@ -113,6 +113,7 @@ TEST_F(PlayHistoryTest, ArchivesPlaysInTheFileOfTheirPeriod)
 TEST_F(PlayHistoryTest, PlaysRecordedWhileRenumberingKeepTheirOrder)
 {
     constexpr int Nombre = 60;
+    QStringList joues;
     {
         const std::jthread entretien([&](const std::stop_token& arret) {
             while (!arret.stop_requested()) {
@@ -121,10 +122,15 @@ TEST_F(PlayHistoryTest, PlaysRecordedWhileRenumberingKeepTheirOrder)
                 RenumeroterHistorique(Base);
             }
         });
-        for (int rang = 0; rang < Nombre; ++rang)
+        for (int rang = 0; rang < Nombre; ++rang) {
             Jouer(QString::number(rang), 1s * rang);
-        EXPECT_EQ(Passages().size(), Nombre);
+            joues << "*|" + QString::number(rang);
+        }
+        ASSERT_TRUE(Attendre([&] { return !Historique.EcritureEnCours(); }));
     }
+    // Read once the rows stand still: a scan of the shared connection reads a row twice when another thread
+    // moves it past the scan.
+    EXPECT_EQ(Passages(), joues);
     EXPECT_EQ(Base.Entier("SELECT COUNT(*) FROM diffusion_historique WHERE date = ? + id - 1", Midi), Nombre);
 }
 

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 
 #include <future>
+#include <ranges>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -24,6 +25,25 @@ std::vector<qint16> LireLeReste(TSourceAudio& source)
         for (size_t i = 0; i < bloc.size(); i += source.Format().Canaux)
             voie.push_back(bloc[i]);
     return voie;
+}
+
+/// Reads the input until what it has captured meets the condition: a read brings only what has reached us so far.
+std::vector<qint16> LireJusqua(TEntreeAudio& entree, const std::function<bool(std::span<const qint16>)>& assez)
+{
+    std::vector<qint16> capte;
+    EXPECT_TRUE(Attendre([&] {
+        const std::vector<qint16> suite = entree.Lire(50ms);
+        capte.insert(capte.end(), suite.begin(), suite.end());
+        return assez(capte);
+    }));
+    return capte;
+}
+
+/// A mono capture at 44100 Hz that holds a sound, and a tenth of a second of silence after it.
+bool SonEntendu(std::span<const qint16> capte)
+{
+    const auto fin = std::ranges::find_if(capte | std::views::reverse, [](qint16 e) { return std::abs(e) > 2000; });
+    return fin != capte.rend() && std::distance(capte.rbegin(), fin) >= 4410;
 }
 
 TEST(AudioFile, EveryFormatIsMeasuredAndReadFromAnyPoint)
@@ -103,8 +123,10 @@ TEST_F(SoundCard, ASoundPlaysToItsEndOnTheChosenOutputOnly)
     ASSERT_TRUE(Attendre([&] { return !lecteur.EnLecture(); }));
 
     EXPECT_EQ(lecteur.Position(), lecteur.Duree());
-    EXPECT_NEAR(HauteurDe(casque->Lire(1s)), 880, 10);
-    EXPECT_EQ(HauteurDe(studio->Lire(1s)), 0);
+    const std::vector<qint16> entendu = LireJusqua(*casque, SonEntendu);
+    EXPECT_NEAR(HauteurDe(entendu), 880, 10);
+    // Opened first, the other output's monitor has heard the same moments once it holds as many samples.
+    EXPECT_EQ(HauteurDe(LireJusqua(*studio, [&](auto capte) { return capte.size() >= entendu.size(); })), 0);
 }
 
 TEST_F(SoundCard, PlaybackKeepsItsPlaceThroughAPauseAndALostOutput)
