@@ -41,8 +41,8 @@ class TEntreeAudio
 public:
     virtual ~TEntreeAudio() = default;
 
-    /// All that was captured since the last call, after waiting at most `attente` for something. Silence is samples
-    /// too.
+    /// What of the capture has reached the program since the last call, after waiting at most `attente` for
+    /// something; the sound server may still hold more. Silence is samples too.
     virtual std::vector<qint16> Lire(std::chrono::milliseconds attente) = 0;
 };
 
