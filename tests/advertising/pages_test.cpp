@@ -117,6 +117,16 @@ TEST_F(AdvertisingPages, DeletingAnAdvertiserLeavesThePlanAsItIs)
     EXPECT_EQ(Lignes("SELECT id_annonceur FROM pub_campagnes WHERE id = 2"), QStringList{"0"});
 }
 
+TEST_F(AdvertisingPages, ADeletedAdvertiserKeepsItsNameOnBreaksThatHavePassed)
+{
+    Ecran(Hier + 10h, {2});
+    Taper("ListeCampagnes", "Galette des rois");
+    Utilisateur.Repondra(QMessageBox::Yes);
+    Cliquer(*Page, "PubCampagnesAnnonceurs_Supprimer");
+    EXPECT_EQ(Lignes("SELECT nom_annonceur FROM pub_diffusions WHERE id_campagne = 2 ORDER BY date"),
+              (QStringList{"Boulangerie Petit", "Boulangerie Petit", ""}));
+}
+
 TEST_F(AdvertisingPages, ThePlanKeepsItsViewWhileSpotsMove)
 {
     auto* arbre = Trouver<TArbreEcrans>(*Page, "Publicites_Programmation");
