@@ -5,6 +5,9 @@
 #include "advertising_fixture.h"
 #include "support/ui/pages.h"
 
+#include <QLabel>
+#include <QTest>
+
 using namespace std::chrono;
 
 namespace {
@@ -117,6 +120,16 @@ TEST_F(AdvertisingPages, DeletingAnAdvertiserLeavesThePlanAsItIs)
     EXPECT_EQ(Lignes("SELECT id_annonceur FROM pub_campagnes WHERE id = 2"), QStringList{"0"});
 }
 
+TEST_F(AdvertisingPages, ADeletedAdvertiserKeepsItsNameOnBreaksThatHavePassed)
+{
+    Ecran(Hier + 10h, {2});
+    Taper("ListeCampagnes", "Galette des rois");
+    Utilisateur.Repondra(QMessageBox::Yes);
+    Cliquer(*Page, "PubCampagnesAnnonceurs_Supprimer");
+    EXPECT_EQ(Lignes("SELECT nom_annonceur FROM pub_diffusions WHERE id_campagne = 2 ORDER BY date"),
+              (QStringList{"Boulangerie Petit", "Boulangerie Petit", ""}));
+}
+
 TEST_F(AdvertisingPages, ThePlanKeepsItsViewWhileSpotsMove)
 {
     auto* arbre = Trouver<TArbreEcrans>(*Page, "Publicites_Programmation");
@@ -159,6 +172,27 @@ TEST_F(AdvertisingPages, TheHistoryOfAChosenDayFollowsADeletion)
     Cliquer(*Page, "Publicites_Historique_Vider");
     ASSERT_TRUE(Attendre([&] { return !Actif("Publicites_Historique_Vider"); }));
     EXPECT_EQ(Spots("auditeurs"), "-2 -2 -2");
+}
+
+TEST_F(AdvertisingPages, ClickingALabelOrAPickerOfThePeriodChoosesIt)
+{
+    TReglagesRapportsPublicites& reglages = Publicites.Rapports.Reglages;
+    const std::pair<const char*, TReglagesDetailsPublicites*> pages[] = {
+        {"Publicite_RapportAnnonceur", &reglages.DetailsAnnonceur},
+        {"Publicite_RapportGlobal", &reglages.DetailsGlobal},
+    };
+    for (const auto& [prefixe, details] : pages) {
+        const QString nom = prefixe;
+        QLabel* du = nullptr;
+        for (QLabel* etiquette : Trouver(*Page, nom + "_Option2Periode")->findChildren<QLabel*>())
+            if (etiquette->text().startsWith(Texte(Msg::PeriodeDu))) du = etiquette;
+        ASSERT_TRUE(du) << prefixe;
+        for (QWidget* cible : {static_cast<QWidget*>(du), Trouver(*Page, nom + "_Option2_Heure2")}) {
+            details->ParPeriode.Definir(true);
+            QTest::mouseClick(cible, Qt::LeftButton);
+            EXPECT_FALSE(details->ParPeriode.Valeur()) << prefixe << ' ' << cible->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(AdvertisingPages, ReportsAndSendingsTellTheirOutcome)

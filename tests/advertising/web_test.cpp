@@ -96,6 +96,19 @@ TEST_F(WebAccess, OnlyWhatTheScriptConfirmedUnchangedIsMarkedSent)
     EXPECT_EQ(ConstruireDocumentAnnonceurs(Base, TDonneesPubEnvoyees::tpeNew, Heure).count("<entry>"), 2);
 }
 
+TEST_F(WebAccess, ABreakThatPassedWithoutAiringIsSentOnlyWithEverything)
+{
+    Ecran(Heure - 1h, {1, 2});
+    TServeurSimule script;
+    script.Repondre(TReponseSimulee::Http("1|2"));
+    EXPECT_EQ(Envoyer(script.Url()).count("correctement"), 2);
+    EXPECT_EQ(Spots("transmis"), "1 1 0 0 0 1");
+
+    const TDateTime maintenant = Maintenant();
+    EXPECT_EQ(ConstruireDocumentAnnonceurs(Base, TDonneesPubEnvoyees::tpeNew, maintenant).count("<entry>"), 1);
+    EXPECT_EQ(ConstruireDocumentAnnonceurs(Base, TDonneesPubEnvoyees::tpeAll, maintenant).count("<entry>"), 5);
+}
+
 TEST_F(AdvertisingScript, ImportsAllOrNothingAndNeverTwice)
 {
     EXPECT_EQ(Envoyer(Url, "wrong"), "Clé invalide.");

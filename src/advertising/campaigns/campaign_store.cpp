@@ -76,12 +76,12 @@ void TMagasinCampagnes::RenommerDiffusions(const TCampagne& campagne)
                    campagne.IDBase);
 }
 
-void TMagasinCampagnes::ReattribuerDiffusions(const TCampagne& campagne)
+void TMagasinCampagnes::ReattribuerDiffusions(const TCampagne& campagne, TDateTime maintenant)
 {
     m_base.Execute(
         u"UPDATE pub_diffusions SET nom_annonceur = IFNULL((SELECT nom FROM pub_annonceurs WHERE id = ?), '') "
-        "WHERE id_campagne = ? AND auditeurs = -2"_s,
-        campagne.IDAnnonceur, campagne.IDBase);
+        "WHERE id_campagne = ? AND auditeurs = -2 AND date >= ?"_s,
+        campagne.IDAnnonceur, campagne.IDBase, maintenant);
 }
 
 std::vector<TCampagne> TMagasinCampagnes::Lire()

@@ -13,8 +13,9 @@ public:
 
     /// Gives all its spots, past ones too, the campaign's name.
     void RenommerDiffusions(const TCampagne& campagne);
-    /// Gives the spots that have not gone on air the name of the campaign's stored advertiser.
-    void ReattribuerDiffusions(const TCampagne& campagne);
+    /// Gives the spots planned from `maintenant` on the name of the campaign's stored advertiser. A past break that
+    /// never aired keeps the name it was planned under.
+    void ReattribuerDiffusions(const TCampagne& campagne, TDateTime maintenant);
 
 private:
     std::vector<TCampagne> Lire() override;

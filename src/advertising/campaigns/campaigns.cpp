@@ -162,6 +162,7 @@ void TServiceCampagnes::Changer(const std::function<void(TListes&)>& changement)
 
 bool TServiceCampagnes::ReporterNoms(const TListes& listes)
 {
+    const TDateTime maintenant = Maintenant();
     bool renomme = false;
     for (const TAnnonceur& annonceur : listes.Annonceurs) {
         const TAnnonceur* ancien = ChercherParID(m_enregistrees.Annonceurs, annonceur.IDBase);
@@ -175,7 +176,7 @@ bool TServiceCampagnes::ReporterNoms(const TListes& listes)
         const bool autreNom = ancienne->Nom != campagne.Nom;
         const bool autreAnnonceur = ancienne->IDAnnonceur != campagne.IDAnnonceur;
         if (autreNom) m_magasinCampagnes.RenommerDiffusions(campagne);
-        if (autreAnnonceur) m_magasinCampagnes.ReattribuerDiffusions(campagne);
+        if (autreAnnonceur) m_magasinCampagnes.ReattribuerDiffusions(campagne, maintenant);
         renomme = renomme || autreNom || autreAnnonceur;
     }
     return renomme;

@@ -26,6 +26,7 @@ QWidget* CreerGroupeDetails(const QString& prefixe, TReglagesDetailsPublicites& 
     for (QCheckBox* liste : {historique, programmation})
         QObject::connect(liste, &QCheckBox::clicked, parPeriode, &QRadioButton::click);
     QObject::connect(periode, &TChoixPeriode::Change, chronologique, [=] { chronologique->setChecked(true); });
+    QObject::connect(periode, &TChoixPeriode::Designee, chronologique, &QRadioButton::click);
 
     return CreerGroupe(
         nom(u"_Options"), Msg::PeriodeConcernee,

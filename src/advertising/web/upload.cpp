@@ -80,11 +80,13 @@ void Marquer(TSqliteBase& base, const QList<qint64>& lignes, TTransmission etat,
     }
 }
 
-TLignesEnvoyees LignesAConfirmer(TSqliteBase& base, TDonneesPubEnvoyees type)
+/// The spots of advertisers that this sending carries and that are not yet confirmed: every one when it sends all.
+TLignesEnvoyees LignesAConfirmer(TSqliteBase& base, TDonneesPubEnvoyees type, TDateTime maintenant)
 {
     auto ligne = base.Prepare(u"SELECT id_annonceur, D.id FROM pub_diffusions AS D CROSS JOIN pub_campagnes AS C "
-                              "ON C.id = id_campagne WHERE id_annonceur > 0 AND (? OR transmis <> 1)"_s,
-                              type == TDonneesPubEnvoyees::tpeAll);
+                              "ON C.id = id_campagne WHERE id_annonceur > 0 "
+                              "AND (? OR (transmis <> 1 AND (auditeurs <> -2 OR date >= ?)))"_s,
+                              type == TDonneesPubEnvoyees::tpeAll, maintenant);
     TLignesEnvoyees lignes;
     while (ligne.Step())
         lignes[ligne.Column_Int(0)] << ligne.Column_Int64(1);
@@ -95,7 +97,7 @@ TEnvoi PreparerEnvoi(TSqliteBase& base, const TDemandeEnvoiPublicites& demande, 
 {
     const auto phase = fil.EntrerPhaseBase();
     const auto lecture = base.OuvrirLecture(fil.Arret());
-    TEnvoi envoi{LireAnnonceurs(*lecture), LignesAConfirmer(*lecture, demande.TypeDonnees)};
+    TEnvoi envoi{LireAnnonceurs(*lecture), LignesAConfirmer(*lecture, demande.TypeDonnees, demande.Moment)};
     // Marked before they are read: a row that changes after this loses its mark.
     for (const QList<qint64>& lignes : std::as_const(envoi.Lignes))
         Marquer(base, lignes, TTransmission::EnCours, fil);
@@ -148,8 +150,10 @@ TBilan LireReponse(const QString& reponse, const std::vector<TAnnonceur>& annonc
 QByteArray ConstruireDocumentAnnonceurs(TSqliteBase& base, TDonneesPubEnvoyees type, TDateTime maintenant)
 {
     const std::vector<TCampagne> campagnes = LireCampagnes(base);
+    // New data is the plan from now on and every broadcast not yet confirmed. The script drops all planned rows before
+    // it imports, so a past break that never aired would only grow every document.
     auto spots = base.Prepare(u"SELECT date, rang, auditeurs FROM pub_diffusions WHERE id_campagne = ? "
-                              "AND (? OR transmis <> 1 OR auditeurs = -2 OR date >= ?) ORDER BY +date"_s);
+                              "AND (? OR date >= ? OR (transmis <> 1 AND auditeurs <> -2)) ORDER BY +date"_s);
 
     TGmXML xml;
     TGmXmlNode* racine = xml.OuvrirRacine(Produit::Nom);
