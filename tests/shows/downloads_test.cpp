@@ -111,6 +111,17 @@ TEST_F(Downloads, AFailureIsRetriedOnceAndThenAlertsWithoutThePassword)
     EXPECT_FALSE(Journal().contains("hunter2"));
 }
 
+TEST_F(Downloads, TheJournalNamesTheJobsOwnSource)
+{
+    const TServeurSimule miroir(TReponseSimulee::Http("sound"));
+    const TServeurSimule serveur(TReponseSimulee::Redirection(miroir.Url("/b.mp3")));
+    Programmer(Tache(serveur.Url("/a.mp3")));
+
+    EXPECT_TRUE(Lance("2026-12-21 08:00:00"));
+    EXPECT_TRUE(Journal().contains("Téléchargement réussi de a.mp3. (" + serveur.Url("/a.mp3") + ")"));
+    EXPECT_FALSE(Journal().contains(miroir.Url("/b.mp3")));
+}
+
 TEST_F(Downloads, SavingCancelsTheRetryAndAManualFailureAlertsAtOnce)
 {
     Service.Reglages.AlerteParFenetre.Definir(true);

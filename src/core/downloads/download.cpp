@@ -89,6 +89,7 @@ void TIndyDownloadableFile::Start(TDemandeTelechargement demande)
 {
     JeterPartiel();
     m_demande = std::move(demande);
+    m_reprise = m_demande.Source;
     StartThread(false);
 }
 
@@ -119,9 +120,11 @@ void TIndyDownloadableFile::StartThread(bool reprendre)
         emit Changed();
     };
     // A later resume starts where the redirects led, without the login when they left its host.
-    const auto rediriger = [this](const TFichierDistant& source) { m_demande.Source = source; };
+    const auto rediriger = [this](const TFichierDistant& source) { m_reprise = source; };
+    TDemandeTelechargement demande = m_demande;
+    demande.Source = m_reprise;
     m_fil.Lancer(
-        [demande = m_demande, reprendre, avancer, rediriger](const TContexteFil& fil) {
+        [demande = std::move(demande), reprendre, avancer, rediriger](const TContexteFil& fil) {
             Telecharger(demande, reprendre, RelayerSuivi(fil, avancer), fil.Arret(),
                         [&fil, rediriger](const TFichierDistant& source) {
                             fil.Synchroniser(std::bind_front(rediriger, source));

@@ -42,6 +42,7 @@ public:
     void Stop();
 
     TDownloadStateForImages State() const { return m_etat; }
+    /// The request as it was given, wherever its redirects led.
     const TDemandeTelechargement& Demande() const { return m_demande; }
     const TAvancement& Avancement() const { return m_avancement; }
 
@@ -58,6 +59,8 @@ private:
     void Passer(TDownloadStateForImages etat);
 
     TDemandeTelechargement m_demande;
+    /// Where the next attempt starts: the request's source, moved along the redirects followed so far.
+    TFichierDistant m_reprise;
     TAvancement m_avancement;
     TDownloadStateForImages m_etat = si_Stopped;
     TFilReseau m_fil;
