@@ -98,7 +98,9 @@ TEST(Url, EncodesAndChecks)
     EXPECT_TRUE(URLValide(uR"(ftp://me:p@ss@host/\yyyy\ 100%.mp3)"_s));
     EXPECT_TRUE(URLValide(u"HTTP://[::1]:8000"_s, {}, PortURL::Exige));
     EXPECT_FALSE(URLValide(u"http://me:pass@host/a:1"_s, {}, PortURL::Exige));
-    for (const QString& url : {u"rtsp://host"_s, u"http:///a"_s, u"http://me@"_s, u"http://:80"_s, u"host"_s})
+    for (const QString& url :
+         {u"rtsp://host"_s, u"http:///a"_s, u"http://me@"_s, u"http://:80"_s, u"host"_s, u"http://radio example.org"_s,
+          u"http://javascript:alert(1)"_s, u"http://host:99999"_s, u"ftp://host:21a/a.mp3"_s, u"http://[::1/"_s})
         EXPECT_FALSE(URLValide(url)) << qPrintable(url);
     EXPECT_TRUE(URLValideProtocole(u"rtsp://host"_s, u"rtsp"_s));
 }
