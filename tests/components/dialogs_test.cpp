@@ -60,6 +60,8 @@ TEST(Opening, AddressesOpenAsWebAddressesOnly)
         EXPECT_THAT(utilisateur.Ouverts, ElementsAre(QUrl(ouvert)));
     }
     TUtilisateur utilisateur;
+    OuvrirAdresse("HTTP://radio example.org");
+    EXPECT_TRUE(utilisateur.Ouverts.empty());
     OuvrirAdresse("file:///bin/sh");
     EXPECT_THAT(utilisateur.Ouverts, testing::Each(testing::Property(&QUrl::scheme, "http")));
 
@@ -78,7 +80,11 @@ TEST(Opening, ASitesButtonOpensOnlyAWebAddress)
                                             {"https://radio.example/a", true},
                                             {"ftp://radio.example", false},
                                             {"file:///etc/passwd", false},
-                                            {"http://", false}}) {
+                                            {"http://", false},
+                                            {"radio example.org", false},
+                                            {"radio.example:8000", true},
+                                            {"javascript:alert(1)", false},
+                                            {"MAILTO:contact@radio.example", false}}) {
         site.Definir(adresse);
         EXPECT_EQ(Trouver<QAbstractButton>(site, "SiteTest")->isEnabled(), ouvrable) << adresse;
     }

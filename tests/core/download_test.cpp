@@ -155,9 +155,26 @@ TEST_F(Download, AResumeStartsWhereTheRedirectLed)
     Fichier.Resume();
     ASSERT_TRUE(Attendre([&] { return miroir.Recu().contains("bytes=5904-"); }));
     EXPECT_EQ(serveur.Requetes().size(), 1);
-    EXPECT_EQ(Fichier.Demande().Source.URL, miroir.Url());
+    EXPECT_EQ(Fichier.Demande().Source.URL, serveur.Url());
     EXPECT_FALSE(miroir.Recu().contains("Basic"));
     Fichier.Stop();
+}
+
+TEST_F(Download, NoAttemptGoesPastTheRedirectLimit)
+{
+    // The file lies two redirects away.
+    const TServeurSimule fichier(TReponseSimulee::Http("the show"));
+    const TServeurSimule relais(TReponseSimulee::Redirection(fichier.Url()));
+    const TServeurSimule source(TReponseSimulee::Redirection(relais.Url()));
+    for (const auto& [limite, issue] : {std::pair{0, si_Failed}, {1, si_Failed}, {2, si_Succeeded}}) {
+        Fichier.Start({{.URL = source.Url(), .RedirectMaximum = limite}, Destination, 1});
+        EXPECT_EQ(Issue(), issue) << limite;
+        Fichier.Resume();
+        EXPECT_EQ(Issue(), issue) << limite;
+        EXPECT_EQ(Fichier.Demande().Source.URL, source.Url());
+    }
+    EXPECT_EQ(relais.Requetes().size(), 5);
+    EXPECT_EQ(fichier.Requetes().size(), 2);
 }
 
 TEST_F(Download, ARetryAfterARedirectLeavesTheLoginBehind)

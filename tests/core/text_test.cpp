@@ -82,10 +82,12 @@ TEST(Html, EveryReferenceToACharacterIsDecodedAndNoOtherOne)
 {
     for (const auto& [ecrit, lu] : {std::pair{u"Zo&#233; &#8211; Caf&#xE9; &#8364;5"_s, u"Zoé – Café €5"_s},
                                     {u"&#X1F3B5;&#0000065;&#x00e9;&#1114111;"_s, u"🎵Aé\U0010FFFF"_s},
-                                    {u"&amp;#x41;&&#65;"_s, u"&#x41;&A"_s}})
+                                    {u"&amp;#x41;&&#65;"_s, u"&#x41;&A"_s},
+                                    {u"&#150;&#146;&#128;&#x9f;&#9;&#127;&#160;"_s, u"–’€Ÿ\t\x7F\u00A0"_s}})
         EXPECT_EQ(DecoderEntitesHTML(ecrit), lu) << qPrintable(ecrit);
-    for (const QString& brut : {u"&#0;&#x0;&#xD800;&#55296;&#1114112;&#x110000;&#99999999999999999999;"_s,
-                                u"&#;&#x;&#xg1;&#12a;&#-5;&# 5;&#+5;&#$41;&#١٢;&#65&#x41"_s})
+    for (const QString& brut :
+         {u"&#0;&#x0;&#xD800;&#55296;&#1114112;&#x110000;&#99999999999999999999;"_s,
+          u"&#;&#x;&#xg1;&#12a;&#-5;&# 5;&#+5;&#$41;&#١٢;&#65&#x41"_s, u"&#129;&#141;&#143;&#144;&#157;&#x8D;"_s})
         EXPECT_EQ(DecoderEntitesHTML(brut), brut);
 }
 
@@ -96,7 +98,9 @@ TEST(Url, EncodesAndChecks)
     EXPECT_TRUE(URLValide(uR"(ftp://me:p@ss@host/\yyyy\ 100%.mp3)"_s));
     EXPECT_TRUE(URLValide(u"HTTP://[::1]:8000"_s, {}, PortURL::Exige));
     EXPECT_FALSE(URLValide(u"http://me:pass@host/a:1"_s, {}, PortURL::Exige));
-    for (const QString& url : {u"rtsp://host"_s, u"http:///a"_s, u"http://me@"_s, u"http://:80"_s, u"host"_s})
+    for (const QString& url :
+         {u"rtsp://host"_s, u"http:///a"_s, u"http://me@"_s, u"http://:80"_s, u"host"_s, u"http://radio example.org"_s,
+          u"http://javascript:alert(1)"_s, u"http://host:99999"_s, u"ftp://host:21a/a.mp3"_s, u"http://[::1/"_s})
         EXPECT_FALSE(URLValide(url)) << qPrintable(url);
     EXPECT_TRUE(URLValideProtocole(u"rtsp://host"_s, u"rtsp"_s));
 }

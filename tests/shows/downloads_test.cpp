@@ -111,6 +111,37 @@ TEST_F(Downloads, AFailureIsRetriedOnceAndThenAlertsWithoutThePassword)
     EXPECT_FALSE(Journal().contains("hunter2"));
 }
 
+TEST_F(Downloads, AnEmptyFileIsAFailureThatIsRetriedAndThenAlerts)
+{
+    const TServeurSimule vide;
+    Service.Reglages.AlerteParFenetre.Definir(true);
+    const QSignalSpy fenetres(&Alertes, &TServiceAlertes::FenetreDemandee);
+    Programmer(Tache(vide.Url("/a.mp3")));
+
+    EXPECT_TRUE(Lance("2026-12-21 08:00:00"));
+    EXPECT_EQ(Service.Transfert(0).State(), si_Failed);
+    EXPECT_TRUE(Journal().contains("reprogrammé de a.mp3 dans 10 mn."));
+    EXPECT_TRUE(fenetres.empty());
+    EXPECT_TRUE(Lance("2026-12-21 08:10:00"));
+
+    EXPECT_EQ(fenetres.size(), 1);
+    EXPECT_EQ(Service.Transfert(0).State(), si_Stopped);
+    EXPECT_EQ(vide.Requetes().size(), 2);
+    EXPECT_FALSE(Journal().contains("réussi"));
+    EXPECT_FALSE(QFile::exists(Dossier.filePath("in/a.mp3.part")));
+}
+
+TEST_F(Downloads, TheJournalNamesTheJobsOwnSource)
+{
+    const TServeurSimule miroir(TReponseSimulee::Http("sound"));
+    const TServeurSimule serveur(TReponseSimulee::Redirection(miroir.Url("/b.mp3")));
+    Programmer(Tache(serveur.Url("/a.mp3")));
+
+    EXPECT_TRUE(Lance("2026-12-21 08:00:00"));
+    EXPECT_TRUE(Journal().contains("Téléchargement réussi de a.mp3. (" + serveur.Url("/a.mp3") + ")"));
+    EXPECT_FALSE(Journal().contains(miroir.Url("/b.mp3")));
+}
+
 TEST_F(Downloads, SavingCancelsTheRetryAndAManualFailureAlertsAtOnce)
 {
     Service.Reglages.AlerteParFenetre.Definir(true);

@@ -84,6 +84,15 @@ TEST_F(TitleEngineTest, ATitleReachesTheFileAndTheHistoryUnlessItIsIgnored)
     EXPECT_EQ(Moteur.TitreEnCours(), u"> Zoé - Un deux"_s);
 }
 
+TEST_F(TitleEngineTest, TheHistoryGetsTheTitleAsItShows)
+{
+    Jouer("Zoé&#9;Bis - Un &#150; deux&#133;");
+    EXPECT_EQ(Moteur.TitreEnCours(), u"Zoé Bis - Un – deux…"_s);
+    EXPECT_THAT(Lignes("SELECT artiste || '|' || titre FROM diffusion_historique H JOIN diffusion_playlist_titres T "
+                       "ON T.id = titre_id JOIN diffusion_playlist_artistes A ON A.id = artiste_id"),
+                ElementsAre(u"Zoé Bis|Un – deux…"_s));
+}
+
 TEST_F(TitleEngineTest, AFailedTitleFileIsWrittenAsSoonAsItCanBe)
 {
     Moteur.FichierTitre = Dossier.filePath("absent/titre.txt");

@@ -72,7 +72,9 @@ TChampAdresse* TChampAdresse::SiteWeb()
     disconnect(this, &TChampSaisie::Change, m_ouvrir, nullptr);
     const auto actualiser = [this] {
         const QString adresse = Valeur().trimmed();
-        m_ouvrir->setEnabled(URLWebValide(adresse.contains(u"://"_s) ? adresse : u"http://"_s + adresse));
+        // Behind "http://", a mailto address would pass for a login at a web host.
+        const bool avecSchema = adresse.contains(u"://"_s) || adresse.startsWith(u"mailto:"_s, Qt::CaseInsensitive);
+        m_ouvrir->setEnabled(URLWebValide(avecSchema ? adresse : u"http://"_s + adresse));
     };
     connect(this, &TChampSaisie::Change, m_ouvrir, actualiser);
     actualiser();

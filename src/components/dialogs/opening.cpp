@@ -1,11 +1,10 @@
 #include "components/dialogs/opening.h"
 
-#include "core/text/url.h"
-
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -30,9 +29,11 @@ bool EstDocument(const QFileInfo& fichier)
 
 void OuvrirAdresse(const QString& adresse)
 {
+    // Typed without one of these schemes, an address is a web one. A malformed host is no reason to add one.
+    static const QRegularExpression complete(u"^(?:(?:https?|ftp)://|mailto:)"_s,
+                                             QRegularExpression::CaseInsensitiveOption);
     const QString texte = adresse.trimmed();
-    const bool complete = URLValide(texte) || texte.startsWith(u"mailto:", Qt::CaseInsensitive);
-    const QUrl url(complete ? texte : u"http://"_s + texte);
+    const QUrl url(complete.match(texte).hasMatch() ? texte : u"http://"_s + texte);
     static const QStringList protocoles{u"http"_s, u"https"_s, u"ftp"_s, u"mailto"_s};
     if (!texte.isEmpty() && url.isValid() && protocoles.contains(url.scheme())) Ouvrir(url);
 }

@@ -64,8 +64,8 @@ void CreateCompleteFile(const QString& partiel, const QString& destination)
 
 } // namespace
 
-void Telecharger(const TDemandeTelechargement& demande, bool reprendre, const TSuiviTransfert& suivi,
-                 const std::stop_token& arret, const TSuiviRedirection& redirigee)
+qint64 Telecharger(const TDemandeTelechargement& demande, bool reprendre, const TSuiviTransfert& suivi,
+                   const std::stop_token& arret, const TSuiviRedirection& redirigee)
 {
     const TFichierPartiel partiel(demande.Filename, arret);
     if (!reprendre && !SupprimerFichier(partiel.Chemin())) throw EFichier(partiel.Chemin(), u"fichier verrouillé"_s);
@@ -78,6 +78,7 @@ void Telecharger(const TDemandeTelechargement& demande, bool reprendre, const TS
                     viderDestination, redirigee);
     if (arret.stop_requested()) throw EInterrompu();
     CreateCompleteFile(partiel.Chemin(), demande.Filename);
+    return TailleFichier(demande.Filename);
 }
 
 TIndyDownloadableFile::~TIndyDownloadableFile()
@@ -89,6 +90,7 @@ void TIndyDownloadableFile::Start(TDemandeTelechargement demande)
 {
     JeterPartiel();
     m_demande = std::move(demande);
+    m_reprise = m_demande.Source;
     StartThread(false);
 }
 
@@ -111,6 +113,11 @@ void TIndyDownloadableFile::Stop()
     Passer(si_Stopped);
 }
 
+void TIndyDownloadableFile::Refuser()
+{
+    if (m_etat == si_Succeeded) Passer(si_Failed);
+}
+
 void TIndyDownloadableFile::StartThread(bool reprendre)
 {
     if (!reprendre) m_avancement = {};
@@ -119,15 +126,18 @@ void TIndyDownloadableFile::StartThread(bool reprendre)
         emit Changed();
     };
     // A later resume starts where the redirects led, without the login when they left its host.
-    const auto rediriger = [this](const TFichierDistant& source) { m_demande.Source = source; };
+    const auto rediriger = [this](const TFichierDistant& source) { m_reprise = source; };
+    TDemandeTelechargement demande = m_demande;
+    demande.Source = m_reprise;
     m_fil.Lancer(
-        [demande = m_demande, reprendre, avancer, rediriger](const TContexteFil& fil) {
-            Telecharger(demande, reprendre, RelayerSuivi(fil, avancer), fil.Arret(),
-                        [&fil, rediriger](const TFichierDistant& source) {
-                            fil.Synchroniser(std::bind_front(rediriger, source));
-                        });
+        [demande = std::move(demande), reprendre, avancer, rediriger](const TContexteFil& fil) {
+            return Telecharger(demande, reprendre, RelayerSuivi(fil, avancer), fil.Arret(),
+                               [&fil, rediriger](const TFichierDistant& source) {
+                                   fil.Synchroniser(std::bind_front(rediriger, source));
+                               });
         },
-        [this](const TResultat<void>& resultat) {
+        [this](const TResultat<qint64>& resultat) {
+            if (resultat) m_avancement = {*resultat, *resultat};
             Passer(resultat ? si_Succeeded : si_Failed);
             if (resultat)
                 emit Succeeded();

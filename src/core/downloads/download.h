@@ -15,9 +15,9 @@ struct TDemandeTelechargement
 };
 
 /// The body of a download: fills "<Filename>.part", which takes the destination's place once it is complete,
-/// even empty. Runs for one destination take turns.
-void Telecharger(const TDemandeTelechargement& demande, bool reprendre, const TSuiviTransfert& suivi,
-                 const std::stop_token& arret, const TSuiviRedirection& redirigee = {});
+/// even empty. Runs for one destination take turns. Returns the size of the file then found at the destination.
+qint64 Telecharger(const TDemandeTelechargement& demande, bool reprendre, const TSuiviTransfert& suivi,
+                   const std::stop_token& arret, const TSuiviRedirection& redirigee = {});
 
 /// One download, commanded from the interface thread, which never waits for the server or the disk.
 class TIndyDownloadableFile : public QObject
@@ -40,9 +40,13 @@ public:
     void Pause();
     /// Ends a running or failed download and deletes its partial file.
     void Stop();
+    /// Takes a success as a failure, for a caller that cannot use the file: Stop and Resume then act as after one.
+    void Refuser();
 
     TDownloadStateForImages State() const { return m_etat; }
+    /// The request as it was given, wherever its redirects led.
     const TDemandeTelechargement& Demande() const { return m_demande; }
+    /// After a success, both counts are the size of the file found at the destination.
     const TAvancement& Avancement() const { return m_avancement; }
 
 signals:
@@ -58,6 +62,8 @@ private:
     void Passer(TDownloadStateForImages etat);
 
     TDemandeTelechargement m_demande;
+    /// Where the next attempt starts: the request's source, moved along the redirects followed so far.
+    TFichierDistant m_reprise;
     TAvancement m_avancement;
     TDownloadStateForImages m_etat = si_Stopped;
     TFilReseau m_fil;

@@ -74,7 +74,8 @@ private:
     std::optional<TCadence> m_cadence;
 };
 
-/// One attempt over HTTP. It moves `source` along the redirects, so that the next one starts from there.
+/// One attempt over HTTP. It moves `source` along the redirects that it follows, with the redirects left, so that the
+/// next one starts from there and a run never goes past the limit.
 class TTentativeHttp
 {
 public:
@@ -112,11 +113,12 @@ public:
 private:
     bool Suivre()
     {
-        const bool suivie = m_route.Suivre();
+        if (!m_route.Suivre()) return false;
         m_source.URL = m_route.Adresse();
+        --m_source.RedirectMaximum;
         if (!m_route.MemeHote()) m_source.UserName.clear();
-        if (suivie && m_redirigee) m_redirigee(m_source);
-        return suivie;
+        if (m_redirigee) m_redirigee(m_source);
+        return true;
     }
 
     std::optional<TAvancement> Situer(qint64 position) const

@@ -46,13 +46,14 @@ void TRouteHttp::Viser(const QByteArray& adresse)
 bool TRouteHttp::Suivre()
 {
     const QByteArray suivante = m_session.Redirection();
-    if (suivante.isEmpty()) return false;
+    if (suivante.isEmpty() || m_redirectionsRestantes <= 0) return false;
+    --m_redirectionsRestantes;
     Viser(suivante);
     if (!MemeHote()) {
         m_session.Regler(CURLOPT_USERNAME, nullptr);
         m_session.Regler(CURLOPT_PASSWORD, nullptr);
     }
-    return m_redirectionsRestantes-- > 0;
+    return true;
 }
 
 bool TRouteHttp::MemeHote() const

@@ -11,7 +11,8 @@ public:
     TRouteHttp(TSessionCurl& session, const QString& url, const QString& login, const QString& passe,
                int redirectionsMax);
 
-    /// Aims the session at the redirect of its last reply; false when there is none, or one too many.
+    /// Aims the session at the redirect of its last reply; false, and still at the same address, when there is none
+    /// or one too many.
     bool Suivre();
     QString Adresse() const { return m_courante.toString(QUrl::FullyEncoded); }
     /// Whether the current address may receive the secrets meant for the first.

@@ -41,7 +41,8 @@ using TSuiviTransfert = std::function<void(TAvancement)>;
 /// Turns the worker's reports into calls of `suivi` on the interface thread.
 TSuiviTransfert RelayerSuivi(const TContexteFil& fil, TSuiviTransfert suivi);
 
-/// Called with the source that a followed redirect leads to, from which further attempts start.
+/// Called with the source that a followed redirect leads to, from which further attempts start: its
+/// `RedirectMaximum` is the number of redirects still allowed.
 using TSuiviRedirection = std::function<void(const TFichierDistant&)>;
 
 /// Completes the local file, continuing what it holds where the server allows. Throws after the last attempt.

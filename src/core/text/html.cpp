@@ -1,6 +1,7 @@
 #include "core/text/html.h"
 
 #include "core/text/text.h"
+#include "platform/windows_1252.h"
 
 #include <QHash>
 
@@ -52,8 +53,18 @@ struct TReference
     char32_t Code;
 };
 
+/// A code as browsers read it: a C1 control stands for the Windows-1252 character of that byte ("&#128;" is "€"),
+/// and nothing for the five bytes that Windows-1252 leaves unassigned.
+std::optional<char32_t> LectureNavigateur(char32_t code)
+{
+    if (code < 0x80 || code > 0x9F) return code;
+    const char octet = static_cast<char>(code);
+    const char16_t lu = DepuisWindows1252(QByteArrayView(&octet, 1)).front().unicode();
+    return lu == code ? std::nullopt : std::optional<char32_t>(lu);
+}
+
 /// A decimal or hexadecimal reference ("&#233;", "&#xE9;") at the start of the text, when it names a character:
-/// NUL, surrogates and codes beyond Unicode are left as written.
+/// NUL, surrogates, codes beyond Unicode and unassigned C1 controls are left as written.
 std::optional<TReference> ReferenceNumerique(QStringView texte)
 {
     if (!texte.startsWith(u"&#")) return std::nullopt;
@@ -67,7 +78,8 @@ std::optional<TReference> ReferenceNumerique(QStringView texte)
         code = std::min<char32_t>(code * base + chiffre, DernierCode + 1);
     if (position == premierChiffre || position == texte.size() || texte[position] != u';') return std::nullopt;
     if (code == 0 || code > DernierCode || QChar::isSurrogate(code)) return std::nullopt;
-    return TReference{position + 1, code};
+    const std::optional<char32_t> caractere = LectureNavigateur(code);
+    return caractere ? std::optional(TReference{position + 1, *caractere}) : std::nullopt;
 }
 
 } // namespace

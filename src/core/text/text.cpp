@@ -50,6 +50,15 @@ QString Rogner(QStringView texte)
     return VueRognee(texte).toString();
 }
 
+QString SansCaracteresDeControle(QString texte, SautsDeLigne sauts)
+{
+    const auto remplace = [sauts](QChar c) {
+        return c.category() == QChar::Other_Control && (sauts == SautsDeLigne::Remplaces || (c != u'\r' && c != u'\n'));
+    };
+    std::ranges::replace_if(texte, remplace, u' ');
+    return texte;
+}
+
 QString Majuscules(QString texte)
 {
     std::ranges::transform(texte, texte.begin(), Majuscule);

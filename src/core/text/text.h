@@ -11,6 +11,11 @@
 QString Rogner(QStringView texte);
 QStringView VueRognee(QStringView texte);
 
+enum class SautsDeLigne { Remplaces, Gardes };
+/// Control characters become spaces, as a title shows them: titles end up in one-line files, in XML and in command
+/// lines.
+QString SansCaracteresDeControle(QString texte, SautsDeLigne sauts = SautsDeLigne::Remplaces);
+
 // Only ASCII letters change case: stored names and keys depend on it.
 QString Majuscules(QString texte);
 QString Minuscules(QString texte);

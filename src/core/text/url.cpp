@@ -4,6 +4,7 @@
 #include "core/text/text.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -13,16 +14,19 @@ QString EncoderURL(const QString& texte, EncodageURL encodage)
     return QString::fromLatin1(octets.toPercentEncoding(" ", "-._~").replace(' ', '+'));
 }
 
-// Only the authority is looked at: QUrl would refuse addresses whose path holds date marks or stray "%".
+// Only the scheme and the host with its port are checked, strictly: a path may hold date marks or a stray "%", and a
+// login typed by hand any character, "@" included.
 bool URLValide(const QString& url, const QStringList& protocoles, PortURL port)
 {
-    static const QRegularExpression forme(uR"(^([^:/]+)://(?:[^/?#]*@)?+(?:\[[^\]/]+\]|[^:/?#]+)(?::([^/?#]*))?)"_s);
+    static const QRegularExpression forme(uR"(^([^:/?#]+)://(?:[^/?#]*@)?+([^/?#]*))"_s);
     static const QStringList habituels{u"http"_s, u"https"_s, u"ftp"_s};
 
     const QRegularExpressionMatch parties = forme.match(url);
-    return parties.hasMatch() &&
-           (protocoles.isEmpty() ? habituels : protocoles).contains(parties.capturedView(1), Qt::CaseInsensitive) &&
-           (port == PortURL::Facultatif || parties.capturedLength(2) > 0);
+    if (!parties.hasMatch() ||
+        !(protocoles.isEmpty() ? habituels : protocoles).contains(parties.capturedView(1), Qt::CaseInsensitive))
+        return false;
+    const QUrl serveur(parties.captured(1) + u"://"_s + parties.captured(2), QUrl::StrictMode);
+    return serveur.isValid() && !serveur.host().isEmpty() && (port == PortURL::Facultatif || serveur.port() >= 0);
 }
 
 bool URLValideProtocole(const QString& url, const QString& protocole, PortURL port)

@@ -9,7 +9,8 @@ QString EncoderURL(const QString& texte, EncodageURL encodage = EncodageURL::Utf
 
 enum class PortURL { Facultatif, Exige };
 
-/// The address has a host and one of the schemes (by default http, https or ftp).
+/// The address has one of the schemes (by default http, https or ftp), a well-formed host and, if written, a port
+/// number.
 bool URLValide(const QString& url, const QStringList& protocoles = {}, PortURL port = PortURL::Facultatif);
 /// A blank scheme stands for the default ones.
 bool URLValideProtocole(const QString& url, const QString& protocole, PortURL port = PortURL::Facultatif);

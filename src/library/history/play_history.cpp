@@ -3,6 +3,7 @@
 #include "core/files/file_names.h"
 #include "core/settings/archive_folder.h"
 #include "core/text/encoding.h"
+#include "core/text/text.h"
 #include "core/time/dates.h"
 #include "shows/schedule/shows.h"
 
@@ -70,7 +71,8 @@ void TServiceHistorique::MarquerDebutEmission(TDateTime maintenant)
 void TServiceHistorique::MettreAJourHistorique(const QString& titre, TDateTime maintenant)
 {
     m_dernierAppel = maintenant;
-    const TDecoupeTitre decoupe = DecouperTitre(Filtrer(titre));
+    // The history holds the title as it shows; only the line breaks stay, since a play keeps its first line.
+    const TDecoupeTitre decoupe = DecouperTitre(SansCaracteresDeControle(Filtrer(titre), SautsDeLigne::Gardes));
     const bool separateur =
         decoupe.Titre.isEmpty() || (Reglages.IgnorerEmissions.Valeur() && m_emissions.EmissionEnCours(maintenant));
     Ecrire(TPassage{separateur ? std::nullopt : std::optional(decoupe), Auditeurs(), maintenant});

@@ -3,9 +3,9 @@
 #include "core/files/files.h"
 #include "core/files/folders.h"
 #include "core/text/encoding.h"
+#include "core/text/text.h"
 #include "library/history/play_history.h"
 #include "shows/schedule/shows.h"
-#include "titling/engine/plain_title.h"
 #include "titling/filters/filters.h"
 #include "titling/sources/sources.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/files/files.h"
 #include "core/text/text.h"
-#include "titling/engine/plain_title.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,6 @@
 #include "core/xml/xml.h"
 #include "library/history/song_element.h"
 #include "library/titles/title_store.h"
-#include "titling/engine/plain_title.h"
 
 using namespace Qt::StringLiterals;
 
