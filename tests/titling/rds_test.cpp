@@ -12,6 +12,7 @@
 
 #include <QTabWidget>
 
+using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -25,14 +26,14 @@ struct Rds : testing::Test, TStationEssai
 
     TDiffuseurRDS& Diffuseur() { return *Gestion.Diffuseurs().front(); }
 
-    void Charger(const QString& reglages)
+    void Charger(const QString& reglages, const std::optional<QString>& titre = u"a"_s)
     {
         EcrireConfiguration(
             Base, "RDS",
             "[General]\nNombre=1\n[Diffuseur 1]\n" + reglages +
                 "\nActif=1\nDelai=50\nLiaison=1\nHote=127.0.0.1\nPortTcp=" + QString::number(Encodeur.Port()));
         Gestion.Charger();
-        Gestion.NouveauTitre("a");
+        if (titre) Gestion.NouveauTitre(*titre);
         Gestion.Demarrer();
     }
 
@@ -134,6 +135,15 @@ TEST_F(Rds, TriggerCommandsOutliveADeadLinkAndAHangUp)
     Encodeur.Couper();
     Gestion.NouveauTitre("PUB");
     EXPECT_TRUE(Attendre([&] { return Encodeur.Recu().contains("?\r\nTA=1\r\n"); }));
+}
+
+TEST_F(Rds, AnEncoderFedByTheProgramKeepsWhatItShowsUntilTheFirstTitle)
+{
+    Charger("SansReponse=1", std::nullopt);
+    ASSERT_TRUE(Attendre([&] { return Diffuseur().Etat().Connecte; }));
+    Gestion.NouveauTitre("b");
+    Recoit("PS_TEXT=B\r\n");
+    EXPECT_EQ(Diffuseur().Etat().Erreur, std::nullopt) << "the link opened before its settings came";
 }
 
 TEST_F(Rds, AnEncoderThatAlwaysHangsUpIsNotCalledEverFaster)

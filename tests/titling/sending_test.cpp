@@ -54,6 +54,19 @@ TEST_F(SendingTest, TitlesWaitForTheDelayAndOnlyTheNewestDueOneGoes)
     EXPECT_THAT(Journal, ElementsAre("OK (Un)", "OK (Deux)", "OK (Quatre)"));
 }
 
+TEST_F(SendingTest, ATitleDroppedForWantOfAnAddressCountsAsAnnounced)
+{
+    TServeurSimule site;
+    Jouer("Un");
+    Avancer(25);
+    Reglages.URL.Definir(site.Url());
+    Avancer(25);
+    EXPECT_THAT(Journal, ElementsAre());
+    Jouer("Deux");
+    Avancer(20);
+    EXPECT_THAT(Journal, ElementsAre("OK (Deux)"));
+}
+
 TEST_F(SendingTest, TheScriptKeepsTheTitleTheNextShowAndTheDocument)
 {
     const TFuseauEssai paris{"Europe/Paris"};

@@ -102,6 +102,29 @@ TEST_F(TitleEngineTest, AFailedTitleFileIsWrittenAsSoonAsItCanBe)
     EXPECT_EQ(ContenuDe(Moteur.FichierTitre), "Un\r\n");
 }
 
+TEST_F(TitleEngineTest, TheTitleFileIsWrittenOncePerTitleWhateverTheQueueDoes)
+{
+    // An outside program that sends whatever the file holds would take each rewrite for a new title.
+    const auto marquer = [&] { Deposer(Moteur.FichierTitre, "lu"); };
+    const auto recrit = [&] { return ContenuDe(Moteur.FichierTitre) != "lu"; };
+    for (const int decalage : {0, 20}) {
+        Titrage.EnvoiURL.Reglages.Decalage.Definir(decalage);
+        Jouer(QByteArray::number(decalage));
+        EXPECT_EQ(ContenuDe(Moteur.FichierTitre), QByteArray::number(decalage) + "\r\n");
+        marquer();
+        Avancer(60);
+        EXPECT_FALSE(recrit()) << "with no send address and a delay of " << decalage;
+    }
+
+    AjouterEmission("Direct", "12:00 - 13:59");
+    Avancer(1);
+    EXPECT_EQ(ContenuDe(Moteur.FichierTitre), "Direct\r\n");
+    marquer();
+    Jouer("Suite");
+    Avancer(30);
+    EXPECT_FALSE(recrit()) << "the site hears of the new song, but the show's name stays on air";
+}
+
 TEST_F(TitleEngineTest, TheModesShareTheDisplayBetweenShowAndSource)
 {
     Moteur.Reglages.DelaiSource.Definir(10);

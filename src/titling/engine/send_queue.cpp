@@ -22,8 +22,3 @@ std::optional<TEnvoiURL> TFileEnvoiURL::Retirer(std::chrono::seconds decalage, T
     m_entrees.erase(m_entrees.begin(), due.base());
     return entree;
 }
-
-const QString& TFileEnvoiURL::DernierTitreSource() const
-{
-    return m_entrees.empty() ? m_dernierTitreEnvoye : m_entrees.back().Titre_Source;
-}

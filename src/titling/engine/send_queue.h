@@ -33,16 +33,20 @@ struct TEnvoiURL
 class TFileEnvoiURL
 {
 public:
-    void Ajouter(TEnvoiURL entree) { m_entrees.push_back(std::move(entree)); }
+    void Ajouter(TEnvoiURL entree)
+    {
+        m_dernierTitreSource = entree.Titre_Source;
+        m_entrees.push_back(std::move(entree));
+    }
 
     /// Takes out the newest entry that has waited long enough, and drops the older ones.
     std::optional<TEnvoiURL> Retirer(std::chrono::seconds decalage, TDateTime maintenant);
-    void NoterEnvoi(const TEnvoiURL& entree) { m_dernierTitreEnvoye = entree.Titre_Source; }
 
-    /// The source title that the site will have once the queue is empty. One that was dropped unsent does not count.
-    const QString& DernierTitreSource() const;
+    /// The source title of the newest entry, whether it waits, was sent or was dropped: an entry dropped for want of
+    /// an address would otherwise come back at every pass.
+    const QString& DernierTitreSource() const { return m_dernierTitreSource; }
 
 private:
     std::deque<TEnvoiURL> m_entrees;
-    QString m_dernierTitreEnvoye;
+    QString m_dernierTitreSource;
 };

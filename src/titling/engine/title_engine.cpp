@@ -96,11 +96,11 @@ QString TMoteurTitrage::ChoisirTitre(const TEvenementPodcastable* emission, TDat
 
 void TMoteurTitrage::Diffuser(const QString& titre, TDateTime maintenant)
 {
+    const bool nouveau = std::exchange(m_titreEnCours, titre) != titre;
     // The site hears of a new song even while a show's name or an announcement hides it.
-    if (std::exchange(m_titreEnCours, titre) != titre || FileEnvoiURL.DernierTitreSource() != m_titreLu) {
-        Annoncer(maintenant);
-        m_fichierAEcrire = true;
-    }
+    if (nouveau || FileEnvoiURL.DernierTitreSource() != m_titreLu) Annoncer(maintenant);
+    // A program that sends on whatever the file holds takes every write for a new title.
+    if (nouveau) m_fichierAEcrire = true;
     emit TitreDiffuse(titre);
 }
 

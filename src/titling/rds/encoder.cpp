@@ -29,6 +29,8 @@ std::optional<QString> LirePremiereLigne(const QString& chemin)
 void TDiffuseurRDS::Demarrer()
 {
     m_demarre = true;
+    // Whatever opens the link first, it opens with these settings, never with the link's own defaults.
+    AppliquerReglages();
     SuivreReglages();
     SuivreLiaison();
     connect(&m_source.Notification, &TATFileNotification::Change, this, &TDiffuseurRDS::LireSource);
@@ -127,8 +129,11 @@ void TDiffuseurRDS::Titrer()
     // A read of the source ends by coming here.
     if (m_source.Lecture.EnCours()) return;
 
-    m_etat.TitreCourant = Reglages.FichierSource().isEmpty() ? m_titreTVL : m_titreFichier;
-    if (PeutTitrer() && m_annonce.Texte.isEmpty()) {
+    const bool fichier = !Reglages.FichierSource().isEmpty();
+    m_etat.TitreCourant = fichier ? m_titreFichier : m_titreTVL;
+    // Until the program has a title, the encoder keeps what it shows; a missing file still sends an empty one.
+    const bool connu = fichier || m_titreTVL;
+    if (connu && PeutTitrer() && m_annonce.Texte.isEmpty()) {
         const QString source = m_etat.TitreCourant.value_or(QString());
         if (!DetecterEvenement(source) || !Reglages.PasTitrer.Valeur()) Diffuser(source);
     }

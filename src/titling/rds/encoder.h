@@ -84,7 +84,8 @@ private:
     /// How many times the link came up since m_accalmie started.
     int m_connexions = 0;
     QTimer m_accalmie;
-    QString m_titreTVL;
+    /// None until the program has a title on air.
+    std::optional<QString> m_titreTVL;
     std::optional<QString> m_titreFichier;
     TAnnonceRDS m_annonce;
     TAnnonceRDS m_ancienneAnnonce;

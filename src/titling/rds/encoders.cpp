@@ -114,7 +114,7 @@ TDiffuseurRDS& TGestionRDS::Creer()
 {
     TDiffuseurRDS& diffuseur = *m_diffuseurs.emplace_back(std::make_unique<TDiffuseurRDS>());
     diffuseur.Reglages.Nom.Definir(TexteRDS(Msg::RdsDiffuseurNumero, QString::number(m_diffuseurs.size())));
-    diffuseur.NouveauTitre(m_titre);
+    if (m_titre) diffuseur.NouveauTitre(*m_titre);
     return diffuseur;
 }
 

@@ -34,7 +34,7 @@ private:
     void EnregistrerEnDiffere();
 
     std::vector<std::unique_ptr<TDiffuseurRDS>> m_diffuseurs;
-    QString m_titre;
+    std::optional<QString> m_titre;
     bool m_modifie = false;
     QTimer m_horloge;
 };

@@ -82,7 +82,6 @@ void TServiceEnvoiURL::Battre(TDateTime maintenant)
     const std::optional<TEnvoiURL> due =
         m_moteur.FileEnvoiURL.Retirer(std::chrono::seconds{Reglages.Decalage.Valeur()}, maintenant);
     if (!due || m_fil.EnCours() || !AdresseValide()) return;
-    m_moteur.FileEnvoiURL.NoterEnvoi(*due);
     Envoyer(*due, maintenant);
 }
 
