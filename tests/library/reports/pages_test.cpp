@@ -108,13 +108,20 @@ TEST_F(ReportPages, ADeclarationIsStartedStoppedAndRunToItsEnd)
     EXPECT_FALSE(Actif("RapportGlobal_Enregistrer"));
 }
 
+TEST_F(ReportPages, APeriodWithNothingToDeclareSucceedsWithoutAFileOrABox)
+{
+    PreparerSACEM();
+    Diffuser(Titre(u"Zoé"_s, u"Jingle"_s), 2);
+    Diffuser(-1, 0);
+    Cliquer(Page, "RapportGlobal_Generer");
+    ASSERT_TRUE(JournalFinitPar("...\n\nCompilation réussie.")) << Journal().toStdString();
+    EXPECT_THAT(Utilisateur.Messages, IsEmpty());
+    EXPECT_THAT(QDir{Dossier.path()}.entryList({u"*.zip"_s}), IsEmpty());
+}
+
 TEST_F(ReportPages, WhatCouldNotBeDoneIsNeverCalledASuccess)
 {
     PreparerSACEM();
-    Cliquer(Page, "RapportGlobal_Generer");
-    ASSERT_TRUE(JournalFinitPar("...\n\nCompilation annulée."));
-    EXPECT_THAT(Utilisateur.Messages, IsEmpty());
-
     Diffuser(Titre(u"Zoé"_s, u"L'été"_s, {{"genre", ""}}), 100);
     Cliquer(Page, "RapportGlobal_Generer");
     ASSERT_TRUE(JournalFinitPar(
