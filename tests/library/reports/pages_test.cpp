@@ -7,11 +7,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QSemaphore>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace testing;
@@ -260,6 +263,23 @@ TEST_F(ReportPages, AnArtistWhoseNameBeginsManyOthersGetsAReport)
     Utilisateur.Choisira(Dossier.filePath(u"gone.pdf"_s));
     Cliquer(Page, "RapportArtiste_Generer");
     EXPECT_TRUE(Attendre([&] { return Utilisateur.Messages.last() == Texte(Msg::ErreurRapport); }));
+}
+
+TEST_F(ReportPages, ClickingALabelOrAnEditOfTheArtistsPeriodChoosesIt)
+{
+    const QWidget* periode = Trouver(Page, "RapportArtiste_Option2Periode");
+    QList<QWidget*> cibles;
+    for (QLabel* etiquette : periode->findChildren<QLabel*>())
+        cibles << etiquette;
+    ASSERT_THAT(cibles, SizeIs(4));
+    for (const char* saisie : {"Date1", "Heure1", "Date2", "Heure2"})
+        cibles << Trouver(Page, "RapportArtiste_Option2_"_L1 + QLatin1StringView(saisie));
+    for (QWidget* cible : cibles) {
+        Reglages.HistoriqueComplet.Definir(true);
+        QTest::mouseClick(cible, Qt::LeftButton);
+        EXPECT_FALSE(Reglages.HistoriqueComplet.Valeur()) << cible->objectName().toStdString();
+        EXPECT_TRUE(Trouver<QRadioButton>(Page, "RapportArtiste_Option2_Radio")->isChecked());
+    }
 }
 
 TEST(NameSearch, KeepsAPrefixTypedDuringASearchAndSurvivesAnError)
