@@ -70,6 +70,20 @@ TEST_F(Statistics, AStoppedComputationHandsOverWhatItHasButNoTotal)
     EXPECT_THAT(Textes(LignesCumul(Surveillance.ListeServeurs(), true, *Statistiques.Bilan())).last(), "Total|0|0|0");
 }
 
+TEST_F(Statistics, AComputationStoppedHalfWayKeepsItsServersButGivesNoRecord)
+{
+    TCumulAudience cumul(Midi, Midi + 1h, {1, 2});
+    for (const auto& [minutes, serveur, auditeurs] : {std::tuple{0, 1, 10}, {0, 9, 50}, {10, 1, 13}, {20, 2, 20}})
+        cumul.Noter(Midi + minutes * 1min, serveur, auditeurs);
+
+    const TBilanAudience arrete = cumul.Bilan(false);
+    EXPECT_THAT(Textes(LignesCumul(Surveillance.ListeServeurs(), true, arrete)),
+                ElementsAre("Paris|10|11|13", "b:8000|20|20|20", "Total|0|0|0"));
+    EXPECT_EQ(ResumeBilan(arrete), QString());
+    EXPECT_EQ(ResumeBilan(cumul.Bilan(true)),
+              "Statistiques du 01/05/2026 au 01/05/2026.\nRecord atteint le 01/05/2026 (12:20).");
+}
+
 TEST_F(Statistics, TheJournalTellsEachIncidentFromItsFirstPollToTheNextState)
 {
     const auto journal = [&](const TSelectionAudience& selection) {

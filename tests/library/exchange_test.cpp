@@ -206,6 +206,25 @@ TEST_F(ExchangePage, ClickingALabelOrAnEditOfThePeriodChoosesIt)
     }
 }
 
+TEST_F(ExchangePage, EachRunStartsFromTheWholeLibraryAndHistoryAndNoFile)
+{
+    m_echange.Charger();
+    TReglagesEchange& choix = m_echange.Reglages;
+    for (TReglageBooleen* option : {&choix.Titres, &choix.TitresComplets, &choix.Historique, &choix.HistoriqueComplet})
+        option->Definir(false);
+    choix.Debut.Definir(Le("2020-05-06"));
+    choix.Fin.Definir(Le("2040-01-02"));
+    choix.Fichier.Definir(m_fichier);
+    m_echange.Enregistrer();
+
+    TServiceEchange suivant{Contexte, Bibliotheque, Historique};
+    suivant.Charger();
+    EXPECT_EQ(suivant.Demande().ModeIE, Tout);
+    EXPECT_EQ(suivant.Demande().FileName, QString());
+    EXPECT_NE(suivant.Reglages.Debut.Valeur(), choix.Debut.Valeur());
+    EXPECT_NE(suivant.Reglages.Fin.Valeur(), choix.Fin.Valeur());
+}
+
 TEST_F(ExchangePage, ChangingThePeriodChoosesItAndKeepsItInOrder)
 {
     m_echange.Reglages.Historique.Definir(false);

@@ -7,6 +7,9 @@
 
 #include <QUrl>
 
+#include <cmath>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using enum EtatServeurSuivi;
@@ -37,6 +40,16 @@ QString Encoder(const QString& valeur)
 int Chiffre(const TGmXmlNode* parent, QStringView nom)
 {
     return std::max(LireEntier(Rogner(ValeurNoeud(EnfantParNom(parent, nom))), 0), 0);
+}
+
+/// Some Steamcast versions give the bitrate with decimals, which the analysis script rounds, halves away from zero.
+int ChiffreArrondi(const TGmXmlNode* parent, QStringView nom)
+{
+    const QString texte = Rogner(ValeurNoeud(EnfantParNom(parent, nom)));
+    if (LireEntier(texte)) return Chiffre(parent, nom);
+    bool lu = false;
+    const double valeur = texte.toDouble(&lu);
+    return lu && valeur > 0 && valeur < std::numeric_limits<int>::max() ? static_cast<int>(std::lround(valeur)) : 0;
 }
 
 /// Steamcast gives the mount as an attribute or as an element, depending on its version.
@@ -126,7 +139,9 @@ private:
     {
         const TGmXmlNode* source = ChercherSource(EnfantParNom(racine, u"sources"), m_montage);
         if (!source) return {Coupe};
-        return LireChiffres(source, {u"max_nodes", u"nodes", u"bitrate", u"average_connect_time"});
+        TMesureServeur mesure = LireChiffres(source, {u"max_nodes", u"nodes", u"bitrate", u"average_connect_time"});
+        mesure.Bitrate = ChiffreArrondi(source, u"bitrate");
+        return mesure;
     }
 
     TMesureServeur MesurerIcecast(const TGmXmlNode* racine) const

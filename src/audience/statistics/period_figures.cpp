@@ -9,81 +9,97 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TCumul
+/// A worker's connection breaks off a read when the stop comes; what was read before it still stands.
+bool LireSuivante(TSqliteRequete& ligne, const TContexteFil& fil)
 {
-public:
-    void Ajouter(qint64 auditeurs)
-    {
-        m_mini = m_nombre == 0 ? auditeurs : std::min(m_mini, auditeurs);
-        m_maxi = std::max(m_maxi, auditeurs);
-        m_somme += auditeurs;
-        ++m_nombre;
+    try {
+        return ligne.Step();
+    } catch (const ESqlite&) {
+        if (fil.ArretDemande()) return false;
+        throw;
     }
-
-    bool Vide() const { return m_nombre == 0; }
-    qint64 Maxi() const { return m_maxi; }
-    TStatGlobal Tronque() const { return {m_mini, m_somme / Diviseur(), m_maxi}; }
-    TStatGlobal Arrondi() const
-    {
-        return {m_mini, Arrondir(static_cast<double>(m_somme) / static_cast<double>(Diviseur())), m_maxi};
-    }
-
-private:
-    qint64 Diviseur() const { return std::max<qint64>(m_nombre, 1); }
-
-    qint64 m_mini = 0;
-    qint64 m_maxi = 0;
-    qint64 m_somme = 0;
-    qint64 m_nombre = 0;
-};
+}
 
 } // namespace
+
+void TCumulAudience::TCumul::Ajouter(qint64 auditeurs)
+{
+    m_mini = m_nombre == 0 ? auditeurs : std::min(m_mini, auditeurs);
+    m_maxi = std::max(m_maxi, auditeurs);
+    m_somme += auditeurs;
+    ++m_nombre;
+}
+
+TStatGlobal TCumulAudience::TCumul::Tronque() const
+{
+    return {m_mini, m_somme / Diviseur(), m_maxi};
+}
+
+TStatGlobal TCumulAudience::TCumul::Arrondi() const
+{
+    return {m_mini, Arrondir(static_cast<double>(m_somme) / static_cast<double>(Diviseur())), m_maxi};
+}
+
+TCumulAudience::TCumulAudience(TDateTime debut, TDateTime fin, const std::vector<int>& serveurs)
+    : m_debut(debut), m_fin(fin)
+{
+    for (const int serveur : serveurs)
+        m_serveurs.try_emplace(serveur);
+}
+
+void TCumulAudience::Noter(TDateTime date, int serveur, qint64 auditeurs)
+{
+    const auto cumul = m_serveurs.find(serveur);
+    if (cumul == m_serveurs.end()) return;
+    if (date != m_releve) {
+        if (m_releve) {
+            if (m_total >= m_totaux.Maxi()) m_heureMaxi = m_releve;
+            m_totaux.Ajouter(std::exchange(m_total, 0));
+        }
+        m_releve = date;
+    }
+    cumul->second.Ajouter(auditeurs);
+    m_total += auditeurs;
+}
+
+TBilanAudience TCumulAudience::Bilan(bool complet) const
+{
+    TBilanAudience bilan{.Debut = m_debut, .Fin = m_fin};
+    if (!complet) {
+        // What was read stands for its servers; the totals and the record would be those of another period.
+        for (const auto& [serveur, cumul] : m_serveurs)
+            if (!cumul.Vide()) bilan.Serveurs[serveur] = cumul.Tronque();
+        return bilan;
+    }
+
+    TCumul totaux = m_totaux;
+    bilan.HeureMaxi = m_heureMaxi;
+    if (m_releve) {
+        if (m_total >= totaux.Maxi()) bilan.HeureMaxi = m_releve;
+        totaux.Ajouter(m_total);
+    }
+    for (const auto& [serveur, cumul] : m_serveurs)
+        bilan.Serveurs[serveur] = cumul.Tronque();
+    bilan.Total = totaux.Arrondi();
+    return bilan;
+}
 
 TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime> debut, TDateTime fin,
                                      const TContexteFil& fil)
 {
     if (!debut) debut = UnixVersDate(base.Entier(u"SELECT MIN(date) FROM statistiques"_s).value_or(0));
-    TBilanAudience bilan{.Debut = *debut, .Fin = fin};
 
-    QHash<int, TCumul> serveurs;
+    std::vector<int> serveurs;
     for (auto ligne = base.Prepare(u"SELECT id FROM serveurs"_s); ligne.Step();)
-        serveurs.insert(ligne.Column_Int(0), {});
-
-    TCumul totaux;
-    std::optional<TDateTime> releve;
-    qint64 total = 0;
-    const auto clore = [&] {
-        if (!releve) return;
-        if (total >= totaux.Maxi()) bilan.HeureMaxi = releve;
-        totaux.Ajouter(std::exchange(total, 0));
-    };
+        serveurs.push_back(ligne.Column_Int(0));
+    TCumulAudience cumul(*debut, fin, serveurs);
 
     auto ligne = base.Prepare(u"SELECT date, serveur_id, auditeurs FROM statistiques "
                               "WHERE date BETWEEN ? AND ? AND etat = ? ORDER BY date"_s,
                               *debut, fin, EtatServeurSuivi::EnLigne);
-    while (!fil.ArretDemande() && ligne.Step()) {
-        const auto serveur = serveurs.find(ligne.Column_Int(1));
-        if (serveur == serveurs.end()) continue;
-        if (const TDateTime date = ligne.Column_Date(0); date != releve) {
-            clore();
-            releve = date;
-        }
-        const qint64 auditeurs = ligne.Column_Int64(2);
-        serveur->Ajouter(auditeurs);
-        total += auditeurs;
-    }
-    if (fil.ArretDemande()) {
-        // What was read stands for its servers; the totals and the record would be those of another period.
-        for (auto serveur = serveurs.cbegin(); serveur != serveurs.cend(); ++serveur)
-            if (!serveur->Vide()) bilan.Serveurs[serveur.key()] = serveur->Tronque();
-        return bilan;
-    }
-    clore();
-
-    for (auto serveur = serveurs.cbegin(); serveur != serveurs.cend(); ++serveur)
-        bilan.Serveurs[serveur.key()] = serveur->Tronque();
-    bilan.Total = totaux.Arrondi();
-    return bilan;
+    while (!fil.ArretDemande() && LireSuivante(ligne, fil))
+        cumul.Noter(ligne.Column_Date(0), ligne.Column_Int(1), ligne.Column_Int64(2));
+    return cumul.Bilan(!fil.ArretDemande());
 }
 
 QString ResumeBilan(const TBilanAudience& bilan)

@@ -27,6 +27,47 @@ struct TBilanAudience
     std::optional<TDateTime> HeureMaxi;
 };
 
+/// The figures of a period, from its answered polls taken in order of date.
+class TCumulAudience
+{
+public:
+    TCumulAudience(TDateTime debut, TDateTime fin, const std::vector<int>& serveurs);
+
+    /// A row of a server that is not counted is left out.
+    void Noter(TDateTime date, int serveur, qint64 auditeurs);
+    /// Without `complet`, as after a stop: the figures of the servers whose polls have been read, and no total
+    /// and no record.
+    TBilanAudience Bilan(bool complet) const;
+
+private:
+    class TCumul
+    {
+    public:
+        void Ajouter(qint64 auditeurs);
+        bool Vide() const { return m_nombre == 0; }
+        qint64 Maxi() const { return m_maxi; }
+        TStatGlobal Tronque() const;
+        TStatGlobal Arrondi() const;
+
+    private:
+        qint64 Diviseur() const { return std::max<qint64>(m_nombre, 1); }
+
+        qint64 m_mini = 0;
+        qint64 m_maxi = 0;
+        qint64 m_somme = 0;
+        qint64 m_nombre = 0;
+    };
+
+    TDateTime m_debut;
+    TDateTime m_fin;
+    std::map<int, TCumul> m_serveurs;
+    TCumul m_totaux;
+    std::optional<TDateTime> m_heureMaxi;
+    /// The poll being added up, and its total so far.
+    std::optional<TDateTime> m_releve;
+    qint64 m_total = 0;
+};
+
 /// One pass over the answered polls of the servers that still exist. Without `debut`, from the first row.
 /// Stopped, it gives the figures of the servers whose polls it has begun to read, and no total and no record.
 TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime> debut, TDateTime fin,

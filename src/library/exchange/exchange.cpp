@@ -14,16 +14,6 @@ TServiceEchange::TServiceEchange(TContexteStation& station, TServiceBibliotheque
     connect(&bibliotheque, &TServiceBibliotheque::EtatChange, this, &TServiceEchange::EtatChange);
 }
 
-void TServiceEchange::Charger()
-{
-    Reglages.Charger(m_station.Base);
-}
-
-void TServiceEchange::Enregistrer()
-{
-    Reglages.Enregistrer(m_station.Base);
-}
-
 TDemandeEchange TServiceEchange::Demande() const
 {
     TDemandeEchange demande{.FileName = Reglages.Fichier.ValeurRognee()};

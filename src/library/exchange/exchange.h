@@ -6,15 +6,16 @@
 class TServiceBibliotheque;
 class TServiceHistorique;
 
+/// The page's choices. Each run starts from these defaults: the group is never stored.
 struct TReglagesEchange : TGroupeReglages
 {
-    TReglageBooleen Titres{*this, u"Playlist Import Export Titres/Artistes", true};
-    TReglageBooleen TitresComplets{*this, u"Playlist Import Export Titres/Artistes Complet", true};
-    TReglageBooleen Historique{*this, u"Playlist Import Export Historique", true};
-    TReglageBooleen HistoriqueComplet{*this, u"Playlist Import Export Historique Complet", true};
-    TReglageDate Debut{*this, u"Playlist Import Export Début"};
-    TReglageDate Fin{*this, u"Playlist Import Export Fin"};
-    TReglageTexte Fichier{*this, u"Playlist Import Export Fichier"};
+    TReglageBooleen Titres{*this, {}, true};
+    TReglageBooleen TitresComplets{*this, {}, true};
+    TReglageBooleen Historique{*this, {}, true};
+    TReglageBooleen HistoriqueComplet{*this, {}, true};
+    TReglageDate Debut{*this, {}};
+    TReglageDate Fin{*this, {}};
+    TReglageTexte Fichier{*this, {}};
 };
 
 /// Carries the library and the history between installations. The library is held while it works.
@@ -25,10 +26,7 @@ class TServiceEchange : public TService
 public:
     TServiceEchange(TContexteStation& station, TServiceBibliotheque& bibliotheque, TServiceHistorique& historique);
 
-    void Charger() override;
-    void Enregistrer() override;
-
-    /// What the settings ask for.
+    /// What the choices ask for.
     TDemandeEchange Demande() const;
     bool PeutImporter() const;
     bool PeutExporter() const;

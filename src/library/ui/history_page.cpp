@@ -71,7 +71,7 @@ QWidget* CreerArchivage(TReglagesPassages& reglages)
     dossier->Saisie()->setReadOnly(true);
     QComboBox* frequence =
         CreerListe(u"Playlist_Historique_ArchivageFrequence",
-                   {Msg::Aucun, Msg::UnFichierParJour, Msg::UnFichierParSemaine, Msg::UnFichierParMois});
+                   {Msg::Jamais, Msg::UnFichierParJour, Msg::UnFichierParSemaine, Msg::UnFichierParMois});
     SuivreReglages(frequence, {&reglages.DossierArchives}, [frequence, &reglages] {
         frequence->setEnabled(QFileInfo(reglages.DossierArchives.Valeur()).isDir());
     });

@@ -215,6 +215,8 @@ TEST_F(PlaylistPage, RenamingATitleToItsSiblingMergesThem)
     Editer(m_grille->currentIndex().row(), tcTitre, "Sexy Boy");
     EXPECT_THAT(Colonne(tcTitre), ElementsAre("Sexy Boy", "Joga", "La Montagne", "Joga"));
     EXPECT_EQ(Passages().filter("Sexy Boy").size(), 2);
+    // The keys that follow are meant for the grid, whatever took the focus while the grid was held.
+    EXPECT_EQ(m_page->focusWidget(), m_grille);
 }
 
 TEST_F(PlaylistPage, SortKeysAndLayoutAreKept)

@@ -7,11 +7,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QSemaphore>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace testing;
@@ -108,13 +111,20 @@ TEST_F(ReportPages, ADeclarationIsStartedStoppedAndRunToItsEnd)
     EXPECT_FALSE(Actif("RapportGlobal_Enregistrer"));
 }
 
+TEST_F(ReportPages, APeriodWithNothingToDeclareSucceedsWithoutAFileOrABox)
+{
+    PreparerSACEM();
+    Diffuser(Titre(u"Zoé"_s, u"Jingle"_s), 2);
+    Diffuser(-1, 0);
+    Cliquer(Page, "RapportGlobal_Generer");
+    ASSERT_TRUE(JournalFinitPar("...\n\nCompilation réussie.")) << Journal().toStdString();
+    EXPECT_THAT(Utilisateur.Messages, IsEmpty());
+    EXPECT_THAT(QDir{Dossier.path()}.entryList({u"*.zip"_s}), IsEmpty());
+}
+
 TEST_F(ReportPages, WhatCouldNotBeDoneIsNeverCalledASuccess)
 {
     PreparerSACEM();
-    Cliquer(Page, "RapportGlobal_Generer");
-    ASSERT_TRUE(JournalFinitPar("...\n\nCompilation annulée."));
-    EXPECT_THAT(Utilisateur.Messages, IsEmpty());
-
     Diffuser(Titre(u"Zoé"_s, u"L'été"_s, {{"genre", ""}}), 100);
     Cliquer(Page, "RapportGlobal_Generer");
     ASSERT_TRUE(JournalFinitPar(
@@ -253,6 +263,23 @@ TEST_F(ReportPages, AnArtistWhoseNameBeginsManyOthersGetsAReport)
     Utilisateur.Choisira(Dossier.filePath(u"gone.pdf"_s));
     Cliquer(Page, "RapportArtiste_Generer");
     EXPECT_TRUE(Attendre([&] { return Utilisateur.Messages.last() == Texte(Msg::ErreurRapport); }));
+}
+
+TEST_F(ReportPages, ClickingALabelOrAnEditOfTheArtistsPeriodChoosesIt)
+{
+    const QWidget* periode = Trouver(Page, "RapportArtiste_Option2Periode");
+    QList<QWidget*> cibles;
+    for (QLabel* etiquette : periode->findChildren<QLabel*>())
+        cibles << etiquette;
+    ASSERT_THAT(cibles, SizeIs(4));
+    for (const char* saisie : {"Date1", "Heure1", "Date2", "Heure2"})
+        cibles << Trouver(Page, "RapportArtiste_Option2_"_L1 + QLatin1StringView(saisie));
+    for (QWidget* cible : cibles) {
+        Reglages.HistoriqueComplet.Definir(true);
+        QTest::mouseClick(cible, Qt::LeftButton);
+        EXPECT_FALSE(Reglages.HistoriqueComplet.Valeur()) << cible->objectName().toStdString();
+        EXPECT_TRUE(Trouver<QRadioButton>(Page, "RapportArtiste_Option2_Radio")->isChecked());
+    }
 }
 
 TEST(NameSearch, KeepsAPrefixTypedDuringASearchAndSurvivesAnError)

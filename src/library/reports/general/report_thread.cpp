@@ -43,7 +43,8 @@ QStringList Conclusion(const TBilanRapport& bilan)
     const bool aParle = !lignes.isEmpty() || bilan.NbAvertissements + bilan.NbConseils > 0;
     if (aParle && bilan.Issue != EchecEcriture) lignes << QString{};
 
-    if (bilan.Issue != Ecrit) return lignes << Texte(Msg::CompilationAnnulee);
+    // A period with nothing to declare is no failure: it simply gives no file.
+    if (bilan.Issue != Ecrit && bilan.Issue != RienADeclarer) return lignes << Texte(Msg::CompilationAnnulee);
     return lignes << Texte(bilan.NbAvertissements > 0 ? Msg::RapportCreeAvecAvertissements : Msg::CompilationReussie);
 }
 

@@ -18,7 +18,9 @@ QGroupBox* CreerGroupePeriode(TReglagesRapports& reglages)
     Lier(complet, limite, reglages.HistoriqueComplet);
 
     auto* periode = Lier(new TChoixPeriode("RapportArtiste_Option2"), reglages.DebutArtiste, reglages.FinArtiste);
-    QObject::connect(periode, &TChoixPeriode::Change, limite, [limite] { limite->setChecked(true); });
+    // Dates set while the whole history stays chosen would be ignored without a word.
+    for (const auto signal : {&TChoixPeriode::Change, &TChoixPeriode::Designee})
+        QObject::connect(periode, signal, limite, [limite] { limite->setChecked(true); });
     return CreerGroupe("RapportArtiste_Periode", Msg::Historique, {complet, limite, EnRetrait(periode)});
 }
 

@@ -91,7 +91,10 @@ void TPagePlaylist::ActualiserBoutonsPlaylist()
     const bool libre = !m_bibliotheque.Occupee();
     const bool remplie = m_bibliotheque.Table().rowCount() > 0;
     if (!libre && m_grille->isEnabled()) {
-        m_grilleAvaitLeFocus = m_grille->hasFocus();
+        // A question that has just been answered leaves the window without focus until it is active again;
+        // the window still knows where its focus goes back to.
+        const QWidget* focus = window()->focusWidget();
+        m_grilleAvaitLeFocus = focus && (focus == m_grille || m_grille->isAncestorOf(focus));
         m_grille->clearFocus();
     }
 
