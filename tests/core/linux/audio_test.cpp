@@ -119,8 +119,8 @@ protected:
 
     void Enregistrer(const QString& peripherique, TFormatMp3 format = {})
     {
-        m_enregistrement =
-            std::async(std::launch::async, EnregistrerMp3, peripherique, format, m_fichier, m_arret.get_token());
+        m_enregistrement = std::async(std::launch::async, EnregistrerMp3, peripherique, format, m_fichier,
+                                      m_arret.get_token(), std::function<void()>());
     }
 
     bool AttendreOctets(qint64 taille)
