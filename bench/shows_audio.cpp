@@ -42,8 +42,9 @@ void MesurerEnregistrement(TBanc& banc)
     const QString fichier = dossier.filePath(u"show.mp3"_s);
 
     std::stop_source arret;
-    auto enregistrement = std::async(std::launch::async, EnregistrerMp3, u"Casque - loopback"_s,
-                                     TFormatMp3{2, Frequence, 320}, fichier, arret.get_token());
+    auto enregistrement =
+        std::async(std::launch::async, EnregistrerMp3, u"Casque - loopback"_s, TFormatMp3{2, Frequence, 320}, fichier,
+                   arret.get_token(), std::function<void()>());
     Patienter([&] { return QFile::exists(fichier); }, u"The recording did not start"_s);
     QElapsedTimer chrono;
     chrono.start();

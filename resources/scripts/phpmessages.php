@@ -21,7 +21,7 @@ if (is_string($_POST['message'] ?? null)) {
         http_response_code(403);
         exit;
     }
-    $message = stripslashes(str_replace("\r", '', trim($_POST['message'])));
+    $message = str_replace("\r", '', trim($_POST['message']));
 
     // Your code goes here. Pass $message through htmlspecialchars() before printing it in a page.
 }

@@ -151,4 +151,21 @@ TEST_F(ScheduleTest, PostsEachMessageOnceAndNoSoonerThanElevenSecondsApart)
     EXPECT_EQ(site.Avertissements(), "");
 }
 
+TEST_F(ScheduleTest, ThePostedMessageLosesOnlyItsCarriageReturns)
+{
+    TServeurPhp site;
+    TServiceMessages messages{Contexte};
+    messages.Charger();
+    messages.Reglages.URL.Definir(site.Installer(
+        "phpmessages.php", "clé", {{"// Your code goes here.", "file_put_contents('recus', \"[$message]\"); //"}}));
+    Contexte.Radio.CleScripts.Definir("clé");
+    messages.Reglages.Defaut.Definir(u"Appelez\r\nC:\\Sons\\n \\\"l'été\\\""_s);
+    messages.Reglages.Actif.Definir(true);
+
+    messages.Battre(Le("2026-12-21 09:59:00"));
+    EXPECT_TRUE(Attendre([&] { return !messages.EnvoiEnCours(); }));
+    EXPECT_EQ(ContenuDe(site.Fichier("recus")), "[Appelez\nC:\\Sons\\n \\\"l'été\\\"]");
+    EXPECT_EQ(site.Avertissements(), "");
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/audio/audio_file.h"
 
+#include "core/audio/mp3_info_tag.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -113,6 +115,10 @@ public:
     {
         // Without a header that says so, the library guesses from the first bit rate, which may vary afterwards.
         if (m_piste->duration > 0 && m_contexte->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) {
+            // The library's length of an MP3 still holds the padding of the encoder's last frame.
+            if (Parametres().codec_id == AV_CODEC_ID_MP3)
+                if (QFile tete(m_fichier.fileName()); tete.open(QIODevice::ReadOnly))
+                    if (const auto entendue = DureeEtiquetteInfoMp3(tete)) return *entendue;
             // An MP3 header counts the encoder's lead-in, which is never heard.
             const double amorce = Parametres().codec_id == AV_CODEC_ID_MP3 ? Origine() : 0;
             return TDureeAudio{std::max(double(m_piste->duration) - amorce, 0.0) * av_q2d(BaseDeTemps())};

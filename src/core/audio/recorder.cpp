@@ -22,11 +22,12 @@ TPeripheriqueAudio ChoisirEntree(const QString& nom)
 } // namespace
 
 void EnregistrerMp3(const QString& peripherique, TFormatMp3 format, const QString& fichier,
-                    const std::stop_token& arret)
+                    const std::stop_token& arret, const std::function<void()>& enRoute)
 {
     const TPeripheriqueAudio appareil = ChoisirEntree(peripherique);
     const auto entree = OuvrirEntreeAudio(appareil, {appareil.Frequence, format.Canaux});
     TEncodeurMp3 encodeur(fichier, appareil.Frequence, format);
+    if (enRoute) enRoute();
 
     QDeadlineTimer mutisme(DelaiMutisme);
     while (!arret.stop_requested()) {

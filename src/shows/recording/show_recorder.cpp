@@ -10,6 +10,7 @@
 #include "shows/recording/capture.h"
 #include "shows/recording/recorded_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <future>
@@ -19,14 +20,17 @@ using namespace Qt::StringLiterals;
 /// One recording, with the show as it was when that began.
 struct TEnregistreurEmissions::TPrise
 {
-    TPrise(TEvenementPodcastable emission, TDateTime dateEmission, QString fichierVoulu)
-        : Emission(std::move(emission)), DateEmission(dateEmission), FichierVoulu(std::move(fichierVoulu))
+    TPrise(TEvenementPodcastable emission, TDateTime dateEmission, QString fichierVoulu, bool reprise)
+        : Emission(std::move(emission)), DateEmission(dateEmission), FichierVoulu(std::move(fichierVoulu)),
+          Reprise(reprise)
     {
     }
 
     TEvenementPodcastable Emission;
     TDateTime DateEmission;
     QString FichierVoulu;
+    /// Made while the capture is down: it is told only once it records.
+    bool Reprise;
     /// The one written, which may bear a number.
     QString Fichier{};
     /// The program is ending in the middle of the show.
@@ -63,19 +67,52 @@ QString ChoisirFichier(const TOrdreEnregistrement& ordre)
     });
 }
 
-/// Records until asked to stop, then tags the file. Returns the size of its sound.
-qint64 EnregistrerEmission(TOrdreEnregistrement ordre, const QString& fichier, const std::stop_token& arret)
+/// What became of one recording.
+struct TBilanPrise
+{
+    /// Of the sound kept, which is tagged; 0 when nothing was recorded.
+    qint64 Taille = 0;
+    /// Why the capture ended before it was asked to.
+    std::optional<QString> Panne;
+};
+
+/// Records until asked to stop or until the capture fails, then tags what was recorded. `enRoute` is called once the
+/// device and the file are open. A new file that holds no sound is removed, so that the next attempt takes its name;
+/// an earlier file that the capture never reached is left alone.
+TBilanPrise EnregistrerEmission(TOrdreEnregistrement ordre, const QString& fichier,
+                                const std::function<void()>& enRoute, const std::stop_token& arret)
 {
     const auto depart = std::chrono::steady_clock::now();
-    EnregistrerMp3(ordre.Source.Peripherique, ordre.Source.Format, fichier, arret);
-    const qint64 taille = TailleFichier(fichier);
-    if (taille == 0) throw EFichier(fichier, u"fichier vide ou disparu"_s);
-    if (ordre.Etiquette.empty()) return taille;
+    const bool existait = QFileInfo::exists(fichier);
+    bool ouvert = false;
+    std::optional<QString> panne;
+    try {
+        EnregistrerMp3(ordre.Source.Peripherique, ordre.Source.Format, fichier, arret, [&] {
+            ouvert = true;
+            if (enRoute) enRoute();
+        });
+    } catch (const std::exception& erreur) {
+        panne = MessageDe(erreur);
+    }
+    const qint64 taille = ouvert ? TailleFichier(fichier) : 0;
+    if (taille == 0) {
+        if ((ouvert || !existait) && TailleFichier(fichier) == 0) QFile::remove(fichier);
+        return {0, panne.value_or(u"fichier vide ou disparu"_s)};
+    }
+    if (ordre.Etiquette.empty()) return {taille, panne};
 
     const auto duree = std::chrono::floor<std::chrono::seconds>(std::chrono::steady_clock::now() - depart);
     ordre.Etiquette.push_back({TChampId3v1::Annee, JourDe(ordre.DateEmission + duree).toString(u"yyyy")});
     EcrireTagsMP3(fichier, ordre.Etiquette);
-    return taille;
+    return {taille, panne};
+}
+
+/// The number that a file's name bears beside the name wanted; 0 for the name wanted itself.
+int RangDe(const QString& fichier, const QString& voulu)
+{
+    for (int rang = 2; NomBaseNumerotee(voulu, rang).size() <= fichier.size(); ++rang)
+        if (NomBaseNumerotee(voulu, rang) == fichier) return rang;
+    return 0;
 }
 
 TListIDMP3 EtiquetteDe(const QString& radio, const QString& emission, TDateTime date)
@@ -118,10 +155,12 @@ void TEnregistreurEmissions::Battre(TDateTime maintenant)
 
     const TEvenementPodcastable* emission = m_emissions.EmissionEnCours(maintenant);
     if (emission && !emission->Enregistrer) emission = nullptr;
-    if (!emission || m_annulee != emission->IDBase) m_annulee.reset();
-    if (m_enCours && (!emission || m_enCours->Emission.IDBase != emission->IDBase)) TerminerEnregistrementEmission();
+    const std::optional<int> id = emission ? std::optional(emission->IDBase) : std::nullopt;
+    if (m_annulee != id) m_annulee.reset();
+    if (m_enCours && m_enCours->Emission.IDBase != id) TerminerEnregistrementEmission();
+    if (m_reprise && m_reprise != id) Suivre(m_enCours, std::nullopt);
     if (emission && !m_enCours && !m_annulee) LancerEnregistrementEmission(*emission);
-    Allumer(m_enCours && !m_allume);
+    Allumer(m_enCours && !m_reprise && !m_allume);
 }
 
 void TEnregistreurEmissions::Arreter()
@@ -138,12 +177,12 @@ void TEnregistreurEmissions::Arreter()
 
 TOperationsLongues TEnregistreurEmissions::OperationsLongues() const
 {
-    return m_enCours ? OperationLongue::Enregistrement : TOperationsLongues{};
+    return EmissionEnregistree() ? OperationLongue::Enregistrement : TOperationsLongues{};
 }
 
 std::optional<int> TEnregistreurEmissions::EmissionEnregistree() const
 {
-    return m_enCours ? std::optional(m_enCours->Emission.IDBase) : std::nullopt;
+    return m_enCours ? std::optional(m_enCours->Emission.IDBase) : m_reprise;
 }
 
 void TEnregistreurEmissions::LancerEnregistrementEmission(const TEvenementPodcastable& emission)
@@ -157,7 +196,7 @@ void TEnregistreurEmissions::LancerEnregistrementEmission(const TEvenementPodcas
     for (const TPrise& prise : m_prises)
         ordre.Ouverts << prise.FichierVoulu << prise.Fichier;
 
-    TPrise& prise = m_prises.emplace_back(emission, m_maintenant, ordre.FichierVoulu);
+    TPrise& prise = m_prises.emplace_back(emission, m_maintenant, ordre.FichierVoulu, m_reprise.has_value());
     // Never set: the promise is broken, and its future thus ready, when the worker's body is disposed of.
     const auto vie = std::make_shared<std::promise<void>>();
     prise.Fin = vie->get_future();
@@ -165,19 +204,25 @@ void TEnregistreurEmissions::LancerEnregistrementEmission(const TEvenementPodcas
         [this, &prise, dossier, ordre, vie](const TContexteFil& fil) {
             if (!QFileInfo(dossier).isDir()) throw EFichier(dossier, u"répertoire introuvable"_s);
             const QString fichier = ChoisirFichier(ordre);
-            fil.Synchroniser([this, &prise, fichier] { Annoncer(prise, fichier); });
-            return EnregistrerEmission(ordre, fichier, fil.Arret());
+            const std::function<void()> annoncer = [&] {
+                fil.Synchroniser([this, &prise, fichier] { Annoncer(prise, fichier); });
+            };
+            if (!prise.Reprise) annoncer();
+            return EnregistrerEmission(ordre, fichier, prise.Reprise ? annoncer : nullptr, fil.Arret());
         },
-        [this, &prise](const TResultat<qint64>& taille) {
-            if (!taille) return Echouer(prise, taille.Erreur);
-            if (!prise.Ecourtee && !prise.Emission.Titre.isEmpty()) Publier(prise, *taille);
+        [this, &prise](const TResultat<TBilanPrise>& bilan) {
+            // Only a missing folder gives up on the occurrence; the capture is tried again at the next pass.
+            if (!bilan) return Echouer(prise, bilan.Erreur, false);
+            if (bilan->Panne) Echouer(prise, *bilan->Panne, true);
+            if (bilan->Taille > 0 && !prise.Ecourtee && !prise.Emission.Titre.isEmpty()) Publier(prise, bilan->Taille);
         });
-    Suivre(&prise);
+    Suivre(&prise, m_reprise);
 }
 
 void TEnregistreurEmissions::Annoncer(TPrise& prise, const QString& fichier)
 {
     prise.Fichier = fichier;
+    if (&prise == m_enCours) m_reprise.reset();
     m_podcasts.Journal().Ajouter({});
     Noter(Msg::EnregistrementEmissionDebut, prise);
 }
@@ -185,15 +230,17 @@ void TEnregistreurEmissions::Annoncer(TPrise& prise, const QString& fichier)
 void TEnregistreurEmissions::TerminerEnregistrementEmission()
 {
     m_enCours->Fil.DemanderArret();
-    Suivre(nullptr);
+    Suivre(nullptr, m_reprise);
 }
 
-void TEnregistreurEmissions::Echouer(TPrise& prise, const QString& raison)
+void TEnregistreurEmissions::Echouer(TPrise& prise, const QString& raison, bool reprendre)
 {
-    Noter(Msg::EnregistrementEmissionErreur, prise, raison.isEmpty() ? std::nullopt : std::optional(raison));
+    // An attempt made while the capture is down, and that never got to record, fails again without a word.
+    if (!(reprendre && prise.Reprise && prise.Fichier.isEmpty()))
+        Noter(Msg::EnregistrementEmissionErreur, prise, raison.isEmpty() ? std::nullopt : std::optional(raison));
     if (&prise != m_enCours) return;
-    m_annulee = prise.Emission.IDBase;
-    Suivre(nullptr);
+    if (!reprendre) m_annulee = prise.Emission.IDBase;
+    Suivre(nullptr, reprendre ? std::optional(prise.Emission.IDBase) : std::nullopt);
 }
 
 void TEnregistreurEmissions::Publier(const TPrise& prise, qint64 taille)
@@ -201,16 +248,21 @@ void TEnregistreurEmissions::Publier(const TPrise& prise, qint64 taille)
     Noter(Msg::EnregistrementEmissionFin, prise, FormaterTaille(taille));
     const TCaptationEmission& captation = prise.Emission;
     if (!captation.Podcast) return;
-    m_podcasts.AjouterEmission(prise.Fichier, captation.Podcast_Repertoire,
-                               NomEnregistrement(captation.Podcast_Nom, prise.DateEmission),
+    QString distant = NomEnregistrement(captation.Podcast_Nom, prise.DateEmission);
+    // What follows a failure of the capture goes beside what came before it, on the server too.
+    if (const int rang = prise.Reprise ? RangDe(prise.Fichier, prise.FichierVoulu) : 0)
+        distant = m_podcasts.Reglages.Emissions.NomDistant(NomBaseNumerotee(distant, rang));
+    m_podcasts.AjouterEmission(prise.Fichier, captation.Podcast_Repertoire, distant,
                                std::chrono::hours{captation.Podcast_Delai}, m_maintenant);
 }
 
-void TEnregistreurEmissions::Suivre(TPrise* prise)
+void TEnregistreurEmissions::Suivre(TPrise* prise, std::optional<int> reprise)
 {
+    const std::optional<int> avant = EmissionEnregistree();
     m_enCours = prise;
+    m_reprise = reprise;
     Allumer(false);
-    emit EnregistrementChange();
+    if (EmissionEnregistree() != avant) emit EnregistrementChange();
 }
 
 void TEnregistreurEmissions::Allumer(bool allume)

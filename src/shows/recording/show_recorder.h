@@ -9,7 +9,8 @@
 class TCaptureAudio;
 class TServicePodcasts;
 
-/// Records the show on air when it is set to be, then tags the file and hands it to the podcasts.
+/// Records the show on air when it is set to be, then tags the file and hands it to the podcasts. A capture that fails
+/// is tried again at each pass while the show is on air, into a file of its own.
 class TEnregistreurEmissions : public TService
 {
     Q_OBJECT
@@ -45,10 +46,11 @@ private:
     void LancerEnregistrementEmission(const TEvenementPodcastable& emission);
     void Annoncer(TPrise& prise, const QString& fichier);
     void TerminerEnregistrementEmission();
-    void Echouer(TPrise& prise, const QString& raison);
+    /// Told once per failure. `reprendre`: the capture is tried again while the show is on air.
+    void Echouer(TPrise& prise, const QString& raison, bool reprendre);
     void Publier(const TPrise& prise, qint64 taille);
 
-    void Suivre(TPrise* prise);
+    void Suivre(TPrise* prise, std::optional<int> reprise);
     void Allumer(bool allume);
     /// The detail, even empty, follows in brackets.
     void Noter(Msg message, const TPrise& prise, const std::optional<QString>& detail = std::nullopt);
@@ -63,6 +65,8 @@ private:
     TPrise* m_enCours = nullptr;
     /// The show on air, when its recording has failed. It is not tried again before its next occurrence or edit.
     std::optional<int> m_annulee;
+    /// The show on air, while its capture is down and tried again at each pass.
+    std::optional<int> m_reprise;
     TDateTime m_maintenant{};
     bool m_allume = false;
 

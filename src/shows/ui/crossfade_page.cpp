@@ -45,7 +45,8 @@ public:
     QVariant headerData(int colonne, Qt::Orientation sens, int role) const override
     {
         if (sens != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        return Texte(colonne == ColonneFichier ? Msg::Titre : Msg::Secondes);
+        // The name column's title is the same in every language.
+        return colonne == ColonneFichier ? u"Titre"_s : Texte(Msg::Secondes);
     }
 
     QVariant data(const QModelIndex& cellule, int role) const override

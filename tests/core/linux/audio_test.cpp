@@ -73,6 +73,33 @@ TEST(AudioFile, EveryFormatIsMeasuredAndReadFromAnyPoint)
     }
 }
 
+TEST(AudioFile, AnMp3LastsNoMoreThanTheSoundItsEncoderWasGiven)
+{
+    const QTemporaryDir dossier;
+    const std::pair<QString, QString> cas[] = {
+        {u"stereo.mp3"_s, u"-ac 2"_s},
+        {u"mono at 22050 Hz.mp3"_s, u"-ac 1 -ar 22050"_s},
+        {u"at 8000 Hz.mp3"_s, u"-ar 8000 -b:a 32k"_s},
+        {u"vbr.mp3"_s, u"-q:a 4"_s},
+    };
+    for (const auto& [nom, options] : cas) {
+        SCOPED_TRACE(nom.toStdString());
+        const QString fichier = dossier.filePath(nom);
+        FabriquerSon(fichier, 3, options.split(u' '));
+        EXPECT_NEAR(LireInfosAudio(fichier).value().Duree.count(), 3, 1e-9);
+        EXPECT_EQ(DureeAudio(fichier), 3);
+    }
+
+    // The station's other files come from the encoder itself.
+    FabriquerSon(dossier.filePath(u"sound.wav"_s), 3);
+    for (const QString& options : {u""_s, u"-V 2"_s}) {
+        const QString fichier = dossier.filePath(u"lame %1.mp3"_s.arg(options));
+        SortieDe(u"lame"_s, QStringList{u"--quiet"_s} << options.split(u' ', Qt::SkipEmptyParts)
+                                                      << dossier.filePath(u"sound.wav"_s) << fichier);
+        EXPECT_NEAR(LireInfosAudio(fichier).value().Duree.count(), 3, 1e-9) << options.toStdString();
+    }
+}
+
 TEST(AudioFile, WhatIsNotASoundIsRefused)
 {
     const QTemporaryDir dossier;
@@ -92,8 +119,8 @@ protected:
 
     void Enregistrer(const QString& peripherique, TFormatMp3 format = {})
     {
-        m_enregistrement =
-            std::async(std::launch::async, EnregistrerMp3, peripherique, format, m_fichier, m_arret.get_token());
+        m_enregistrement = std::async(std::launch::async, EnregistrerMp3, peripherique, format, m_fichier,
+                                      m_arret.get_token(), std::function<void()>());
     }
 
     bool AttendreOctets(qint64 taille)

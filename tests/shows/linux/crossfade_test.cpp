@@ -1,6 +1,7 @@
 #include "shows/crossfade/crossfade.h"
 #include "shows/ui/crossfade_page.h"
 
+#include "support/language.h"
 #include "support/linux/sound_server.h"
 #include "support/linux/sounds.h"
 #include "support/test_station.h"
@@ -89,8 +90,14 @@ TEST_F(Crossfade, ThePreviewIsHeardOnTheChosenOutputAndGivesTheOverlap)
     FabriquerSon(m_dossier.filePath("Solo - Prélude~0.8.mp3"), 2.5);
     Ouvrir();
     const QAbstractItemModel* liste = m_grille->model();
-    EXPECT_EQ(liste->headerData(0, Qt::Horizontal).toString() + u'|' + liste->headerData(1, Qt::Horizontal).toString(),
-              "Titre|Secondes");
+    const auto entetes = [&] {
+        return liste->headerData(0, Qt::Horizontal).toString() + u'|' + liste->headerData(1, Qt::Horizontal).toString();
+    };
+    EXPECT_EQ(entetes(), "Titre|Secondes");
+    {
+        const TLangueEssai espagnol("Español");
+        EXPECT_EQ(entetes(), "Titre|Segundos");
+    }
 
     QTest::keyClick(m_grille, Qt::Key_Space);
     EXPECT_EQ(AttendreLeSon(), "Les Ondes - Nocturne 3:11 / 3:21");

@@ -184,6 +184,52 @@ TEST_F(Recording, AFailedCaptureIsToldOnceAndPublishesNoOlderFile)
     EXPECT_THAT(m_podcasts.Liste(), IsEmpty());
 }
 
+TEST_F(Recording, ACaptureThatFailsIsTriedAgainAndEachPartIsPublished)
+{
+    m_son.Debrancher("Studio");
+    m_son.Debrancher("Casque");
+    TDateTime horloge = Le("2020-12-21 08:00:00");
+    // One pass of the engine a second, as many as the condition needs.
+    const auto passerJusqua = [&](const std::function<bool()>& condition) {
+        return Attendre([&] {
+            m_enregistreur.Battre(horloge += 1s);
+            return condition();
+        });
+    };
+    const auto retablir = [&] {
+        m_son.Rebrancher("Casque");
+        m_son.JouerSinus("Casque", 1000);
+    };
+
+    // No device at the start, then a card pulled out for a while in the middle.
+    ASSERT_TRUE(passerJusqua([&] { return Journal().size() == 2; }));
+    for (int passe = 0; passe < 5; ++passe)
+        passerJusqua([] { return QTest::qWait(50), true; });
+    retablir();
+    ASSERT_TRUE(passerJusqua([&] { return QFileInfo(Fichier("matin.mp3")).size() > 12'000; }));
+    m_son.Debrancher("Casque");
+    ASSERT_TRUE(passerJusqua([&] { return Journal().size() == 5; }));
+    for (int passe = 0; passe < 5; ++passe)
+        passerJusqua([] { return QTest::qWait(50), true; });
+    EXPECT_EQ(m_enregistreur.EmissionEnregistree(), Matin);
+    retablir();
+    ASSERT_TRUE(passerJusqua([&] { return QFileInfo(Fichier("matin (2).mp3")).size() > 12'000; }));
+    m_enregistreur.Battre(Le("2020-12-21 09:00:00"));
+    ASSERT_TRUE(Attendre([&] { return m_podcasts.Liste().size() == 2; }));
+
+    EXPECT_THAT(Journal(), ElementsAre(Debut, Erreur, Debut, Erreur, Fin, Debut, Fin));
+    EXPECT_THAT(QDir(m_captation.Repertoire).entryList(QDir::Files), ElementsAre("matin (2).mp3", "matin.mp3"));
+    for (const QString nom : {"matin.mp3", "matin (2).mp3"}) {
+        EXPECT_NEAR(HauteurDe(EchantillonsDe(Fichier(nom))), 1000, 5) << nom.toStdString();
+        EXPECT_TRUE(ContenuDe(Fichier(nom)).right(128).startsWith("TAGMatin")) << nom.toStdString();
+    }
+    EXPECT_THAT(m_podcasts.Liste(),
+                UnorderedElementsAre(AllOf(Field(&TPodcast::Nom, Fichier("matin.mp3")),
+                                           Property(&TPodcast::CheminDistant, "/podcasts/m_20201221.mp3")),
+                                     AllOf(Field(&TPodcast::Nom, Fichier("matin (2).mp3")),
+                                           Property(&TPodcast::CheminDistant, "/podcasts/m_20201221 (2).mp3"))));
+}
+
 TEST_F(Recording, TheSoundCardTestReportsDifferencesAndLeavesTheShowAlone)
 {
     TUtilisateur utilisateur;

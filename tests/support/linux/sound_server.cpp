@@ -4,8 +4,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Sortie(const QString& nom, int frequence)
+QString Sortie(const QString& nom)
 {
+    const int frequence = nom == u"Studio" ? 48000 : 44100;
     // Without rewinds a sink renders 50 ms ahead in place of two seconds, so that a new stream is heard at once.
     return u"module-null-sink sink_name=%1 sink_properties=device.description=%1 rate=%2 norewinds=1"_s.arg(nom).arg(
         frequence);
@@ -20,9 +21,8 @@ TServeurSonPrive::TServeurSonPrive()
 
     const QString dossier = m_dossier.path();
     m_serveur.Lancer("pulseaudio",
-                     {"-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm", "-L", Sortie("Studio", 48000),
-                      "-L", Sortie("Casque", 44100), "-L",
-                      "module-native-protocol-unix auth-anonymous=1 socket=" + prise},
+                     {"-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm", "-L", Sortie("Studio"), "-L",
+                      Sortie("Casque"), "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + prise},
                      {"HOME=" + dossier, "PULSE_RUNTIME_PATH=" + dossier, "PULSE_STATE_PATH=" + dossier,
                       "DBUS_SESSION_BUS_ADDRESS=disabled:"});
     Patienter(
@@ -43,4 +43,9 @@ void TServeurSonPrive::Debrancher(const QString& sortie)
         if (module.contains("sink_name=" + sortie.toUtf8()))
             SortieDe(u"pactl"_s, {u"unload-module"_s, QString::fromUtf8(module.split('\t').front())});
     }
+}
+
+void TServeurSonPrive::Rebrancher(const QString& sortie)
+{
+    SortieDe(u"pactl"_s, QStringList{u"load-module"_s} + Sortie(sortie).split(u' '));
 }

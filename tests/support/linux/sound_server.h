@@ -13,6 +13,8 @@ public:
     void JouerSinus(const QString& sortie, int hauteur);
     /// As if the card were pulled out.
     void Debrancher(const QString& sortie);
+    /// Puts the card back, silent.
+    void Rebrancher(const QString& sortie);
     void Arreter() { m_serveur.Arreter(); }
 
 private:
