@@ -17,6 +17,25 @@ QStringList FichiersDe(const QString& dossier)
     return fichiers;
 }
 
+constexpr char MarqueAncienne[] = "\nfrom an earlier version";
+
+/// Makes every file of the folder differ from the package's, as those of an earlier version would.
+void Vieillir(const QString& dossier)
+{
+    for (const QString& nom : FichiersDe(dossier)) {
+        QFile fichier(QDir(dossier).filePath(nom));
+        ASSERT_TRUE(fichier.open(QIODevice::Append) && fichier.write(MarqueAncienne) > 0) << nom.toStdString();
+    }
+}
+
+QStringList Anciens(const QString& dossier)
+{
+    QStringList anciens = FichiersDe(dossier);
+    anciens.removeIf(
+        [&](const QString& nom) { return !ContenuDe(QDir(dossier).filePath(nom)).endsWith(MarqueAncienne); });
+    return anciens;
+}
+
 } // namespace
 
 TEST_F(Packages, TarvolenCreatesItsDatabaseAndQuitsOnRequest)
@@ -77,4 +96,45 @@ TEST_F(Packages, TheInstallerLaysOutWhatTheArchiveHoldsAndTakesItAway)
     EXPECT_THAT(FichiersDe(dossier), testing::UnorderedElementsAreArray(archive + QStringList{u"Uninstall.exe"_s}));
     m_machine->Executer(dossier + u"/Uninstall.exe"_s, {u"/S"_s});
     EXPECT_TRUE(Attendre([&] { return FichiersDe(dossier).isEmpty(); }));
+}
+
+// Tarvolen usually runs when an upgrade comes, and "/Q" returns before it has ended.
+TEST_F(Packages, TheInstallerEndsTheRunningStationAndThenReplacesOrRemovesEveryFile)
+{
+    Deballer();
+    const QStringList archive = FichiersDe(Installe({}));
+    const QString dossier = m_machine->DisqueC(u"Program Files/Tarvolen"_s);
+    m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s});
+    Vieillir(dossier);
+
+    QProcess& avant = m_machine->Lancer(dossier + u"/Tarvolen.exe"_s);
+    m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
+    m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s});
+    EXPECT_TRUE(FinitBien(avant));
+    EXPECT_THAT(Anciens(dossier), testing::IsEmpty());
+    EXPECT_THAT(FichiersDe(dossier), testing::UnorderedElementsAreArray(archive + QStringList{u"Uninstall.exe"_s}));
+
+    QProcess& apres = m_machine->Lancer(dossier + u"/Tarvolen.exe"_s, {u"/M"_s});
+    m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
+    m_machine->Executer(dossier + u"/Uninstall.exe"_s, {u"/S"_s});
+    EXPECT_TRUE(Attendre([&] { return FichiersDe(dossier).isEmpty(); }))
+        << FichiersDe(dossier).join(u' ').toStdString();
+    EXPECT_TRUE(FinitBien(apres));
+}
+
+// Silent, so that the question about the file in use is answered with Cancel. The uninstaller runs in place, with
+// "_?=", so that its result can be seen; that takes a folder without spaces.
+TEST_F(Packages, TheInstallerChangesNothingWhileTarvodeskHoldsItsFiles)
+{
+    const QString dossier = m_machine->DisqueC(u"Station"_s);
+    m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s});
+    Vieillir(dossier);
+    const QStringList fichiers = FichiersDe(dossier);
+    m_machine->Lancer(dossier + u"/Tarvodesk.exe"_s);
+    m_machine->AttendreFenetre(u"^Tarvodesk [0-9]"_s);
+
+    EXPECT_FALSE(FinitBien(m_machine->Lancer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s})));
+    EXPECT_THAT(Anciens(dossier), testing::UnorderedElementsAreArray(fichiers)) << "the upgrade replaces nothing";
+    EXPECT_FALSE(FinitBien(m_machine->Lancer(dossier + u"/Uninstall.exe"_s, {u"/S"_s, uR"(_?=C:\Station)"_s})));
+    EXPECT_THAT(Anciens(dossier), testing::UnorderedElementsAreArray(fichiers)) << "the removal removes nothing";
 }

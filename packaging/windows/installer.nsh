@@ -1,0 +1,128 @@
+; Read by the installer and the uninstaller before they replace or remove the program's files. Windows replaces no
+; file of a running program, so each of them first ends Tarvolen and then stops, without changing anything, while
+; another program still holds a file: one version or the other, never both mixed.
+
+; How long Tarvolen is given to end, in half-seconds. A silent run must end even when Tarvolen waits for a user.
+!define TARVOLEN_PATIENCE 60
+
+!macro TARVOLEN_FUNCTIONS UN
+
+; Sets the error flag when a running program holds the file on the stack. A missing file is held by nobody.
+Function ${UN}TarvolenEssayerFichier
+    Exch $R0
+    Push $R1
+    ClearErrors
+    IfFileExists $R0 0 libre
+    FileOpen $R1 $R0 a
+    IfErrors tenu
+    FileClose $R1
+    libre:
+    Pop $R1
+    Pop $R0
+    ClearErrors
+    Return
+    tenu:
+    Pop $R1
+    Pop $R0
+    SetErrors
+FunctionEnd
+
+; Gives in $R0 the first file within the folder on the stack that a running program holds, or "" when none is held.
+; The uninstaller is left out: it runs from a copy of itself, and the installer writes it last.
+Function ${UN}TarvolenFichierTenu
+    Exch $R1
+    Push $R2
+    Push $R3
+    StrCpy $R0 ""
+    ClearErrors
+    FindFirst $R2 $R3 "$R1\*.*"
+    entree:
+        StrCmp $R3 "" fin
+        StrCmp $R3 "." suivante
+        StrCmp $R3 ".." suivante
+        StrCmp "$R1\$R3" "$INSTDIR\Uninstall.exe" suivante
+        IfFileExists "$R1\$R3\*.*" 0 fichier
+            Push "$R1\$R3"
+            Call ${UN}TarvolenFichierTenu
+            StrCmp $R0 "" suivante fin
+        fichier:
+            Push "$R1\$R3"
+            Call ${UN}TarvolenEssayerFichier
+            IfErrors 0 suivante
+            StrCpy $R0 "$R1\$R3"
+            Goto fin
+    suivante:
+        FindNext $R2 $R3
+        Goto entree
+    fin:
+    FindClose $R2
+    Pop $R3
+    Pop $R2
+    Pop $R1
+FunctionEnd
+
+; Gives in $R1 the question about the file held in $R0, in the installer's language.
+Function ${UN}TarvolenQuestion
+    Push $R2
+    IntOp $R2 $LANGUAGE & 0x3FF
+    StrCmp $R0 "$INSTDIR\Tarvolen.exe" 0 autre
+        StrCpy $R1 "Tarvolen is still running. Close it, answering its questions if it asks any, then choose Retry. Cancel leaves Tarvolen as it was."
+        IntCmp $R2 0x0C 0 +2 +2
+        StrCpy $R1 "Tarvolen est toujours en cours d'exécution. Fermez-le, en répondant à ses questions s'il en pose, puis choisissez Réessayer. Annuler laisse Tarvolen tel qu'il était."
+        IntCmp $R2 0x0A 0 fin fin
+        StrCpy $R1 "Tarvolen sigue en ejecución. Ciérrelo, respondiendo a sus preguntas si las hace, y elija Reintentar. Cancelar deja Tarvolen como estaba."
+        Goto fin
+    autre:
+        StrCpy $R1 "$R0 is in use. Close Tarvodesk and Tarvolink, then choose Retry. Cancel leaves Tarvolen as it was."
+        IntCmp $R2 0x0C 0 +2 +2
+        StrCpy $R1 "$R0 est en cours d'utilisation. Fermez Tarvodesk et Tarvolink, puis choisissez Réessayer. Annuler laisse Tarvolen tel qu'il était."
+        IntCmp $R2 0x0A 0 fin fin
+        StrCpy $R1 "$R0 está en uso. Cierre Tarvodesk y Tarvolink y elija Reintentar. Cancelar deja Tarvolen como estaba."
+    fin:
+    Pop $R2
+FunctionEnd
+
+; Ends the programs that run from $INSTDIR, or aborts while one of them still runs.
+Function ${UN}TarvolenLiberer
+    Push $R0
+    Push $R1
+    quitter:
+        IfFileExists "$INSTDIR\Tarvolen.exe" 0 verifier
+        ; "/Q" returns once the running instance has the request: it may still ask about operations in progress.
+        ExecWait '"$INSTDIR\Tarvolen.exe" /Q'
+        StrCpy $R1 0
+    attendre:
+        Push "$INSTDIR\Tarvolen.exe"
+        Call ${UN}TarvolenEssayerFichier
+        IfErrors 0 verifier
+        IntOp $R1 $R1 + 1
+        Sleep 500
+        IntCmp $R1 ${TARVOLEN_PATIENCE} 0 attendre
+        StrCpy $R0 "$INSTDIR\Tarvolen.exe"
+        Goto demander
+    verifier:
+        ; The programs first, since a library that one of them holds means little to the user.
+        StrCpy $R0 "$INSTDIR\Tarvodesk.exe"
+        Push $R0
+        Call ${UN}TarvolenEssayerFichier
+        IfErrors demander
+        StrCpy $R0 "$INSTDIR\Tarvolink.exe"
+        Push $R0
+        Call ${UN}TarvolenEssayerFichier
+        IfErrors demander
+        Push $INSTDIR
+        Call ${UN}TarvolenFichierTenu
+        StrCmp $R0 "" fin
+    demander:
+        Call ${UN}TarvolenQuestion
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION $R1 /SD IDCANCEL IDRETRY quitter
+        Abort
+    fin:
+    Pop $R1
+    Pop $R0
+FunctionEnd
+
+!macroend
+
+!insertmacro TARVOLEN_FUNCTIONS ""
+!insertmacro TARVOLEN_FUNCTIONS "un."
