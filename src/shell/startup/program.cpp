@@ -118,19 +118,7 @@ void TProgramme::PreparerInstallation()
 
 void TProgramme::ChangerDeBase()
 {
-    const QString source = m_installation.Remplacement();
-    if (source != TInstallation::BaseVide && !QFileInfo(source).isFile()) return;
-
-    // Forgotten first: an order that stayed in the file would wipe the data at every start.
-    m_installation.DefinirRemplacement({});
-    try {
-        if (source == TInstallation::BaseVide)
-            SupprimerBase(m_installation.CheminBase());
-        else
-            RemplacerBase(m_installation.CheminBase(), source);
-    } catch (const EErreur& erreur) {
-        Avertir(AvecCause(Texte(Msg::BaseNonRemplacee), erreur));
-    }
+    if (const QString message = ExecuterRemplacement(m_installation); !message.isEmpty()) Avertir(message);
 }
 
 std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
