@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void VerifierBase(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistorique)
+TPertesMiseAJour VerifierBase(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistorique)
 {
     // The check jumps all over the file; a large cache for its duration shortens a large station's start.
     base.ExecuterScript(u"PRAGMA cache_size = -65536"_s);
@@ -19,14 +19,19 @@ void VerifierBase(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistori
     base.ExecuterScript(u"PRAGMA cache_size = -4096; PRAGMA shrink_memory"_s);
     {
         TLot essai{base};
-        if (!MettreAJourSchema(base, nettoyerHistorique)) return essai.Valider();
+        if (MettreAJourSchema(base, nettoyerHistorique).isEmpty()) {
+            essai.Valider();
+            return {};
+        }
     }
 
     const QString date = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss");
-    base.CopierVers(u"%1.%2.bak"_s.arg(base.DatabaseName(), date));
+    TPertesMiseAJour pertes{.CopieDeSecours = u"%1.%2.bak"_s.arg(base.DatabaseName(), date)};
+    base.CopierVers(pertes.CopieDeSecours);
     TLot lot{base};
-    MettreAJourSchema(base, nettoyerHistorique);
+    pertes.Tables = MettreAJourSchema(base, nettoyerHistorique);
     lot.Valider();
+    return pertes;
 }
 
 } // namespace
@@ -47,11 +52,13 @@ bool BasePlusRecente(const QString& fichier)
     return version.Valide && VersionPlusRecente(version, VersionSchema);
 }
 
-std::unique_ptr<TSqliteBase> OuvrirBase(const QString& fichier, const TNettoyageHistorique& nettoyerHistorique)
+std::unique_ptr<TSqliteBase> OuvrirBase(const QString& fichier, const TNettoyageHistorique& nettoyerHistorique,
+                                        TPertesMiseAJour* pertes)
 {
     auto base = std::make_unique<TSqliteBase>(fichier, TSqliteBase::Ouverture::Creer);
     ReserverAuProprietaire(fichier);
-    VerifierBase(*base, nettoyerHistorique);
+    TPertesMiseAJour perdu = VerifierBase(*base, nettoyerHistorique);
+    if (pertes) *pertes = std::move(perdu);
     base->ExecuterScript(u"PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; "
                          "PRAGMA journal_size_limit = 16777216"_s);
 

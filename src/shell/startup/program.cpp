@@ -131,7 +131,13 @@ std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
     }
 
     ConfirmerBasePlusRecente();
-    return OuvrirBase(chemin, NettoyerHistorique);
+    TPertesMiseAJour pertes;
+    std::unique_ptr<TSqliteBase> base = OuvrirBase(chemin, NettoyerHistorique, &pertes);
+    if (!pertes.Tables.isEmpty())
+        Avertir(Texte(Msg::LignesNonReprises)
+                    .replace(u'%', pertes.Tables.join(u", "))
+                    .replace(u'$', QDir::toNativeSeparators(pertes.CopieDeSecours)));
+    return base;
 }
 
 void TProgramme::ConfirmerBasePlusRecente()
