@@ -1,6 +1,7 @@
 #include "core/crypto/scrambling.h"
 #include "core/database/configuration.h"
 #include "core/database/schema.h"
+#include "core/settings/setting.h"
 
 #include "support/support.h"
 #include "support/test_station.h"
@@ -150,4 +151,34 @@ TEST_F(DatabaseUpgrade, RecognisesAFileFromALaterVersion)
         Preparer(u"UPDATE configuration SET Valeur = '%1' WHERE Cle = 'version'"_s.arg(version));
         EXPECT_EQ(BasePlusRecente(Fichier), plusRecente) << version;
     }
+}
+
+TEST_F(DatabaseUpgrade, TheScramblingKeyIsCheckedAndAMismatchRewritesNothing)
+{
+    struct : TGroupeReglages
+    {
+        TReglageSecret Passe{*this, u"FTP Passe"};
+    } reglages;
+    const QString ici = "cle-de-cette-radio", ailleurs = "cle-d-une-autre-radio";
+    Ouvrir();
+    TSqliteBase base(Fichier);
+    EXPECT_TRUE(VerifierCleBrouillage(base, ailleurs));
+    EXPECT_TRUE(VerifierCleBrouillage(base, ailleurs));
+    for (int longueur = 1; longueur <= 64; ++longueur)
+        EcrireConfiguration(base, u"FTP Passe %1"_s.arg(longueur),
+                            BrouillerMotDePasse(u"é%1"_s.arg(longueur).repeated(longueur), ailleurs));
+    EcrireConfiguration(base, "FTP Passe", BrouillerMotDePasse("hackme", ailleurs));
+    const QStringList avant = LignesDe(base.Prepare("SELECT * FROM configuration ORDER BY Cle"));
+
+    // Brought to another installation: its settings are read and saved again with the key in force there.
+    DefinirCleBrouillage(ici);
+    EXPECT_FALSE(VerifierCleBrouillage(base, ici));
+    reglages.Charger(base);
+    EXPECT_NE(reglages.Passe.Valeur(), "hackme");
+    reglages.Enregistrer(base);
+    for (int longueur = 1; longueur <= 64; ++longueur) {
+        const QString stocke = LireConfiguration(base, u"FTP Passe %1"_s.arg(longueur), {});
+        EXPECT_EQ(BrouillerMotDePasse(DebrouillerMotDePasse(stocke, ici), ici), stocke);
+    }
+    EXPECT_EQ(LignesDe(base.Prepare("SELECT * FROM configuration ORDER BY Cle")), avant);
 }

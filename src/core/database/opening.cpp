@@ -1,5 +1,6 @@
 #include "core/database/opening.h"
 
+#include "core/crypto/scrambling.h"
 #include "core/database/configuration.h"
 #include "core/database/schema.h"
 #include "core/text/version.h"
@@ -10,6 +11,15 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString CleControle = u"controle_brouillage"_s;
+
+// Scrambled under a key drawn from the installation's, so that this known text never gives away the stream that
+// scrambles the passwords.
+QString ControleBrouillage(const QString& cle)
+{
+    return BrouillerMotDePasse(u"Tarvolen"_s, cle + u"/controle"_s);
+}
 
 TPertesMiseAJour VerifierBase(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistorique)
 {
@@ -68,6 +78,14 @@ std::unique_ptr<TSqliteBase> OuvrirBase(const QString& fichier, const TNettoyage
         qWarning("%s", erreur.what());
     }
     return base;
+}
+
+bool VerifierCleBrouillage(TSqliteBase& base, const QString& cle)
+{
+    if (const std::optional<QString> controle = LireConfiguration(base, CleControle))
+        return *controle == ControleBrouillage(cle);
+    EcrireConfiguration(base, CleControle, ControleBrouillage(cle));
+    return true;
 }
 
 void FermerBase(std::unique_ptr<TSqliteBase> base)

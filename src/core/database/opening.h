@@ -23,5 +23,9 @@ struct TPertesMiseAJour
                                                       const TNettoyageHistorique& nettoyerHistorique = {},
                                                       TPertesMiseAJour* pertes = nullptr);
 
+/// The database keeps a check of the scrambling key that its passwords and keys are stored with. False when the
+/// check is another key's; a database without one is given one of `cle`. Nothing else is ever written.
+bool VerifierCleBrouillage(TSqliteBase& base, const QString& cle);
+
 /// Folds the log back, so that the database at rest is one plain file, and closes it.
 void FermerBase(std::unique_ptr<TSqliteBase> base);

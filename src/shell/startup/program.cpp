@@ -3,6 +3,7 @@
 #include "components/desktop/wheel_rule.h"
 #include "components/dialogs/message_box.h"
 #include "components/look/look.h"
+#include "core/crypto/scrambling.h"
 #include "core/database/opening.h"
 #include "core/files/folders.h"
 #include "core/language/texts.h"
@@ -137,6 +138,14 @@ std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
         Avertir(Texte(Msg::LignesNonReprises)
                     .replace(u'%', pertes.Tables.join(u", "))
                     .replace(u'$', QDir::toNativeSeparators(pertes.CopieDeSecours)));
+    try {
+        if (!VerifierCleBrouillage(*base, CleBrouillage()))
+            Avertir(Texte(Msg::CleBrouillageDifferente)
+                        .replace(u'%', QDir::toNativeSeparators(m_installation.CheminIni())));
+    } catch (const ESqlite& erreur) {
+        // Without a check the station still runs; the next start tries again.
+        qWarning("%s", erreur.what());
+    }
     return base;
 }
 
