@@ -65,6 +65,14 @@ TEST_F(Database, ErrorsNameTheStatementButNotItsValues)
     EXPECT_THAT(ecrire, ThrowsMessage<ESqlite>(AllOf(HasSubstr("Instruction refusée (INSERT INTO serveurs"),
                                                      HasSubstr("NOT NULL"), Not(HasSubstr("hackme")))));
     EXPECT_THROW(Base.Execute("SELECT ?, ?", 1), ESqlite);
+    // Run at once, a statement is an instruction; prepared for later, a request.
+    const QString absente = "UPDATE absente SET x = 1";
+    EXPECT_THAT([&] { Base.Execute(absente); },
+                ThrowsMessage<ESqlite>(HasSubstr("Instruction refusée (UPDATE absente")));
+    EXPECT_THAT([&] { Base.Inserer(absente); },
+                ThrowsMessage<ESqlite>(HasSubstr("Instruction refusée (UPDATE absente")));
+    EXPECT_THAT([&] { (void)Base.Prepare(absente); },
+                ThrowsMessage<ESqlite>(HasSubstr("Requête refusée (UPDATE absente")));
 
     const QString absent = Dossier.filePath("absent.db");
     EXPECT_THAT([&] { TSqliteBase{absent}; }, ThrowsMessage<ESqlite>(HasSubstr("Fichier introuvable")));
@@ -79,7 +87,7 @@ TEST_F(Database, AStatementIsRunWholeOrRefusedAndAScriptRunsAll)
                                u"UPDATE evenements SET message = 'changed'; ?"_s})
         EXPECT_THAT([&] { Base.Execute(sql); },
                     ThrowsMessage<ESqlite>(
-                        HasSubstr((u"Requête refusée ("_s + sql + u") : plusieurs instructions"_s).toStdString())));
+                        HasSubstr((u"Instruction refusée ("_s + sql + u") : plusieurs instructions"_s).toStdString())));
     EXPECT_THROW(Base.Inserer("INSERT INTO evenements (message, parametres) VALUES (?, ''); SELECT 1", u"x"_s),
                  ESqlite);
     EXPECT_THAT(Messages(), ElementsAre("kept"));

@@ -1,6 +1,7 @@
 #include "core/crypto/scrambling.h"
 #include "core/database/configuration.h"
 #include "core/database/schema.h"
+#include "core/settings/setting.h"
 
 #include "support/support.h"
 #include "support/test_station.h"
@@ -17,13 +18,14 @@ struct DatabaseUpgrade : testing::Test
 {
     QTemporaryDir Dossier;
     QString Fichier = Dossier.filePath("Tarvolen.db");
+    TPertesMiseAJour Pertes;
 
     void Preparer(const QString& sql) { TSqliteBase(Fichier, TSqliteBase::Ouverture::Creer).ExecuterScript(sql); }
 
     /// Opens the file as the program does, and gives the query's rows.
     QStringList Ouvrir(const QString& sql = "SELECT 1")
     {
-        TStationEssai station{.Connexion = OuvrirBase(Fichier)};
+        TStationEssai station{.Connexion = OuvrirBase(Fichier, {}, &Pertes)};
         const QStringList lignes = station.Lignes(sql);
         FermerBase(std::move(station.Connexion));
         return lignes;
@@ -87,6 +89,14 @@ TEST_F(DatabaseUpgrade, OlderLayoutsKeepTheirRows)
              "; INSERT INTO diffusion_playlist_titres (titre, artiste_id, genre, auteur) VALUES ('A', 1, '', 'X')",
          "SELECT titre, genre, support, auteur FROM diffusion_playlist_titres",
          {"A|CHT|F|X"}},
+        {"CREATE TABLE serveurs (id INTEGER PRIMARY KEY, pseudo, adresse, type, login, passe, montage, actif);"
+         "INSERT INTO serveurs VALUES (3, 'Nuit', 'hote:8000', 1, 'l', 'p', '/m', 0)",
+         "SELECT id, pseudo, adresse, montage, actif, moyenne, bitrate, slots, tests, tests_ok FROM serveurs",
+         {"3|Nuit|hote:8000|/m|0|0|0|0|0|0"}},
+        {"CREATE TABLE diffusion_playlist_artistes (id INTEGER PRIMARY KEY, artiste);"
+         "INSERT INTO diffusion_playlist_artistes VALUES (7, 'Nina')",
+         "SELECT id, artiste, nom IS NULL FROM diffusion_playlist_artistes",
+         {"7|Nina|1"}},
         {"CREATE TABLE statistiques (auditeurs, etat, serveur_id, date); INSERT INTO statistiques VALUES (9, 3, 1, 77)",
          "SELECT * FROM statistiques",
          {"77|1|3|9"}},
@@ -102,16 +112,23 @@ TEST_F(DatabaseUpgrade, OlderLayoutsKeepTheirRows)
         EXPECT_EQ(Ouvrir(requete), lignes);
         EXPECT_EQ(Ouvrir(requete), lignes);
         EXPECT_THAT(CopiesDeSecours(), IsEmpty());
+        EXPECT_THAT(Pertes.Tables, IsEmpty());
     }
 }
 
 TEST_F(DatabaseUpgrade, TheFileIsCopiedAsideBeforeRowsAreDropped)
 {
+    // Nothing says what a server without a name is called.
     Preparer("CREATE TABLE serveurs (id, adresse); INSERT INTO serveurs VALUES (1, 'hote')");
     EXPECT_THAT(Ouvrir("SELECT * FROM serveurs"), IsEmpty());
 
     ASSERT_EQ(CopiesDeSecours().size(), 1);
-    EXPECT_EQ(TSqliteBase(Dossier.filePath(CopiesDeSecours().first())).Entier("SELECT id FROM serveurs"), 1);
+    EXPECT_EQ(Pertes.CopieDeSecours, Dossier.filePath(CopiesDeSecours().first()));
+    EXPECT_THAT(Pertes.Tables, ElementsAre("serveurs"));
+    EXPECT_EQ(TSqliteBase(Pertes.CopieDeSecours).Entier("SELECT id FROM serveurs"), 1);
+
+    Ouvrir();
+    EXPECT_THAT(Pertes.Tables, IsEmpty());
 }
 
 TEST_F(DatabaseUpgrade, ADamagedFileIsRefusedUnchanged)
@@ -134,4 +151,34 @@ TEST_F(DatabaseUpgrade, RecognisesAFileFromALaterVersion)
         Preparer(u"UPDATE configuration SET Valeur = '%1' WHERE Cle = 'version'"_s.arg(version));
         EXPECT_EQ(BasePlusRecente(Fichier), plusRecente) << version;
     }
+}
+
+TEST_F(DatabaseUpgrade, TheScramblingKeyIsCheckedAndAMismatchRewritesNothing)
+{
+    struct : TGroupeReglages
+    {
+        TReglageSecret Passe{*this, u"FTP Passe"};
+    } reglages;
+    const QString ici = "cle-de-cette-radio", ailleurs = "cle-d-une-autre-radio";
+    Ouvrir();
+    TSqliteBase base(Fichier);
+    EXPECT_TRUE(VerifierCleBrouillage(base, ailleurs));
+    EXPECT_TRUE(VerifierCleBrouillage(base, ailleurs));
+    for (int longueur = 1; longueur <= 64; ++longueur)
+        EcrireConfiguration(base, u"FTP Passe %1"_s.arg(longueur),
+                            BrouillerMotDePasse(u"é%1"_s.arg(longueur).repeated(longueur), ailleurs));
+    EcrireConfiguration(base, "FTP Passe", BrouillerMotDePasse("hackme", ailleurs));
+    const QStringList avant = LignesDe(base.Prepare("SELECT * FROM configuration ORDER BY Cle"));
+
+    // Brought to another installation: its settings are read and saved again with the key in force there.
+    DefinirCleBrouillage(ici);
+    EXPECT_FALSE(VerifierCleBrouillage(base, ici));
+    reglages.Charger(base);
+    EXPECT_NE(reglages.Passe.Valeur(), "hackme");
+    reglages.Enregistrer(base);
+    for (int longueur = 1; longueur <= 64; ++longueur) {
+        const QString stocke = LireConfiguration(base, u"FTP Passe %1"_s.arg(longueur), {});
+        EXPECT_EQ(BrouillerMotDePasse(DebrouillerMotDePasse(stocke, ici), ici), stocke);
+    }
+    EXPECT_EQ(LignesDe(base.Prepare("SELECT * FROM configuration ORDER BY Cle")), avant);
 }

@@ -214,6 +214,16 @@ TEST_F(MainWindow, ThePageShownIsTheOneKeptForTheNextStart)
         Services->Horloge.EnregistrerParametres();
         EXPECT_EQ(LireConfigurationEntier(Base, "Page ClasseurPrincipal", -100), montree) << stockee;
     }
+
+    // Dragged to the front, the hidden tab gives way to the first one in view.
+    for (const auto& [cle, valeur] :
+         {std::pair{"Classeur onglet 0", "1"}, {"Classeur onglet 1", "0"}, {"Page ClasseurPrincipal", "0"}}) {
+        Base.Execute("DELETE FROM configuration WHERE Cle = ?", cle);
+        Base.Execute("INSERT INTO configuration VALUES (?, ?)", cle, valeur);
+    }
+    Ouvrir();
+    ASSERT_FALSE(Onglets().isTabVisible(0));
+    EXPECT_EQ(Onglets().currentIndex(), 1);
 }
 
 TEST_F(MainWindow, KeysThatFeedNothingChangeNothingOnScreen)

@@ -4,6 +4,7 @@
 #include "shell/heartbeat.h"
 #include "shell/options/options.h"
 #include "shell/options/update_check.h"
+#include "shell/startup/installation.h"
 #include "shell/window/window_state.h"
 
 #include "support/servers/stand_in.h"
@@ -144,6 +145,29 @@ TEST_F(ShellServices, OnlyASoundDatabaseOfOursReplacesTheCurrentOne)
 
     RemplacerBase(cible, Base.DatabaseName());
     EXPECT_EQ(LireVersionBase(cible), "5");
+}
+
+TEST_F(ShellServices, AnOrderForAFileThatIsGoneIsForgottenAndNamesTheFile)
+{
+    const TInstallation installation{Dossier.filePath("installation")};
+    ASSERT_TRUE(QDir().mkpath(installation.Dossier()));
+    RemplacerBase(installation.CheminBase(), Base.DatabaseName());
+    TSqliteBase(installation.CheminBase()).Execute("INSERT INTO configuration VALUES ('saisi', 'depuis l''import')");
+
+    const QString cle = Dossier.filePath("cle/Tarvolen.db");
+    for (const QString& absente : {cle, Dossier.path()}) {
+        installation.DefinirRemplacement(absente);
+        const QString message = ExecuterRemplacement(installation);
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(absente))) << message.toStdString();
+        EXPECT_EQ(installation.Remplacement(), "");
+    }
+
+    // The stick is back, weeks later: nothing is on order any more.
+    ASSERT_TRUE(QDir().mkpath(Dossier.filePath("cle")));
+    ASSERT_TRUE(QFile::copy(Base.DatabaseName(), cle));
+    EXPECT_EQ(ExecuterRemplacement(installation), "");
+    EXPECT_EQ(TSqliteBase(installation.CheminBase()).Entier("SELECT COUNT(*) FROM configuration WHERE Cle = 'saisi'"),
+              1);
 }
 
 TEST_F(ShellServices, OnlyANewerPublishedVersionIsAnnounced)

@@ -1,4 +1,6 @@
+#include "core/crypto/scrambling.h"
 #include "core/database/configuration.h"
+#include "core/database/opening.h"
 #include "core/files/ini_file.h"
 
 #include "support/linux/program.h"
@@ -94,6 +96,55 @@ TEST_F(Shell, ASnapshotIsRestoredButJunkLeavesTheDataIntact)
     ASSERT_TRUE(Programme.Quitter());
     EXPECT_EQ(Reglage("Option nom radio"), "Avant");
     EXPECT_FALSE(Ini().Contient(u"Général", u"Database"));
+}
+
+TEST_F(Shell, AnImportOrderForAFileThatIsGoneIsForgottenWithAMessage)
+{
+    const QString cle = Programme.Maison() + "/cle/Tarvolen.db";
+    Programme.Regler("Option nom radio", "Exportée");
+    ASSERT_TRUE(QDir().mkpath(Programme.Maison() + "/cle"));
+    ASSERT_TRUE(QFile::copy(Programme.Fichier(".db"), cle + ".ailleurs"));
+    Programme.Regler("Option nom radio", "Saisie depuis");
+
+    Programme.ReglerIni("Général", "Database", cle);
+    Programme.Demarrer();
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+    Programme.Ecran.Capturer("import-of-a-missing-file");
+    Programme.Ecran.Taper("^Avertissement$", {"Return"});
+    ASSERT_TRUE(Programme.Quitter());
+    EXPECT_FALSE(Ini().Contient(u"Général", u"Database"));
+    EXPECT_THAT(Programme.Journal().toStdString(), HasSubstr(cle.toStdString()));
+
+    // The stick is back.
+    ASSERT_TRUE(QFile::rename(cle + ".ailleurs", cle));
+    Programme.Demarrer();
+    ASSERT_TRUE(Programme.Quitter());
+    EXPECT_EQ(Reglage("Option nom radio"), "Saisie depuis");
+}
+
+TEST_F(Shell, ADatabaseFromAnotherInstallationIsReportedAndItsPasswordsAreKept)
+{
+    const QString autreCle = "AutreInstallation1";
+    ASSERT_TRUE(VerifierCleBrouillage(Programme.Base(), autreCle));
+    Programme.Regler("FTP Passe", BrouillerMotDePasse("hackme", autreCle));
+    const QString secrets = "SELECT * FROM configuration WHERE Cle IN ('controle_brouillage', 'FTP Passe')";
+    const QStringList avant = Programme.Lignes(secrets);
+
+    Programme.Demarrer();
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+    Programme.Ecran.Capturer("database-from-another-installation");
+    Programme.Ecran.Taper("^Avertissement$", {"Return"});
+    ASSERT_TRUE(Programme.Quitter());
+    const QString journal = Programme.Journal();
+    EXPECT_THAT(journal.toStdString(), HasSubstr("Clé de brouillage"));
+    EXPECT_EQ(Programme.Lignes(secrets), avant);
+
+    // The old installation's key line, brought across.
+    Programme.ReglerIni("Général", "Clé de brouillage", autreCle);
+    Programme.Demarrer();
+    ASSERT_TRUE(Programme.Quitter());
+    EXPECT_EQ(Programme.Journal(), journal);
+    EXPECT_EQ(DebrouillerMotDePasse(Reglage("FTP Passe"), autreCle), "hackme");
 }
 
 TEST_F(Shell, TheRebuildShrinksTheFileAndComesBack)

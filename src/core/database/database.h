@@ -33,7 +33,10 @@ public:
 class TSqliteRequete
 {
 public:
-    TSqliteRequete(TSqliteBase& base, const QString& sql);
+    /// How a refusal is worded: a statement that is run at once is an instruction, one that is prepared a request.
+    enum class Emploi { Requete, Instruction };
+
+    TSqliteRequete(TSqliteBase& base, const QString& sql, Emploi emploi = Emploi::Requete);
     TSqliteRequete(TSqliteRequete&& autre) noexcept;
     TSqliteRequete& operator=(TSqliteRequete&&) = delete;
     ~TSqliteRequete();
@@ -110,6 +113,7 @@ private:
     TSqliteBase& m_base;
     const TApiSqlite& m_api;
     QString m_sql;
+    QString m_refus;
     sqlite3_stmt* m_instruction = nullptr;
     bool m_ecrit = false;
     bool m_ligne = false;
@@ -134,14 +138,14 @@ public:
     template <class... Valeurs>
     int Execute(const QString& sql, const Valeurs&... valeurs)
     {
-        return TSqliteRequete(*this, sql).Executer(valeurs...);
+        return TSqliteRequete(*this, sql, TSqliteRequete::Emploi::Instruction).Executer(valeurs...);
     }
 
     /// Runs one INSERT; returns the id of its row.
     template <class... Valeurs>
     qint64 Inserer(const QString& sql, const Valeurs&... valeurs)
     {
-        return TSqliteRequete(*this, sql).Inserer(valeurs...);
+        return TSqliteRequete(*this, sql, TSqliteRequete::Emploi::Instruction).Inserer(valeurs...);
     }
 
     /// Without values, the statement is left for Lier, Executer or Inserer to fill.

@@ -1,5 +1,6 @@
 #include "core/database/opening.h"
 
+#include "core/crypto/scrambling.h"
 #include "core/database/configuration.h"
 #include "core/database/schema.h"
 #include "core/text/version.h"
@@ -11,7 +12,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void VerifierBase(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistorique)
+const QString CleControle = u"controle_brouillage"_s;
+
+// Scrambled under a key drawn from the installation's, so that this known text never gives away the stream that
+// scrambles the passwords.
+QString ControleBrouillage(const QString& cle)
+{
+    return BrouillerMotDePasse(u"Tarvolen"_s, cle + u"/controle"_s);
+}
+
+TPertesMiseAJour VerifierBase(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistorique)
 {
     // The check jumps all over the file; a large cache for its duration shortens a large station's start.
     base.ExecuterScript(u"PRAGMA cache_size = -65536"_s);
@@ -19,14 +29,19 @@ void VerifierBase(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistori
     base.ExecuterScript(u"PRAGMA cache_size = -4096; PRAGMA shrink_memory"_s);
     {
         TLot essai{base};
-        if (!MettreAJourSchema(base, nettoyerHistorique)) return essai.Valider();
+        if (MettreAJourSchema(base, nettoyerHistorique).isEmpty()) {
+            essai.Valider();
+            return {};
+        }
     }
 
     const QString date = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss");
-    base.CopierVers(u"%1.%2.bak"_s.arg(base.DatabaseName(), date));
+    TPertesMiseAJour pertes{.CopieDeSecours = u"%1.%2.bak"_s.arg(base.DatabaseName(), date)};
+    base.CopierVers(pertes.CopieDeSecours);
     TLot lot{base};
-    MettreAJourSchema(base, nettoyerHistorique);
+    pertes.Tables = MettreAJourSchema(base, nettoyerHistorique);
     lot.Valider();
+    return pertes;
 }
 
 } // namespace
@@ -47,11 +62,13 @@ bool BasePlusRecente(const QString& fichier)
     return version.Valide && VersionPlusRecente(version, VersionSchema);
 }
 
-std::unique_ptr<TSqliteBase> OuvrirBase(const QString& fichier, const TNettoyageHistorique& nettoyerHistorique)
+std::unique_ptr<TSqliteBase> OuvrirBase(const QString& fichier, const TNettoyageHistorique& nettoyerHistorique,
+                                        TPertesMiseAJour* pertes)
 {
     auto base = std::make_unique<TSqliteBase>(fichier, TSqliteBase::Ouverture::Creer);
     ReserverAuProprietaire(fichier);
-    VerifierBase(*base, nettoyerHistorique);
+    TPertesMiseAJour perdu = VerifierBase(*base, nettoyerHistorique);
+    if (pertes) *pertes = std::move(perdu);
     base->ExecuterScript(u"PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; "
                          "PRAGMA journal_size_limit = 16777216"_s);
 
@@ -61,6 +78,14 @@ std::unique_ptr<TSqliteBase> OuvrirBase(const QString& fichier, const TNettoyage
         qWarning("%s", erreur.what());
     }
     return base;
+}
+
+bool VerifierCleBrouillage(TSqliteBase& base, const QString& cle)
+{
+    if (const std::optional<QString> controle = LireConfiguration(base, CleControle))
+        return *controle == ControleBrouillage(cle);
+    EcrireConfiguration(base, CleControle, ControleBrouillage(cle));
+    return true;
 }
 
 void FermerBase(std::unique_ptr<TSqliteBase> base)

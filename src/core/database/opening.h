@@ -8,12 +8,24 @@ QString LireVersionBase(const QString& fichier);
 /// True when a later version of the program wrote the file: opening it may lose data, so the user is asked first.
 bool BasePlusRecente(const QString& fichier);
 
+/// What an upgrade could not carry over: the tables that lost rows, and the copy of the file made before.
+struct TPertesMiseAJour
+{
+    QStringList Tables;
+    QString CopieDeSecours;
+};
+
 /// Creates the file when it is missing or empty, checks it, upgrades it and opens it. On ESqlite the file is
-/// as it was. Before an upgrade that drops rows, it is copied to "<file>.<date>.bak".
+/// as it was. Before an upgrade that drops rows, it is copied to "<file>.<date>.bak"; `pertes` then says so.
 ///
 /// While it is open the file keeps a write-ahead log, so that long reads and writes do not hold each other up.
 [[nodiscard]] std::unique_ptr<TSqliteBase> OuvrirBase(const QString& fichier,
-                                                      const TNettoyageHistorique& nettoyerHistorique = {});
+                                                      const TNettoyageHistorique& nettoyerHistorique = {},
+                                                      TPertesMiseAJour* pertes = nullptr);
+
+/// The database keeps a check of the scrambling key that its passwords and keys are stored with. False when the
+/// check is another key's; a database without one is given one of `cle`. Nothing else is ever written.
+bool VerifierCleBrouillage(TSqliteBase& base, const QString& cle);
 
 /// Folds the log back, so that the database at rest is one plain file, and closes it.
 void FermerBase(std::unique_ptr<TSqliteBase> base);

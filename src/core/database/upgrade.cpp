@@ -27,7 +27,7 @@ class TMiseAJourSchema
 public:
     explicit TMiseAJourSchema(TSqliteBase& base) : m_base(base) {}
 
-    bool Executer(const TNettoyageHistorique& nettoyerHistorique)
+    QStringList Executer(const TNettoyageHistorique& nettoyerHistorique)
     {
         if (TexteStocke(u"diffusion_playlist"_s))
             for (const QString& table : {u"diffusion_playlist"_s, Artistes, Titres, Historique})
@@ -44,7 +44,8 @@ public:
 
         if (m_ancienneBibliotheque) EstimerDurees(nettoyerHistorique);
         CreerIndex(m_base);
-        return m_lignesPerdues;
+        m_tablesVidees.removeDuplicates();
+        return m_tablesVidees;
     }
 
 private:
@@ -69,10 +70,12 @@ private:
         return colonnes;
     }
 
-    void Supprimer(const QString& table)
+    /// `nom` is the table's name for the user, when it differs from the one stored.
+    void Supprimer(const QString& table, const QString& nom = {})
     {
         if (!TexteStocke(table)) return;
-        m_lignesPerdues |= m_base.Entier(u"SELECT 1 FROM \"%1\" LIMIT 1"_s.arg(table)).has_value();
+        if (m_base.Entier(u"SELECT 1 FROM \"%1\" LIMIT 1"_s.arg(table)))
+            m_tablesVidees << (nom.isEmpty() ? table : nom);
         m_base.Execute(u"DROP TABLE \"%1\""_s.arg(table));
     }
 
@@ -97,8 +100,9 @@ private:
         }
     }
 
-    /// Rebuilds the table around its rows. When a column can be filled neither from the old table nor from
-    /// `manquantes` or `imposees`, the rows are dropped and the result is false.
+    /// Rebuilds the table around its rows. A current column that the old table lacks takes its value from
+    /// `manquantes`, else its default. When a column can be filled in none of these ways, the rows are dropped and
+    /// the result is false.
     bool Copier(const QString& table, const TValeurs& manquantes, const TValeurs& imposees = {})
     {
         QStringList stockees;
@@ -109,6 +113,7 @@ private:
         m_base.Execute(u"ALTER TABLE \"%1\" RENAME TO \"%2\""_s.arg(table, ancienne));
         m_base.Execute(TexteCreationTable(table));
 
+        QStringList colonnes;
         QStringList valeurs;
         for (const auto& [nom, defaut, obligatoire] : Colonnes(table)) {
             if (imposees.contains(nom))
@@ -117,19 +122,28 @@ private:
                 valeurs << u"IFNULL(`%1`, %2)"_s.arg(nom, defaut.isEmpty() ? u"''"_s : defaut);
             else if (stockees.contains(nom))
                 valeurs << u"`%1`"_s.arg(nom);
+            else if (manquantes.contains(nom))
+                valeurs << manquantes[nom];
+            else if (!defaut.isEmpty() || !obligatoire)
+                continue;
             else
-                valeurs << manquantes.value(nom);
+                return Abandonner(table);
+            colonnes << u"`%1`"_s.arg(nom);
         }
+        if (colonnes.isEmpty()) return Abandonner(table);
 
-        if (!valeurs.contains(QString())) {
-            const int copiees =
-                m_base.Execute(u"INSERT OR IGNORE INTO \"%1\" SELECT %2 FROM \"%3\" ORDER BY rowid"_s.arg(
-                    table, valeurs.join(u", "), ancienne));
-            m_lignesPerdues |= copiees != m_base.Entier(u"SELECT COUNT(*) FROM \"%1\""_s.arg(ancienne));
-            m_base.Execute(u"DROP TABLE \"%1\""_s.arg(ancienne));
-            return true;
-        }
-        Supprimer(ancienne);
+        const int copiees =
+            m_base.Execute(u"INSERT OR IGNORE INTO \"%1\" (%2) SELECT %3 FROM \"%4\" ORDER BY rowid"_s.arg(
+                table, colonnes.join(u", "), valeurs.join(u", "), ancienne));
+        if (copiees != m_base.Entier(u"SELECT COUNT(*) FROM \"%1\""_s.arg(ancienne))) m_tablesVidees << table;
+        m_base.Execute(u"DROP TABLE \"%1\""_s.arg(ancienne));
+        return true;
+    }
+
+    /// Drops the old rows of a table that was rebuilt empty.
+    bool Abandonner(const QString& table)
+    {
+        Supprimer(table + u'~', table);
         return false;
     }
 
@@ -193,13 +207,13 @@ private:
     }
 
     TSqliteBase& m_base;
-    bool m_lignesPerdues = false;
+    QStringList m_tablesVidees;
     bool m_ancienneBibliotheque = false;
 };
 
 } // namespace
 
-bool MettreAJourSchema(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistorique)
+QStringList MettreAJourSchema(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistorique)
 {
     return TMiseAJourSchema(base).Executer(nettoyerHistorique);
 }

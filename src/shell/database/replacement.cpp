@@ -3,6 +3,10 @@
 #include "core/database/configuration.h"
 #include "core/database/opening.h"
 #include "core/files/files.h"
+#include "core/language/texts.h"
+#include "shell/startup/installation.h"
+
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -33,4 +37,25 @@ void RemplacerBase(const QString& cheminBase, const QString& source)
     FermerBase(std::make_unique<TSqliteBase>(cheminBase, TSqliteBase::Ouverture::Creer));
     nouvelle.CopierVers(cheminBase);
     SupprimerJournaux(cheminBase);
+}
+
+QString ExecuterRemplacement(const TInstallation& installation)
+{
+    const QString source = installation.Remplacement();
+    if (source.isEmpty()) return {};
+
+    // Forgotten first: an order left in the file would replace the data at some later start, without a question.
+    installation.DefinirRemplacement({});
+    const QFileInfo fichier(source);
+    if (source != TInstallation::BaseVide && (!fichier.isFile() || !fichier.isReadable()))
+        return Texte(Msg::BaseRemplacanteIntrouvable).replace(u'%', QDir::toNativeSeparators(source));
+    try {
+        if (source == TInstallation::BaseVide)
+            SupprimerBase(installation.CheminBase());
+        else
+            RemplacerBase(installation.CheminBase(), source);
+    } catch (const EErreur& erreur) {
+        return Texte(Msg::BaseNonRemplacee) + u"\n\n"_s + MessageDe(erreur);
+    }
+    return {};
 }

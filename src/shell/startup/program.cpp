@@ -3,6 +3,7 @@
 #include "components/desktop/wheel_rule.h"
 #include "components/dialogs/message_box.h"
 #include "components/look/look.h"
+#include "core/crypto/scrambling.h"
 #include "core/database/opening.h"
 #include "core/files/folders.h"
 #include "core/language/texts.h"
@@ -118,19 +119,7 @@ void TProgramme::PreparerInstallation()
 
 void TProgramme::ChangerDeBase()
 {
-    const QString source = m_installation.Remplacement();
-    if (source != TInstallation::BaseVide && !QFileInfo(source).isFile()) return;
-
-    // Forgotten first: an order that stayed in the file would wipe the data at every start.
-    m_installation.DefinirRemplacement({});
-    try {
-        if (source == TInstallation::BaseVide)
-            SupprimerBase(m_installation.CheminBase());
-        else
-            RemplacerBase(m_installation.CheminBase(), source);
-    } catch (const EErreur& erreur) {
-        Avertir(AvecCause(Texte(Msg::BaseNonRemplacee), erreur));
-    }
+    if (const QString message = ExecuterRemplacement(m_installation); !message.isEmpty()) Avertir(message);
 }
 
 std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
@@ -143,7 +132,21 @@ std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
     }
 
     ConfirmerBasePlusRecente();
-    return OuvrirBase(chemin, NettoyerHistorique);
+    TPertesMiseAJour pertes;
+    std::unique_ptr<TSqliteBase> base = OuvrirBase(chemin, NettoyerHistorique, &pertes);
+    if (!pertes.Tables.isEmpty())
+        Avertir(Texte(Msg::LignesNonReprises)
+                    .replace(u'%', pertes.Tables.join(u", "))
+                    .replace(u'$', QDir::toNativeSeparators(pertes.CopieDeSecours)));
+    try {
+        if (!VerifierCleBrouillage(*base, CleBrouillage()))
+            Avertir(Texte(Msg::CleBrouillageDifferente)
+                        .replace(u'%', QDir::toNativeSeparators(m_installation.CheminIni())));
+    } catch (const ESqlite& erreur) {
+        // Without a check the station still runs; the next start tries again.
+        qWarning("%s", erreur.what());
+    }
+    return base;
 }
 
 void TProgramme::ConfirmerBasePlusRecente()

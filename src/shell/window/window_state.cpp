@@ -71,10 +71,18 @@ void RestaurerOrdre(TClasseur& principal, const std::vector<TReglageEntier*>& or
     QObject::connect(principal.tabBar(), &QTabBar::tabMoved, &principal, noter);
 }
 
+// The tabs may have been dragged: the first one is not always in view.
+int PremierOngletVisible(const TClasseur& classeur)
+{
+    for (int position = 0; position < classeur.count(); ++position)
+        if (classeur.isTabVisible(position)) return position;
+    return 0;
+}
+
 void RestaurerPage(TClasseur* classeur, TReglageEntier* active)
 {
     const int page = std::clamp(active->Valeur(), 0, classeur->count() - 1);
-    classeur->setCurrentIndex(classeur->isTabVisible(page) ? page : 0);
+    classeur->setCurrentIndex(classeur->isTabVisible(page) ? page : PremierOngletVisible(*classeur));
 
     const auto noter = [barre = classeur->tabBar(), active] { active->Definir(barre->currentIndex()); };
     noter();
