@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -22,12 +23,41 @@ TEST(MessageBox, ClosingItGivesTheMostCautiousAnswer)
         EXPECT_EQ(AfficherDialogue("?", TGenreDialogue::Confirmation, boutons), reponse);
 }
 
+namespace {
+
+/// The height of a text laid out at that width, broken between words, and inside a word only where it is wider
+/// than the line: the least a label needs to show it whole.
+qreal HauteurCoupee(const QString& texte, const QFont& police, int largeur)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal hauteur = 0;
+    for (const QString& paragraphe : texte.split(u'\n')) {
+        QTextLayout mise(paragraphe, police);
+        mise.setTextOption(option);
+        mise.beginLayout();
+        for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+            ligne.setLineWidth(largeur);
+            hauteur += ligne.height();
+        }
+        mise.endLayout();
+    }
+    return hauteur;
+}
+
+} // namespace
+
 TEST(MessageBox, WrapsALongTextAndIsWiderThanItsTitle)
 {
     const QFontMetrics titre(QApplication::font("QMdiSubWindowTitleBar"));
-    for (const QString& texte : {u"?"_s, u"Un texte assez long pour passer à la ligne avant la fin. "_s.repeated(4)}) {
+    const QString nom = u"Sauvegarde_de_la_station_du_29_decembre_avant_demenagement_de_la_regie.db"_s;
+    for (const QString& texte : {u"?"_s, u"Un texte assez long pour passer à la ligne avant la fin. "_s.repeated(4),
+                                 u"Le fichier "_s + nom + u" est introuvable.\n\n/media/cle/"_s + nom}) {
         QSize boite, libelle;
+        QRect place;
         int hauteurTexte = 0;
+        qreal hauteurCoupee = 0;
+        QString donne;
         QTimer::singleShot(0, [&] {
             auto* ouverte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_TRUE(ouverte);
@@ -37,16 +67,22 @@ TEST(MessageBox, WrapsALongTextAndIsWiderThanItsTitle)
             const auto* etiquette = ouverte->findChild<QLabel*>(u"qt_msgbox_label"_s);
             boite = ouverte->size();
             libelle = etiquette->size();
+            place = etiquette->geometry();
             hauteurTexte = etiquette->fontMetrics()
                                .boundingRect(QRect(0, 0, libelle.width(), 0), Qt::TextWordWrap, texte)
                                .height();
+            hauteurCoupee = HauteurCoupee(texte, etiquette->font(), etiquette->contentsRect().width());
+            donne = ouverte->text();
             ouverte->close();
         });
         AfficherDialogue(texte, TGenreDialogue::Avertissement);
         EXPECT_GE(boite.width(), titre.horizontalAdvance(u"Avertissement"_s) + 100) << qPrintable(texte);
         EXPECT_GE(libelle.width(), 120);
         EXPECT_LE(libelle.width(), 340);
+        EXPECT_LE(place.right(), boite.width()) << qPrintable(texte);
         EXPECT_GE(libelle.height(), hauteurTexte) << "the text is cut: " << qPrintable(texte);
+        EXPECT_GE(libelle.height(), hauteurCoupee) << "a word wider than the box is cut: " << qPrintable(texte);
+        EXPECT_EQ(donne, texte);
     }
 }
 

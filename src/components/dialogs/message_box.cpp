@@ -3,13 +3,18 @@
 #include "core/error.h"
 #include "core/language/texts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +37,9 @@ constexpr int LargeurTexteMax = 340;
 constexpr int MargeTitre = 100;
 
 /// Sizes itself as it is shown: lines of text up to LargeurTexteMax wide, wrapped beyond, and never narrower
-/// than its title.
+/// than its title. A label wraps between words only, so the box draws its label's text itself, breaking a word
+/// wider than the line, such as a long file name, where it reaches the edge; the text stays as it was given, for
+/// text() and for copying the box.
 class TBoiteMessage : public QMessageBox
 {
 public:
@@ -52,23 +59,52 @@ protected:
         return evenement->type() == QEvent::LayoutRequest ? QDialog::event(evenement) : QMessageBox::event(evenement);
     }
 
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (objet != m_libelle || evenement->type() != QEvent::Paint) return QMessageBox::eventFilter(objet, evenement);
+        QStyleOption style;
+        style.initFrom(m_libelle);
+        QAbstractTextDocumentLayout::PaintContext contexte;
+        contexte.palette = style.palette;
+        contexte.palette.setColor(QPalette::Text, style.palette.color(m_libelle->foregroundRole()));
+        QPainter peintre(m_libelle);
+        peintre.translate(m_libelle->contentsRect().topLeft());
+        m_lignes.documentLayout()->draw(&peintre, contexte);
+        return true;
+    }
+
 private:
     void Dimensionner()
     {
-        auto* libelle = findChild<QLabel*>(u"qt_msgbox_label"_s);
-        if (!libelle) return;
+        m_libelle = findChild<QLabel*>(u"qt_msgbox_label"_s);
+        if (!m_libelle) return;
         int plusLongue = 0;
-        for (const QString& ligne : libelle->text().split(QRegularExpression(u"\\r\\n|\\r|\\n"_s)))
-            plusLongue = std::max(plusLongue, libelle->fontMetrics().horizontalAdvance(ligne));
-        libelle->setWordWrap(true);
-        libelle->setAlignment((libelle->alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
-        libelle->setFixedWidth(std::clamp(plusLongue + 4, LargeurTexteMin, LargeurTexteMax));
+        for (const QString& ligne : m_libelle->text().split(QRegularExpression(u"\\r\\n|\\r|\\n"_s)))
+            plusLongue = std::max(plusLongue, m_libelle->fontMetrics().horizontalAdvance(ligne));
+        const int largeurTexte = std::clamp(plusLongue + 4, LargeurTexteMin, LargeurTexteMax);
+        const QMargins marges = m_libelle->contentsMargins();
+
+        QTextOption retour(Qt::AlignLeft);
+        retour.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_lignes.setDocumentMargin(0);
+        m_lignes.setDefaultFont(m_libelle->font());
+        m_lignes.setDefaultTextOption(retour);
+        m_lignes.setPlainText(m_libelle->text());
+        m_lignes.setTextWidth(largeurTexte - marges.left() - marges.right());
+        m_libelle->setWordWrap(true);
+        m_libelle->setFixedSize(largeurTexte, qCeil(m_lignes.size().height()) + marges.top() + marges.bottom());
+        m_libelle->installEventFilter(this);
+
         layout()->activate();
         const QFontMetrics barreDeTitre(QApplication::font("QMdiSubWindowTitleBar"));
         const int largeur =
             std::max(layout()->totalMinimumSize().width(), barreDeTitre.horizontalAdvance(windowTitle()) + MargeTitre);
         setFixedSize(largeur, layout()->totalHeightForWidth(largeur));
     }
+
+    QLabel* m_libelle = nullptr;
+    /// The label's text as it is drawn.
+    QTextDocument m_lignes;
 };
 
 struct TChoix
