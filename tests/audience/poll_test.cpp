@@ -72,7 +72,7 @@ TEST_F(Poll, ReadsEveryKindOfStatusPageBothWays)
         {Steamcast, "<s><sources><source><mount>/a</mount>" + noeuds, {}, "3|9|4|64|90;;"},
         {Steamcast, "<s><sources><source mount=\"/b\">" + noeuds, {}, "0;;"},
         {Steamcast,
-         "<s><sources><source mount=\"/a\">" + QByteArray(noeuds).replace(">64<", ">96.5<"),
+         "<s><sources><source mount=\"/a\">" + QByteArray(noeuds).replace(">64<", ">96.5<").replace(">90<", ">89.5<"),
          {},
          "3|9|4|97|90;;"},
         {Icecast, source + "</source></icestats>", clients, "3|0|3|0|20;;"},

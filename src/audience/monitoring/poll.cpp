@@ -42,7 +42,8 @@ int Chiffre(const TGmXmlNode* parent, QStringView nom)
     return std::max(LireEntier(Rogner(ValeurNoeud(EnfantParNom(parent, nom))), 0), 0);
 }
 
-/// Some Steamcast versions give the bitrate with decimals, which the analysis script rounds, halves away from zero.
+/// Some Steamcast versions give the bitrate and the average time with decimals, which the analysis script rounds,
+/// halves away from zero.
 int ChiffreArrondi(const TGmXmlNode* parent, QStringView nom)
 {
     const QString texte = Rogner(ValeurNoeud(EnfantParNom(parent, nom)));
@@ -141,6 +142,7 @@ private:
         if (!source) return {Coupe};
         TMesureServeur mesure = LireChiffres(source, {u"max_nodes", u"nodes", u"bitrate", u"average_connect_time"});
         mesure.Bitrate = ChiffreArrondi(source, u"bitrate");
+        if (mesure.Auditeurs > 0) mesure.Moyenne = ChiffreArrondi(source, u"average_connect_time");
         return mesure;
     }
 
