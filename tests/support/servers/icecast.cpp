@@ -46,7 +46,18 @@ std::jthread Client(quint16 port, const QString& requete, const QByteArray& flux
 TServeurIcecast::TServeurIcecast()
 {
     Deposer(Prive("icecast.xml"), QString::fromLatin1(Configuration).arg(Port()).arg(Login, Passe).toUtf8());
-    Lancer(u"icecast2"_s, {"-c", Prive("icecast.xml")});
+    Lancer(u"icecast2"_s, {"-c", Prive("icecast.xml")}, {}, [this] { return Pret(); });
+}
+
+bool TServeurIcecast::Pret() const
+{
+    // Icecast crashes on a client that comes before its statistics thread has made the global counters, of which
+    // this one comes last.
+    try {
+        return Administrer(u"stats"_s).contains("<listener_connections>"_L1);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 QString TServeurIcecast::Url(const QString& chemin) const

@@ -35,6 +35,7 @@ private:
         std::vector<std::jthread> Auditeurs;
     };
 
+    bool Pret() const;
     QString Administrer(const QString& commande) const;
     /// Empty when the mount or the figure is absent; nothing when the server did not answer.
     std::optional<QString> Statistique(const QString& montage, const QString& nom) const;

@@ -84,11 +84,13 @@ QString TServeurPrive::Hote() const
     return u"127.0.0.1:%1"_s.arg(Port());
 }
 
-void TServeurPrive::Lancer(const QString& programme, const QStringList& arguments, const QStringList& variables)
+void TServeurPrive::Lancer(const QString& programme, const QStringList& arguments, const QStringList& variables,
+                           const std::function<bool()>& pret)
 {
     m_programme = programme;
     m_arguments = arguments;
     m_variables = variables;
+    m_pret = pret;
     Relancer();
 }
 
@@ -100,10 +102,14 @@ void TServeurPrive::Arreter()
 
 void TServeurPrive::Relancer()
 {
-    Arreter();
-    m_processus.Lancer(m_programme, m_arguments, m_variables);
-    Patienter([this] { return Ecoute() || !m_processus.EnCours(); }, m_programme + " does not listen");
-    if (!m_processus.EnCours()) throw EErreur(m_programme + " ended: " + Journal());
+    for (int essai = 1;; ++essai) {
+        Arreter();
+        m_processus.Lancer(m_programme, m_arguments, m_variables);
+        Patienter([this] { return (Ecoute() && (!m_pret || m_pret())) || !m_processus.EnCours(); },
+                  m_programme + " does not start");
+        if (m_processus.EnCours()) return;
+        if (essai == 3) throw EErreur(m_programme + " ended: " + Journal());
+    }
 }
 
 bool TServeurPrive::Ecoute() const

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QUdpSocket>
 
+#include <functional>
+
 /// A loopback port on which nobody listens, and which no other test takes while this object lives.
 class TPortReserve
 {
@@ -45,15 +47,17 @@ public:
 
     /// Kills the server in the middle of whatever it does.
     void Arreter();
-    /// Starts it again on the same port, with the same files.
+    /// Starts it again on the same port, with the same files. A server that dies before it is ready gets two more
+    /// tries: some crash when a client comes too early.
     void Relancer();
 
 protected:
     TServeurPrive() = default;
     ~TServeurPrive() = default;
 
-    /// Returns once the port accepts connections.
-    void Lancer(const QString& programme, const QStringList& arguments, const QStringList& variables = {});
+    /// Returns once the port accepts connections and `pret`, when given, holds.
+    void Lancer(const QString& programme, const QStringList& arguments, const QStringList& variables = {},
+                const std::function<bool()>& pret = {});
     QString Prive(const QString& nom) const { return m_dossier.filePath(nom); }
 
 private:
@@ -65,6 +69,7 @@ private:
     QString m_programme;
     QStringList m_arguments;
     QStringList m_variables;
+    std::function<bool()> m_pret;
 };
 
 /// Runs a program to its end and returns its standard output; throws when it fails.
