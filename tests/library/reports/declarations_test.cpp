@@ -168,6 +168,18 @@ TEST_F(Declarations, SppfListsThePlaysOfWholeDaysInTheSystemCodePage)
     }
 }
 
+TEST_F(Declarations, ProgrammeItemsAloneGiveNoScppOrSppfFile)
+{
+    Diffuser(Titre(u"Paul"_s, u"Item"_s, {{"genre", "EMI"}, {"marque", "Auto"}}), 900);
+    Diffuser(-1, 0);
+
+    for (const TTypeRapportGlobal type : {rgSCPP, rgSPPF}) {
+        EXPECT_EQ(Generer(type, u"x42"_s).Issue, RienADeclarer);
+        EXPECT_FALSE(QFileInfo::exists(Demande.Fichier));
+    }
+    EXPECT_EQ(Generer(rgSACEM, u"ab"_s).Issue, Ecrit);
+}
+
 TEST_F(Declarations, PlaysStayInDateOrderWhenTheClockWentBack)
 {
     const auto titre = [this](const char* nom) { return Titre(u"A"_s, nom, {{"marque", "M"}}); };

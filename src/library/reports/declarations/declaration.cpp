@@ -79,9 +79,12 @@ TBilanRapport::TIssue EcrireDeclaration(TSqliteBase& base, const TDemandeRapport
     Controler(demande.TypeRapport, periode, suivi);
     if (!suivi.Bilan().Erreurs.isEmpty()) return TBilanRapport::TIssue::DonneesManquantes;
 
-    if (demande.TypeRapport == rgSCPP)
-        std::erase_if(periode.Diffusions, [](const auto& diffusion) { return diffusion.Emission; });
-    if (periode.Diffusions.empty()) return TBilanRapport::TIssue::RienADeclarer;
+    const auto emission = [](const auto& diffusion) { return diffusion.Emission; };
+    if (demande.TypeRapport == rgSCPP) std::erase_if(periode.Diffusions, emission);
+    // SPPF lists the programme items beside the songs, but they alone are nothing to declare to it.
+    const bool rien =
+        demande.TypeRapport == rgSACEM ? periode.Diffusions.empty() : std::ranges::all_of(periode.Diffusions, emission);
+    if (rien) return TBilanRapport::TIssue::RienADeclarer;
 
     const QByteArray archive = Archiver(demande, periode, suivi);
     EcrireFichier(demande.Fichier, archive);
