@@ -62,24 +62,23 @@ bool InstructionSuit(const TApiSqlite& api, sqlite3* connexion, const char* rest
 } // namespace
 
 TSqliteRequete::TSqliteRequete(TSqliteBase& base, const QString& sql, Emploi emploi)
-    : m_base(base), m_api(base.m_api), m_sql(sql),
-      m_refus(u"%1 refusée (%2)"_s.arg(emploi == Emploi::Instruction ? u"Instruction" : u"Requête", sql))
+    : m_base(base), m_api(base.m_api), m_sql(sql), m_emploi(emploi)
 {
     const TAppelExclusif appel(m_api, base.m_connexion);
     const QByteArray texte = sql.toUtf8();
     const char* reste = nullptr;
     const int code = m_api.prepare_v2(base.m_connexion, texte.constData(), -1, &m_instruction, &reste);
-    if (code != SQLITE_OK) base.ControlerCode(code, m_refus);
+    if (code != SQLITE_OK) base.ControlerCode(code, Refus());
     // What follows would be dropped without a word, with the values meant for it.
     if (InstructionSuit(m_api, base.m_connexion, reste)) {
         m_api.finalize(std::exchange(m_instruction, nullptr));
-        throw ESqlite(m_refus + u" : plusieurs instructions"_s);
+        throw ESqlite(Refus() + u" : plusieurs instructions"_s);
     }
     m_ecrit = !m_api.stmt_readonly(m_instruction);
 }
 
 TSqliteRequete::TSqliteRequete(TSqliteRequete&& autre) noexcept
-    : m_base(autre.m_base), m_api(autre.m_api), m_sql(std::move(autre.m_sql)), m_refus(std::move(autre.m_refus)),
+    : m_base(autre.m_base), m_api(autre.m_api), m_sql(std::move(autre.m_sql)), m_emploi(autre.m_emploi),
       m_instruction(std::exchange(autre.m_instruction, nullptr)), m_ecrit(autre.m_ecrit),
       m_ligne(std::exchange(autre.m_ligne, false))
 {
@@ -95,7 +94,12 @@ void TSqliteRequete::Rembobiner(int nombreValeurs)
     m_api.reset(m_instruction);
     m_ligne = false;
     if (nombreValeurs != m_api.bind_parameter_count(m_instruction))
-        throw ESqlite(m_refus + u" : nombre de valeurs incorrect"_s);
+        throw ESqlite(Refus() + u" : nombre de valeurs incorrect"_s);
+}
+
+QString TSqliteRequete::Refus() const
+{
+    return u"%1 refusée (%2)"_s.arg(m_emploi == Emploi::Instruction ? u"Instruction" : u"Requête", m_sql);
 }
 
 void TSqliteRequete::LierNul(int rang)
@@ -118,7 +122,7 @@ void TSqliteRequete::LierTexte(int rang, const QString& valeur)
     const QByteArray octets = valeur.toUtf8();
     const int code =
         m_api.bind_text(m_instruction, rang, octets.constData(), static_cast<int>(octets.size()), SQLITE_TRANSIENT);
-    if (code != SQLITE_OK) throw ESqlite(m_refus + u" : code "_s + QString::number(code));
+    if (code != SQLITE_OK) throw ESqlite(Refus() + u" : code "_s + QString::number(code));
 }
 
 bool TSqliteRequete::Step()

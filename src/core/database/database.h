@@ -109,11 +109,13 @@ private:
     void LierReel(int rang, double valeur);
     void LierTexte(int rang, const QString& valeur);
     bool Avancer();
+    /// The start of the message of a refusal, naming the statement.
+    QString Refus() const;
 
     TSqliteBase& m_base;
     const TApiSqlite& m_api;
     QString m_sql;
-    QString m_refus;
+    Emploi m_emploi;
     sqlite3_stmt* m_instruction = nullptr;
     bool m_ecrit = false;
     bool m_ligne = false;
