@@ -159,7 +159,7 @@ private:
 
 void GenererGrandeStation(const QString& fichier, TDateTime fin)
 {
-    FermerBase(OuvrirBase(fichier));
+    FermerBase(OuvrirBase(fichier).Base);
     TSqliteBase base(fichier);
     // The one index that is not filled in order; it is faster built at the end.
     base.ExecuterScript(u"PRAGMA synchronous = OFF; DROP INDEX tvl_historique_titre"_s);

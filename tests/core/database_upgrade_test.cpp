@@ -25,7 +25,9 @@ struct DatabaseUpgrade : testing::Test
     /// Opens the file as the program does, and gives the query's rows.
     QStringList Ouvrir(const QString& sql = "SELECT 1")
     {
-        TStationEssai station{.Connexion = OuvrirBase(Fichier, {}, &Pertes)};
+        TBaseOuverte ouverte = OuvrirBase(Fichier);
+        Pertes = ouverte.Pertes;
+        TStationEssai station{.Connexion = std::move(ouverte.Base)};
         const QStringList lignes = station.Lignes(sql);
         FermerBase(std::move(station.Connexion));
         return lignes;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 namespace {
@@ -157,6 +158,29 @@ TEST_F(Shell, TheRebuildShrinksTheFileAndComesBack)
     ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre(" - Gard").isEmpty(); }));
     ASSERT_TRUE(Programme.Quitter());
     EXPECT_LT(QFileInfo(Programme.Fichier(".db")).size(), 1'000'000);
+}
+
+TEST_F(Shell, TheRebuildSaysWhichTablesLostRowsAndWhereTheFileWasKept)
+{
+    // A layout without the mount point, which no default fills in.
+    Programme.Base().ExecuterScript("DROP TABLE serveurs; CREATE TABLE serveurs (id INTEGER PRIMARY KEY, pseudo, "
+                                    "adresse, type, login, passe, actif);"
+                                    "INSERT INTO serveurs VALUES (3, 'Nuit', 'hote:8000', 1, 'l', 'p', 1)");
+
+    Programme.Lancer({"/R"});
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+    Programme.Ecran.Capturer("rebuild-losses");
+    Programme.Ecran.Taper("^Avertissement$", {"Return"});
+    ASSERT_TRUE(Attendre([&] { return Programme.FenetreVisible(); }));
+    ASSERT_TRUE(Programme.Quitter());
+
+    const QDir dossier = QFileInfo(Programme.Fichier(".db")).dir();
+    const QStringList copies = dossier.entryList({"Tarvolen.db.*.bak"});
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_THAT(Programme.Journal().toStdString(),
+                AllOf(HasSubstr("(tables : serveurs)"), HasSubstr(copies.first().toStdString())));
+    EXPECT_EQ(TSqliteBase(dossier.filePath(copies.first())).Entier("SELECT id FROM serveurs"), 3);
+    EXPECT_THAT(Programme.Lignes("SELECT * FROM serveurs"), testing::IsEmpty());
 }
 
 TEST_F(Shell, AFailedRebuildIsReportedAndTheProgramComesBack)

@@ -22,7 +22,7 @@ inline QStringList LignesDe(TSqliteRequete requete)
 struct TStationEssai
 {
     QTemporaryDir Dossier;
-    std::unique_ptr<TSqliteBase> Connexion = OuvrirBase(Dossier.filePath(QStringLiteral("Tarvolen.db")));
+    std::unique_ptr<TSqliteBase> Connexion = OuvrirBase(Dossier.filePath(QStringLiteral("Tarvolen.db"))).Base;
     TSqliteBase& Base = *Connexion;
     TContexteStation Contexte{Base};
 

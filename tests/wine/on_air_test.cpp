@@ -43,7 +43,7 @@ void PreparerStation(const QString& dossier, const TServeurIcecast& icecast)
     ini.Ecrire(u"Général"_s, u"Clé de brouillage"_s, CleBrouillage());
     ini.Enregistrer(dossier + "Tarvolen.ini");
 
-    auto base = OuvrirBase(dossier + "Tarvolen.db");
+    auto base = OuvrirBase(dossier + "Tarvolen.db").Base;
     EcrireConfiguration(*base, u"Source"_s, uR"(C:\Titres\CurrentSongWithTags.txt)"_s);
     // The show's name gives way to the title after the shortest delay.
     EcrireConfigurationEntier(*base, u"Emission prioritaire"_s, static_cast<int>(ModeTitrage::EmissionAuChangement));

@@ -62,13 +62,11 @@ bool BasePlusRecente(const QString& fichier)
     return version.Valide && VersionPlusRecente(version, VersionSchema);
 }
 
-std::unique_ptr<TSqliteBase> OuvrirBase(const QString& fichier, const TNettoyageHistorique& nettoyerHistorique,
-                                        TPertesMiseAJour* pertes)
+TBaseOuverte OuvrirBase(const QString& fichier, const TNettoyageHistorique& nettoyerHistorique)
 {
     auto base = std::make_unique<TSqliteBase>(fichier, TSqliteBase::Ouverture::Creer);
     ReserverAuProprietaire(fichier);
-    TPertesMiseAJour perdu = VerifierBase(*base, nettoyerHistorique);
-    if (pertes) *pertes = std::move(perdu);
+    TPertesMiseAJour pertes = VerifierBase(*base, nettoyerHistorique);
     base->ExecuterScript(u"PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; "
                          "PRAGMA journal_size_limit = 16777216"_s);
 
@@ -77,7 +75,7 @@ std::unique_ptr<TSqliteBase> OuvrirBase(const QString& fichier, const TNettoyage
     } catch (const ESqlite& erreur) {
         qWarning("%s", erreur.what());
     }
-    return base;
+    return {std::move(base), std::move(pertes)};
 }
 
 bool VerifierCleBrouillage(TSqliteBase& base, const QString& cle)

@@ -15,13 +15,18 @@ struct TPertesMiseAJour
     QString CopieDeSecours;
 };
 
+/// An open database, and what its upgrade dropped: whoever opens it has that to tell the user.
+struct TBaseOuverte
+{
+    std::unique_ptr<TSqliteBase> Base;
+    TPertesMiseAJour Pertes;
+};
+
 /// Creates the file when it is missing or empty, checks it, upgrades it and opens it. On ESqlite the file is
-/// as it was. Before an upgrade that drops rows, it is copied to "<file>.<date>.bak"; `pertes` then says so.
+/// as it was. Before an upgrade that drops rows, it is copied to "<file>.<date>.bak"; `Pertes` then says so.
 ///
 /// While it is open the file keeps a write-ahead log, so that long reads and writes do not hold each other up.
-[[nodiscard]] std::unique_ptr<TSqliteBase> OuvrirBase(const QString& fichier,
-                                                      const TNettoyageHistorique& nettoyerHistorique = {},
-                                                      TPertesMiseAJour* pertes = nullptr);
+[[nodiscard]] TBaseOuverte OuvrirBase(const QString& fichier, const TNettoyageHistorique& nettoyerHistorique = {});
 
 /// The database keeps a check of the scrambling key that its passwords and keys are stored with. False when the
 /// check is another key's; a database without one is given one of `cle`. Nothing else is ever written.

@@ -132,12 +132,9 @@ std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
     }
 
     ConfirmerBasePlusRecente();
-    TPertesMiseAJour pertes;
-    std::unique_ptr<TSqliteBase> base = OuvrirBase(chemin, NettoyerHistorique, &pertes);
-    if (!pertes.Tables.isEmpty())
-        Avertir(Texte(Msg::LignesNonReprises)
-                    .replace(u'%', pertes.Tables.join(u", "))
-                    .replace(u'$', QDir::toNativeSeparators(pertes.CopieDeSecours)));
+    TBaseOuverte ouverte = OuvrirBase(chemin, NettoyerHistorique);
+    SignalerPertes(ouverte.Pertes);
+    std::unique_ptr<TSqliteBase> base = std::move(ouverte.Base);
     try {
         if (!VerifierCleBrouillage(*base, CleBrouillage()))
             Avertir(Texte(Msg::CleBrouillageDifferente)
@@ -147,6 +144,14 @@ std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
         qWarning("%s", erreur.what());
     }
     return base;
+}
+
+void TProgramme::SignalerPertes(const TPertesMiseAJour& pertes)
+{
+    if (pertes.Tables.isEmpty()) return;
+    Avertir(Texte(Msg::LignesNonReprises)
+                .replace(u'%', pertes.Tables.join(u", "))
+                .replace(u'$', QDir::toNativeSeparators(pertes.CopieDeSecours)));
 }
 
 void TProgramme::ConfirmerBasePlusRecente()
@@ -164,7 +169,12 @@ void TProgramme::Reconstruire()
     ConfirmerBasePlusRecente();
 
     TFicheReconstruction fiche(m_installation.CheminBase());
-    connect(&fiche, &TFicheReconstruction::Terminee, this, [this] { Terminer({TMode::Relancer, u"/M"_s}); });
+    connect(&fiche, &TFicheReconstruction::Terminee, this, [this](const TPertesMiseAJour& pertes) {
+        // The start that follows finds the layout current: this is the last chance to say what was dropped.
+        SignalerPertes(pertes);
+        AfficherAvertissements();
+        Terminer({TMode::Relancer, u"/M"_s});
+    });
     fiche.show();
     if (!m_finalisation) QApplication::exec();
 }

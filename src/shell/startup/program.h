@@ -10,6 +10,7 @@
 
 class TFicheSplash;
 class TSqliteBase;
+struct TPertesMiseAJour;
 struct TServicesProgramme;
 
 /// One run of the program, from the single-instance test to the last act.
@@ -33,6 +34,8 @@ private:
     void PreparerInstallation();
     void ChangerDeBase();
     std::unique_ptr<TSqliteBase> OuvrirLaBase();
+    /// Names the tables whose rows an upgrade dropped, and the copy of the file made before it.
+    void SignalerPertes(const TPertesMiseAJour& pertes);
     /// Throws unless the user accepts a database that a later version wrote.
     void ConfirmerBasePlusRecente();
     void Reconstruire();

@@ -12,17 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void Regenerer(const QString& cheminBase)
-{
-    std::unique_ptr<TSqliteBase> base = OuvrirBase(cheminBase, NettoyerHistorique);
-    base->Vacuum();
-    FermerBase(std::move(base));
-}
-
-} // namespace
-
 TFicheReconstruction::TFicheReconstruction(const QString& cheminBase)
 {
     setObjectName(u"FicheReconstruction");
@@ -34,11 +23,19 @@ TFicheReconstruction::TFicheReconstruction(const QString& cheminBase)
     setAlignment(Qt::AlignCenter);
     setPixmap(Icone(u"rebuild_clock").pixmap(48));
 
-    m_regeneration.Lancer([cheminBase](const TContexteFil&) { Regenerer(cheminBase); },
-                          [this](const TResultat<void>& resultat) {
-                              if (!resultat) SignalerEchecEnregistrement(EErreur(resultat.Erreur));
-                              emit Terminee();
-                          });
+    m_regeneration.Lancer(
+        [this, cheminBase](const TContexteFil& fil) {
+            TBaseOuverte ouverte = OuvrirBase(cheminBase, NettoyerHistorique);
+            // Handed over ahead of the compaction, which may still fail: the next start finds the layout
+            // current, and has nothing left to tell.
+            fil.Synchroniser([this, pertes = ouverte.Pertes] { m_pertes = pertes; });
+            ouverte.Base->Vacuum();
+            FermerBase(std::move(ouverte.Base));
+        },
+        [this](const TResultat<void>& resultat) {
+            if (!resultat) SignalerEchecEnregistrement(EErreur(resultat.Erreur));
+            emit Terminee(m_pertes);
+        });
 }
 
 void TFicheReconstruction::closeEvent(QCloseEvent* evenement)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/opening.h"
 #include "core/threads/worker.h"
 
 #include <QLabel>
@@ -13,12 +14,13 @@ public:
     explicit TFicheReconstruction(const QString& cheminBase);
 
 signals:
-    /// Whether it succeeded or not; a failure has been shown.
-    void Terminee();
+    /// Whether it succeeded or not; a failure has been shown, what the upgrade of the file dropped has not.
+    void Terminee(const TPertesMiseAJour& pertes);
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    TPertesMiseAJour m_pertes;
     TFil m_regeneration;
 };

@@ -41,7 +41,7 @@ TSqliteBase& TProgrammeEssai::Base()
 {
     if (!QFile::exists(Fichier(u".db"_s))) {
         ReglerIni(u"Général"_s, u"Clé de brouillage"_s, CleBrouillage());
-        FermerBase(OuvrirBase(Fichier(u".db"_s)));
+        FermerBase(OuvrirBase(Fichier(u".db"_s)).Base);
     }
     if (!m_base) m_base = std::make_unique<TSqliteBase>(Fichier(u".db"_s));
     return *m_base;
