@@ -70,6 +70,18 @@ TEST_F(Statistics, AStoppedComputationHandsOverWhatItHasButNoTotal)
     EXPECT_THAT(Textes(LignesCumul(Surveillance.ListeServeurs(), true, *Statistiques.Bilan())).last(), "Total|0|0|0");
 }
 
+TEST_F(Statistics, AStopAfterTheComputationHasEndedKeepsItsFigures)
+{
+    Statistiques.Calculer(PeriodeStatistiques::Globales, Midi + 48h);
+    ASSERT_TRUE(Attendre([&] { return !Statistiques.CalculEnCours(); }));
+    Statistiques.StopperCalcul();
+    ASSERT_TRUE(Statistiques.Bilan()) << Statistiques.Bilan().Erreur.toStdString();
+    EXPECT_THAT(Textes(LignesCumul(Surveillance.ListeServeurs(), true, *Statistiques.Bilan())),
+                ElementsAre("Paris|10|12|15", "b:8000|3|9|20", "Total|3|13|20"));
+    EXPECT_EQ(ResumeBilan(*Statistiques.Bilan()),
+              "Statistiques du 01/05/2026 au 03/05/2026.\nRecord atteint le 01/05/2026 (12:30).");
+}
+
 TEST_F(Statistics, AComputationStoppedHalfWayKeepsItsServersButGivesNoRecord)
 {
     TCumulAudience cumul(Midi, Midi + 1h, {1, 2});

@@ -59,6 +59,32 @@ TEST(Bindings, ControlsAndSettingsFollowEachOther)
     EXPECT_EQ(periode->Debut(), Le("2025-01-02 03:04:05"));
 }
 
+TEST(TimeFields, TakeTheDigitsTypedAfterAClickInAnySection)
+{
+    TReglagesEssai reglages;
+    auto* heure = CreerHeure("Heure");
+    heure->setTime({10, 9});
+    TFondPage page("Page");
+    page.Disposer({Lier(new TChoixPeriode("P"), reglages.Debut, reglages.Fin), heure});
+    page.show();
+    const std::map<QString, std::function<QTime()>> valeurs{
+        {u"Heure"_s, [heure] { return heure->time(); }},
+        {u"P_Heure1"_s, [&reglages] { return HeureDe(reglages.Debut.Valeur()); }},
+        {u"P_Heure2"_s, [&reglages] { return HeureDe(reglages.Fin.Valeur()); }},
+    };
+    // Between two digits, at the start and at the end of a section.
+    for (const auto& [nom, caractere, frappe, attendue] : {std::tuple{"Heure", 1, "07", u"07:09:00"_s},
+                                                           {"Heure", 5, "15", "07:15:00"},
+                                                           {"P_Heure1", 4, "05", "02:05:00"},
+                                                           {"P_Heure1", 0, "06", "06:05:00"},
+                                                           {"P_Heure1", 8, "42", "06:05:42"},
+                                                           {"P_Heure2", 1, "071509", "07:15:09"}}) {
+        CliquerEtTaper(page, nom, caractere, frappe);
+        EXPECT_EQ(valeurs.at(nom)().toString(), attendue) << nom << " " << caractere << " " << frappe;
+    }
+    EXPECT_EQ(JourDe(reglages.Fin.Valeur()), QDate(2026, 4, 1));
+}
+
 TEST(Bindings, AControlThatCannotShowAValueLeavesItAlone)
 {
     TReglagesEssai reglages;

@@ -37,7 +37,7 @@ void TServiceStatistiques::Enregistrer()
 
 void TServiceStatistiques::Calculer(PeriodeStatistiques periode, TDateTime maintenant)
 {
-    if (periode == PeriodeStatistiques::Actuelles) return StopperCalcul();
+    if (periode == PeriodeStatistiques::Actuelles) return OublierBilan();
     m_bilan = {};
     m_arrete = false;
     m_filCalcul.Lancer(
@@ -53,6 +53,11 @@ void TServiceStatistiques::Calculer(PeriodeStatistiques periode, TDateTime maint
 }
 
 void TServiceStatistiques::StopperCalcul()
+{
+    if (m_filCalcul.EnCours()) OublierBilan();
+}
+
+void TServiceStatistiques::OublierBilan()
 {
     // A computation that is stopped still hands over what it has, and the page need not wait for it.
     m_arrete = m_filCalcul.EnCours();

@@ -33,6 +33,7 @@ public:
 
     /// Forgets the figures and stops their computation; then starts that of the period, unless it is `Actuelles`.
     void Calculer(PeriodeStatistiques periode, TDateTime maintenant);
+    /// Stops a running computation; the figures of one that has ended stay.
     void StopperCalcul();
     /// False again as soon as the computation is stopped.
     bool CalculEnCours() const { return m_filCalcul.EnCours() && !m_arrete; }
@@ -60,6 +61,8 @@ signals:
     void MaintenanceTerminee(const TResultat<void>& resultat);
 
 private:
+    void OublierBilan();
+
     TServiceSurveillance& m_surveillance;
     TResultat<TBilanAudience> m_bilan;
     bool m_arrete = false;

@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTextCharFormat>
 
@@ -50,6 +51,27 @@ protected:
         for (const auto jour : {Qt::Saturday, Qt::Sunday})
             calendrier->setWeekdayTextFormat(jour, finDeSemaine);
         QDateEdit::focusInEvent(evenement);
+    }
+};
+
+/// A click leaves the caret inside a full section, where Qt inserts a typed digit rather than overwriting one, and then
+/// refuses the section as too long: "07" typed after a click on "10" would leave 10. So a click that selects nothing
+/// selects the section under it, as Tab does, and the digits typed replace it.
+class TSaisieHeure : public QTimeEdit
+{
+public:
+    TSaisieHeure() { lineEdit()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (objet != lineEdit() || evenement->type() != QEvent::MouseButtonRelease)
+            return QTimeEdit::eventFilter(objet, evenement);
+        // The edit ends the click first: a click inside a selection clears it only now.
+        lineEdit()->event(evenement);
+        if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText())
+            setSelectedSection(currentSection());
+        return true;
     }
 };
 
@@ -268,7 +290,7 @@ QDateEdit* CreerDate(QAnyStringView nom)
 
 QTimeEdit* CreerHeure(QAnyStringView nom, bool avecSecondes)
 {
-    auto* heure = Creer<QTimeEdit>(nom);
+    QTimeEdit* heure = Creer<TSaisieHeure>(nom);
     heure->setTimeSpec(Qt::UTC);
     heure->setDisplayFormat(avecSecondes ? u"HH:mm:ss"_s : u"HH:mm"_s);
     heure->setWrapping(true);

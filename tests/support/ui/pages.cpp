@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +36,20 @@ void Saisir(const QObject& page, const QString& nom, const QString& texte)
     auto* saisie = Trouver<QLineEdit>(page, nom);
     saisie->selectAll();
     saisie->insert(texte);
+}
+
+void CliquerEtTaper(const QObject& page, const QString& nom, int caractere, const QString& frappe)
+{
+    auto* saisie = Trouver<QDateTimeEdit>(page, nom);
+    EXPECT_TRUE(saisie->isEnabled()) << nom.toStdString() << " is disabled";
+    auto* ligne = saisie->findChild<QLineEdit*>();
+    ligne->setCursorPosition(caractere);
+    const QPoint point = ligne->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    // The click, not this look-up, is what places the caret.
+    ligne->setCursorPosition(ligne->text().size());
+    saisie->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(ligne, Qt::LeftButton, {}, point);
+    QTest::keyClicks(saisie, frappe);
 }
 
 QString TexteDe(const QObject& page, const QString& nom)

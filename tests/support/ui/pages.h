@@ -18,6 +18,9 @@ TControle* Trouver(const QObject& page, const QString& nom)
 void Cliquer(const QObject& page, const QString& nom);
 /// Replaces the text of an edit; fails the test when it is disabled.
 void Saisir(const QObject& page, const QString& nom, const QString& texte);
+/// Clicks a date or time edit just before character `caractere` of its text, as the mouse does, then types `frappe`
+/// on the keyboard; fails the test when it is disabled.
+void CliquerEtTaper(const QObject& page, const QString& nom, int caractere, const QString& frappe);
 /// The text of a label, an edit, a memo, a button or a drop-down list.
 QString TexteDe(const QObject& page, const QString& nom);
 
