@@ -1,6 +1,7 @@
 ; Read by the installer and the uninstaller before they replace or remove the program's files. Windows replaces no
-; file of a running program, so each of them first ends Tarvolen and then stops, without changing anything, while
-; another program still holds a file: one version or the other, never both mixed.
+; file of a running program, so each of them ends Tarvolen and then stops, without changing anything, while another
+; program still holds a file: one version or the other, never both mixed. Tarvodesk and Tarvolink are looked at before
+; Tarvolen is asked to end, so that a run cancelled because of them leaves the station on air.
 
 ; How long Tarvolen is given to end, in half-seconds. A silent run must end even when Tarvolen waits for a user.
 !define TARVOLEN_PATIENCE 60
@@ -82,11 +83,27 @@ Function ${UN}TarvolenQuestion
     Pop $R2
 FunctionEnd
 
+; Gives in $R0 Tarvodesk.exe or Tarvolink.exe while a running program holds it, or "" when neither is held.
+Function ${UN}TarvolenAutresProgrammes
+    StrCpy $R0 "$INSTDIR\Tarvodesk.exe"
+    Push $R0
+    Call ${UN}TarvolenEssayerFichier
+    IfErrors fin
+    StrCpy $R0 "$INSTDIR\Tarvolink.exe"
+    Push $R0
+    Call ${UN}TarvolenEssayerFichier
+    IfErrors fin
+    StrCpy $R0 ""
+    fin:
+FunctionEnd
+
 ; Ends the programs that run from $INSTDIR, or aborts while one of them still runs.
 Function ${UN}TarvolenLiberer
     Push $R0
     Push $R1
     quitter:
+        Call ${UN}TarvolenAutresProgrammes
+        StrCmp $R0 "" 0 demander
         IfFileExists "$INSTDIR\Tarvolen.exe" 0 verifier
         ; "/Q" returns once the running instance has the request: it may still ask about operations in progress.
         ExecWait '"$INSTDIR\Tarvolen.exe" /Q'
@@ -101,15 +118,10 @@ Function ${UN}TarvolenLiberer
         StrCpy $R0 "$INSTDIR\Tarvolen.exe"
         Goto demander
     verifier:
-        ; The programs first, since a library that one of them holds means little to the user.
-        StrCpy $R0 "$INSTDIR\Tarvodesk.exe"
-        Push $R0
-        Call ${UN}TarvolenEssayerFichier
-        IfErrors demander
-        StrCpy $R0 "$INSTDIR\Tarvolink.exe"
-        Push $R0
-        Call ${UN}TarvolenEssayerFichier
-        IfErrors demander
+        ; Again, since either may have been started meanwhile; the programs first, since a library that one of them
+        ; holds means little to the user.
+        Call ${UN}TarvolenAutresProgrammes
+        StrCmp $R0 "" 0 demander
         Push $INSTDIR
         Call ${UN}TarvolenFichierTenu
         StrCmp $R0 "" fin
@@ -126,3 +138,69 @@ FunctionEnd
 
 !insertmacro TARVOLEN_FUNCTIONS ""
 !insertmacro TARVOLEN_FUNCTIONS "un."
+
+; Gives on the stack the file that the shortcut on the stack points to, or "" when it cannot be read.
+Function un.TarvolenCibleRaccourci
+    Exch $R0
+    Push $R1
+    Push $R2
+    Push $R3
+    StrCpy $R3 ""
+    System::Call "ole32::CoCreateInstance(g '{00021401-0000-0000-C000-000000000046}', p 0, i 1, \
+        g '{000214F9-0000-0000-C000-000000000046}', *p .R1) i .R2"
+    IntCmp $R2 0 0 fin fin
+    ; IUnknown::QueryInterface for IPersistFile, whose Load reads the file; then IShellLinkW::GetPath.
+    System::Call "$R1->0(g '{0000010b-0000-0000-C000-000000000046}', *p .R2) i .R3"
+    IntCmp $R3 0 0 relacher relacher
+    System::Call "$R2->5(w R0, i 0) i .R3"
+    System::Call "$R2->2()"
+    IntCmp $R3 0 0 vide vide
+    System::Call "$R1->3(w .R3, i ${NSIS_MAX_STRLEN}, p 0, i 0) i"
+    Goto relacher
+    vide:
+    StrCpy $R3 ""
+    relacher:
+    System::Call "$R1->2()"
+    fin:
+    StrCpy $R0 $R3
+    Pop $R3
+    Pop $R2
+    Pop $R1
+    Exch $R0
+FunctionEnd
+
+; Removes the shortcuts to this Tarvolen.exe that it wrote for itself into the user's folder of the CSIDL on the stack.
+; Those that lead to another copy of Tarvolen stay.
+Function un.TarvolenRetirerRaccourcisDe
+    Exch $R0
+    Push $R1
+    Push $R2
+    Push $R3
+    System::Call "shell32::SHGetSpecialFolderPathW(p 0, w .R1, i R0, i 0) i .R2"
+    StrCmp $R2 0 fin
+    FindFirst $R2 $R3 "$R1\Tarvolen*.lnk"
+    entree:
+        StrCmp $R3 "" fini
+        Push "$R1\$R3"
+        Call un.TarvolenCibleRaccourci
+        Pop $R0
+        StrCmp $R0 "$INSTDIR\Tarvolen.exe" 0 +2
+        Delete "$R1\$R3"
+        FindNext $R2 $R3
+        Goto entree
+    fini:
+    FindClose $R2
+    fin:
+    Pop $R3
+    Pop $R2
+    Pop $R1
+    Pop $R0
+FunctionEnd
+
+; Tarvolen writes a shortcut to itself into the user's Start menu and into the folder started with the session.
+Function un.TarvolenRetirerRaccourcis
+    Push 2 ; CSIDL_PROGRAMS
+    Call un.TarvolenRetirerRaccourcisDe
+    Push 7 ; CSIDL_STARTUP
+    Call un.TarvolenRetirerRaccourcisDe
+FunctionEnd

@@ -28,6 +28,11 @@ void Vieillir(const QString& dossier)
     }
 }
 
+QStringList RaccourcisDe(const QString& dossier)
+{
+    return QDir(dossier).entryList({u"Tarvolen*.lnk"_s}, QDir::Files);
+}
+
 QStringList Anciens(const QString& dossier)
 {
     QStringList anciens = FichiersDe(dossier);
@@ -98,11 +103,17 @@ TEST_F(Packages, TheInstallerLaysOutWhatTheArchiveHoldsAndTakesItAway)
     EXPECT_TRUE(Attendre([&] { return FichiersDe(dossier).isEmpty(); }));
 }
 
-// Tarvolen usually runs when an upgrade comes, and "/Q" returns before it has ended.
+// Tarvolen usually runs when an upgrade comes, and "/Q" returns before it has ended. The copy unpacked beside it has
+// written its own shortcuts first, so that those of the installed copy are "Tarvolen (2)".
 TEST_F(Packages, TheInstallerEndsTheRunningStationAndThenReplacesOrRemovesEveryFile)
 {
     Deballer();
     const QStringList archive = FichiersDe(Installe({}));
+    QProcess& deballe = m_machine->Lancer(Installe(u"Tarvolen.exe"_s));
+    m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
+    m_machine->Executer(Installe(u"Tarvolen.exe"_s), {u"/Q"_s});
+    ASSERT_TRUE(FinitBien(deballe));
+
     const QString dossier = m_machine->DisqueC(u"Program Files/Tarvolen"_s);
     m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s});
     Vieillir(dossier);
@@ -114,27 +125,39 @@ TEST_F(Packages, TheInstallerEndsTheRunningStationAndThenReplacesOrRemovesEveryF
     EXPECT_THAT(Anciens(dossier), testing::IsEmpty());
     EXPECT_THAT(FichiersDe(dossier), testing::UnorderedElementsAreArray(archive + QStringList{u"Uninstall.exe"_s}));
 
+    const QStringList menus{m_machine->DonneesUtilisateur(u"Microsoft/Windows/Start Menu/Programs"_s),
+                            m_machine->DonneesUtilisateur(u"Microsoft/Windows/Start Menu/Programs/StartUp"_s)};
+    for (const QString& menu : menus)
+        ASSERT_THAT(RaccourcisDe(menu), testing::UnorderedElementsAre(u"Tarvolen.lnk"_s, u"Tarvolen (2).lnk"_s));
+
     QProcess& apres = m_machine->Lancer(dossier + u"/Tarvolen.exe"_s, {u"/M"_s});
     m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
     m_machine->Executer(dossier + u"/Uninstall.exe"_s, {u"/S"_s});
     EXPECT_TRUE(Attendre([&] { return FichiersDe(dossier).isEmpty(); }))
         << FichiersDe(dossier).join(u' ').toStdString();
     EXPECT_TRUE(FinitBien(apres));
+    for (const QString& menu : menus)
+        EXPECT_THAT(RaccourcisDe(menu), testing::ElementsAre(u"Tarvolen.lnk"_s)) << "the unpacked copy's stay";
 }
 
 // Silent, so that the question about the file in use is answered with Cancel. The uninstaller runs in place, with
-// "_?=", so that its result can be seen; that takes a folder without spaces.
-TEST_F(Packages, TheInstallerChangesNothingWhileTarvodeskHoldsItsFiles)
+// "_?=", so that its result can be seen; that takes a folder without spaces. Tarvodesk is looked at before the station
+// is asked to end, so that the station stays on air.
+TEST_F(Packages, TheInstallerChangesNothingWhileTarvodeskHoldsItsFilesAndLeavesTheStationRunning)
 {
     const QString dossier = m_machine->DisqueC(u"Station"_s);
     m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s});
     Vieillir(dossier);
     const QStringList fichiers = FichiersDe(dossier);
+    QProcess& station = m_machine->Lancer(dossier + u"/Tarvolen.exe"_s, {u"/M"_s});
+    m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
     m_machine->Lancer(dossier + u"/Tarvodesk.exe"_s);
     m_machine->AttendreFenetre(u"^Tarvodesk [0-9]"_s);
 
     EXPECT_FALSE(FinitBien(m_machine->Lancer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s})));
     EXPECT_THAT(Anciens(dossier), testing::UnorderedElementsAreArray(fichiers)) << "the upgrade replaces nothing";
+    EXPECT_EQ(station.state(), QProcess::Running) << "the cancelled upgrade leaves the station on air";
     EXPECT_FALSE(FinitBien(m_machine->Lancer(dossier + u"/Uninstall.exe"_s, {u"/S"_s, uR"(_?=C:\Station)"_s})));
     EXPECT_THAT(Anciens(dossier), testing::UnorderedElementsAreArray(fichiers)) << "the removal removes nothing";
+    EXPECT_EQ(station.state(), QProcess::Running) << "the cancelled removal leaves the station on air";
 }
