@@ -59,7 +59,7 @@ TEST(Bindings, ControlsAndSettingsFollowEachOther)
     EXPECT_EQ(periode->Debut(), Le("2025-01-02 03:04:05"));
 }
 
-TEST(TimeFields, TakeTheDigitsTypedAfterAClickInAnySection)
+TEST(DateAndTimeFields, TakeTheDigitsTypedAfterAClickInAnySection)
 {
     TReglagesEssai reglages;
     auto* heure = CreerHeure("Heure");
@@ -67,22 +67,27 @@ TEST(TimeFields, TakeTheDigitsTypedAfterAClickInAnySection)
     TFondPage page("Page");
     page.Disposer({Lier(new TChoixPeriode("P"), reglages.Debut, reglages.Fin), heure});
     page.show();
-    const std::map<QString, std::function<QTime()>> valeurs{
-        {u"Heure"_s, [heure] { return heure->time(); }},
-        {u"P_Heure1"_s, [&reglages] { return HeureDe(reglages.Debut.Valeur()); }},
-        {u"P_Heure2"_s, [&reglages] { return HeureDe(reglages.Fin.Valeur()); }},
+    const std::map<QString, std::function<QString()>> valeurs{
+        {u"Heure"_s, [heure] { return heure->time().toString(Qt::ISODate); }},
+        {u"P_Heure1"_s, [&reglages] { return HeureDe(reglages.Debut.Valeur()).toString(Qt::ISODate); }},
+        {u"P_Heure2"_s, [&reglages] { return HeureDe(reglages.Fin.Valeur()).toString(Qt::ISODate); }},
+        {u"P_Date1"_s, [&reglages] { return JourDe(reglages.Debut.Valeur()).toString(Qt::ISODate); }},
     };
-    // Between two digits, at the start and at the end of a section.
+    // Between two digits, at the start and at the end of a section; dates are shown as dd/MM/yyyy.
     for (const auto& [nom, caractere, frappe, attendue] : {std::tuple{"Heure", 1, "07", u"07:09:00"_s},
                                                            {"Heure", 5, "15", "07:15:00"},
                                                            {"P_Heure1", 4, "05", "02:05:00"},
                                                            {"P_Heure1", 0, "06", "06:05:00"},
                                                            {"P_Heure1", 8, "42", "06:05:42"},
-                                                           {"P_Heure2", 1, "071509", "07:15:09"}}) {
+                                                           {"P_Heure2", 1, "071509", "07:15:09"},
+                                                           {"P_Date1", 1, "15", "2026-03-15"},
+                                                           {"P_Date1", 4, "01", "2026-01-15"},
+                                                           {"P_Date1", 10, "2025", "2025-01-15"}}) {
         CliquerEtTaper(page, nom, caractere, frappe);
-        EXPECT_EQ(valeurs.at(nom)().toString(), attendue) << nom << " " << caractere << " " << frappe;
+        EXPECT_EQ(valeurs.at(nom)(), attendue) << nom << " " << caractere << " " << frappe;
     }
     EXPECT_EQ(JourDe(reglages.Fin.Valeur()), QDate(2026, 4, 1));
+    EXPECT_EQ(HeureDe(reglages.Debut.Valeur()), QTime(6, 5, 42));
 }
 
 TEST(Bindings, AControlThatCannotShowAValueLeavesItAlone)

@@ -37,8 +37,33 @@ void TraduireDate(QDateEdit* date)
     date->setLocale(LocaleDeLaLangue());
 }
 
+/// A click leaves the caret inside a full section, where Qt inserts a typed digit rather than overwriting one, and then
+/// refuses the section as too long: "07" typed after a click on "10" would leave 10. So a click that selects nothing
+/// selects the section under it, as Tab does, and the digits typed replace it.
+template <class TSaisie>
+class TSaisieParSections : public TSaisie
+{
+public:
+    TSaisieParSections() { this->lineEdit()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        QLineEdit* ligne = this->lineEdit();
+        if (objet != ligne || evenement->type() != QEvent::MouseButtonRelease)
+            return TSaisie::eventFilter(objet, evenement);
+        // The edit ends the click first: a click inside a selection clears it only now.
+        ligne->event(evenement);
+        if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton && !ligne->hasSelectedText())
+            this->setSelectedSection(this->currentSection());
+        return true;
+    }
+};
+
+using TSaisieHeure = TSaisieParSections<QTimeEdit>;
+
 /// Builds its calendar, which is dozens of widgets, only when the user first reaches for it.
-class TSaisieDate : public QDateEdit
+class TSaisieDate : public TSaisieParSections<QDateEdit>
 {
 protected:
     void focusInEvent(QFocusEvent* evenement) override
@@ -50,28 +75,7 @@ protected:
         finDeSemaine.setForeground(Nuancier().Accent);
         for (const auto jour : {Qt::Saturday, Qt::Sunday})
             calendrier->setWeekdayTextFormat(jour, finDeSemaine);
-        QDateEdit::focusInEvent(evenement);
-    }
-};
-
-/// A click leaves the caret inside a full section, where Qt inserts a typed digit rather than overwriting one, and then
-/// refuses the section as too long: "07" typed after a click on "10" would leave 10. So a click that selects nothing
-/// selects the section under it, as Tab does, and the digits typed replace it.
-class TSaisieHeure : public QTimeEdit
-{
-public:
-    TSaisieHeure() { lineEdit()->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override
-    {
-        if (objet != lineEdit() || evenement->type() != QEvent::MouseButtonRelease)
-            return QTimeEdit::eventFilter(objet, evenement);
-        // The edit ends the click first: a click inside a selection clears it only now.
-        lineEdit()->event(evenement);
-        if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText())
-            setSelectedSection(currentSection());
-        return true;
+        TSaisieParSections::focusInEvent(evenement);
     }
 };
 
