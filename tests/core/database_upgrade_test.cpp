@@ -34,6 +34,18 @@ struct DatabaseUpgrade : testing::Test
     }
 
     QStringList CopiesDeSecours() { return QDir(Dossier.path()).entryList({"*.bak"}); }
+
+    /// A row of `table` whose every column holds 1 and whose password is a scrambled one.
+    QString RangeeAvecSecret(const QString& table)
+    {
+        QStringList colonnes, valeurs;
+        TSqliteBase base(Fichier);
+        for (const QString& colonne : LignesDe(base.Prepare("SELECT name FROM pragma_table_info(?)", table))) {
+            colonnes << colonne;
+            valeurs << (colonne == "passe" ? "'pL9kjrOc'" : "1");
+        }
+        return u"INSERT INTO %1 (%2) VALUES (%3);"_s.arg(table, colonnes.join(u','), valeurs.join(u','));
+    }
 };
 
 } // namespace
@@ -164,8 +176,8 @@ TEST_F(DatabaseUpgrade, TheScramblingKeyIsCheckedAndAMismatchRewritesNothing)
     const QString ici = "cle-de-cette-radio", ailleurs = "cle-d-une-autre-radio";
     Ouvrir();
     TSqliteBase base(Fichier);
-    EXPECT_TRUE(VerifierCleBrouillage(base, ailleurs));
-    EXPECT_TRUE(VerifierCleBrouillage(base, ailleurs));
+    EXPECT_TRUE(VerifierCleBrouillage(base, ailleurs, TOrigineCle::Nouvelle));
+    EXPECT_TRUE(VerifierCleBrouillage(base, ailleurs, TOrigineCle::Controlee));
     for (int longueur = 1; longueur <= 64; ++longueur)
         EcrireConfiguration(base, u"FTP Passe %1"_s.arg(longueur),
                             BrouillerMotDePasse(u"é%1"_s.arg(longueur).repeated(longueur), ailleurs));
@@ -174,7 +186,7 @@ TEST_F(DatabaseUpgrade, TheScramblingKeyIsCheckedAndAMismatchRewritesNothing)
 
     // Brought to another installation: its settings are read and saved again with the key in force there.
     DefinirCleBrouillage(ici);
-    EXPECT_FALSE(VerifierCleBrouillage(base, ici));
+    EXPECT_FALSE(VerifierCleBrouillage(base, ici, TOrigineCle::Anterieure));
     reglages.Charger(base);
     EXPECT_NE(reglages.Passe.Valeur(), "hackme");
     reglages.Enregistrer(base);
@@ -183,4 +195,63 @@ TEST_F(DatabaseUpgrade, TheScramblingKeyIsCheckedAndAMismatchRewritesNothing)
         EXPECT_EQ(BrouillerMotDePasse(DebrouillerMotDePasse(stocke, ici), ici), stocke);
     }
     EXPECT_EQ(LignesDe(base.Prepare("SELECT * FROM configuration ORDER BY Cle")), avant);
+}
+
+TEST_F(DatabaseUpgrade, ADatabaseWithoutACheckIsTakenAsTheKeysOwnOnlyWhenNoOtherKeyCanHaveStoredIt)
+{
+    const QString cle = "cle-de-cette-radio";
+    const struct
+    {
+        QString Table;
+        TOrigineCle Origine;
+        bool Lisible;
+    } cas[] = {
+        {"", TOrigineCle::Nouvelle, true},
+        {"", TOrigineCle::Controlee, true},
+        {"configuration", TOrigineCle::Nouvelle, false},
+        {"serveurs", TOrigineCle::Controlee, false},
+        {"telechargements", TOrigineCle::Nouvelle, false},
+        {"titrage_serveurs", TOrigineCle::Controlee, false},
+        {"pub_annonceurs", TOrigineCle::Nouvelle, false},
+        {"pub_annonceurs", TOrigineCle::Anterieure, true},
+    };
+    for (const auto& [table, origine, lisible] : cas) {
+        Deposer(Fichier, {});
+        Ouvrir();
+        Preparer("INSERT INTO configuration VALUES ('Option cle scripts', ''), ('Option nom radio', 'pL9kjrOc');");
+        const QString secret = table.isEmpty()             ? QString()
+                               : table == u"configuration" ? u"UPDATE configuration SET Valeur = 'pL9kjrOc' WHERE "
+                                                             "Cle = 'Option cle scripts'"_s
+                                                           : RangeeAvecSecret(table);
+        Preparer(secret);
+        const QStringList avant = Ouvrir("SELECT * FROM configuration ORDER BY Cle");
+        {
+            TSqliteBase base(Fichier);
+            EXPECT_EQ(VerifierCleBrouillage(base, cle, origine), lisible) << secret.toStdString();
+        }
+        if (lisible) {
+            // Checked from now on: another key is told apart, and a loss given up once is not asked again.
+            TSqliteBase base(Fichier);
+            EXPECT_TRUE(VerifierCleBrouillage(base, cle, TOrigineCle::Controlee)) << secret.toStdString();
+            EXPECT_FALSE(VerifierCleBrouillage(base, "cle-d-une-autre-radio", TOrigineCle::Anterieure));
+            continue;
+        }
+        EXPECT_EQ(Ouvrir("SELECT * FROM configuration ORDER BY Cle"), avant) << secret.toStdString();
+        TSqliteBase base(Fichier);
+        AbandonnerSecrets(base, cle);
+        EXPECT_TRUE(VerifierCleBrouillage(base, cle, TOrigineCle::Controlee)) << secret.toStdString();
+    }
+
+    Preparer(RangeeAvecSecret("serveurs") + RangeeAvecSecret("telechargements") + RangeeAvecSecret("titrage_serveurs") +
+             "INSERT OR REPLACE INTO configuration VALUES ('FTP Passe', 'pL9kjrOc'), ('Option cle scripts', 'a'),"
+             " ('Publicités Accès Web Clé', 'b')");
+    TSqliteBase base(Fichier);
+    AbandonnerSecrets(base, cle);
+    EXPECT_THAT(LignesDe(base.Prepare("SELECT passe FROM serveurs UNION ALL SELECT passe FROM telechargements "
+                                      "UNION ALL SELECT passe FROM titrage_serveurs UNION ALL SELECT passe FROM "
+                                      "pub_annonceurs UNION ALL SELECT Cle || '=' || Valeur FROM configuration "
+                                      "WHERE Valeur = 'pL9kjrOc' OR Cle IN ('FTP Passe', 'Option cle scripts', "
+                                      "'Publicités Accès Web Clé') ORDER BY 1")),
+                ElementsAre("", "", "", "", "FTP Passe=", "Option cle scripts=", "Option nom radio=pL9kjrOc",
+                            "Publicités Accès Web Clé="));
 }

@@ -123,29 +123,65 @@ TEST_F(Shell, AnImportOrderForAFileThatIsGoneIsForgottenWithAMessage)
     EXPECT_EQ(Reglage("Option nom radio"), "Saisie depuis");
 }
 
-TEST_F(Shell, ADatabaseFromAnotherInstallationIsReportedAndItsPasswordsAreKept)
+TEST_F(Shell, ADatabaseFromAnotherInstallationRunsOnlyOnceItsKeyIsBroughtOrItsPasswordsGivenUp)
 {
     const QString autreCle = "AutreInstallation1";
-    ASSERT_TRUE(VerifierCleBrouillage(Programme.Base(), autreCle));
-    Programme.Regler("FTP Passe", BrouillerMotDePasse("hackme", autreCle));
     const QString secrets = "SELECT * FROM configuration WHERE Cle IN ('controle_brouillage', 'FTP Passe')";
-    const QStringList avant = Programme.Lignes(secrets);
+    const auto questions = [&] { return Programme.Journal().count("Clé de brouillage"); };
+    const auto refuser = [&](const char* capture) {
+        const QStringList avant = Programme.Lignes(secrets);
+        const qsizetype posees = questions();
+        Programme.Lancer();
+        ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+        Programme.Ecran.Capturer(capture);
+        // Nothing may run, and so send anything, before the answer; "No" ends the program.
+        EXPECT_FALSE(Programme.FenetreVisible());
+        Programme.Ecran.Taper("^Avertissement$", {"Escape"});
+        EXPECT_TRUE(Programme.AttendreLaFin());
+        EXPECT_FALSE(Programme.FenetreVisible());
+        EXPECT_EQ(Programme.Lignes(secrets), avant);
+        EXPECT_EQ(questions(), posees + 1);
+    };
+    const auto demarrerSansQuestion = [&] {
+        const qsizetype posees = questions();
+        Programme.Demarrer();
+        ASSERT_TRUE(Programme.Quitter());
+        EXPECT_EQ(questions(), posees);
+    };
 
-    Programme.Demarrer();
-    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
-    Programme.Ecran.Capturer("database-from-another-installation");
-    Programme.Ecran.Taper("^Avertissement$", {"Return"});
-    ASSERT_TRUE(Programme.Quitter());
-    const QString journal = Programme.Journal();
-    EXPECT_THAT(journal.toStdString(), HasSubstr("Clé de brouillage"));
-    EXPECT_EQ(Programme.Lignes(secrets), avant);
-
-    // The old installation's key line, brought across.
+    // Checked under another key.
+    ASSERT_TRUE(VerifierCleBrouillage(Programme.Base(), autreCle, TOrigineCle::Nouvelle));
+    Programme.Regler("FTP Passe", BrouillerMotDePasse("hackme", autreCle));
+    refuser("database-from-another-installation");
     Programme.ReglerIni("Général", "Clé de brouillage", autreCle);
-    Programme.Demarrer();
-    ASSERT_TRUE(Programme.Quitter());
-    EXPECT_EQ(Programme.Journal(), journal);
+    for (int demarrage = 0; demarrage < 2; ++demarrage)
+        demarrerSansQuestion();
     EXPECT_EQ(DebrouillerMotDePasse(Reglage("FTP Passe"), autreCle), "hackme");
+
+    // Without a check, in an installation that starts for the first time, then in one that has checked its own.
+    SupprimerConfiguration(Programme.Base(), "controle_brouillage");
+    ASSERT_TRUE(QFile::remove(Programme.Fichier(".ini")));
+    refuser("unchecked-database-in-a-new-installation");
+    EXPECT_TRUE(Ini().Lire(u"Général", u"Contrôle de brouillage").isEmpty());
+    const QString nouvelle = Ini().Lire(u"Général", u"Clé de brouillage");
+    Programme.ReglerIni("Général", "Contrôle de brouillage", ControleBrouillage(nouvelle));
+    refuser("unchecked-database-in-a-checked-installation");
+    Programme.ReglerIni("Général", "Clé de brouillage", autreCle);
+    for (int demarrage = 0; demarrage < 2; ++demarrage)
+        demarrerSansQuestion();
+    EXPECT_EQ(DebrouillerMotDePasse(Reglage("FTP Passe"), autreCle), "hackme");
+
+    // The old key is lost: the passwords are given up once, and typed again.
+    Programme.ReglerIni("Général", "Clé de brouillage", nouvelle);
+    Programme.Lancer();
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+    Programme.Ecran.Taper("^Avertissement$", {"Return"});
+    ASSERT_TRUE(Attendre([&] { return Programme.FenetreVisible(); }));
+    ASSERT_TRUE(Programme.Quitter());
+    EXPECT_EQ(Reglage("FTP Passe"), "");
+    Programme.Regler("FTP Passe", BrouillerMotDePasse("retapé", nouvelle));
+    demarrerSansQuestion();
+    EXPECT_EQ(DebrouillerMotDePasse(Reglage("FTP Passe"), nouvelle), "retapé");
 }
 
 TEST_F(Shell, TheRebuildShrinksTheFileAndComesBack)

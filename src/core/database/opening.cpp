@@ -14,11 +14,18 @@ namespace {
 
 const QString CleControle = u"controle_brouillage"_s;
 
-// Scrambled under a key drawn from the installation's, so that this known text never gives away the stream that
-// scrambles the passwords.
-QString ControleBrouillage(const QString& cle)
+// Every place where a password or a key is stored scrambled.
+const QStringList TablesSecretes{u"serveurs"_s, u"telechargements"_s, u"titrage_serveurs"_s, u"pub_annonceurs"_s};
+const QStringList ReglagesSecrets{u"FTP Passe"_s, u"Publicités Accès Web Clé"_s, u"Option cle scripts"_s};
+
+bool ContientSecrets(TSqliteBase& base)
 {
-    return BrouillerMotDePasse(u"Tarvolen"_s, cle + u"/controle"_s);
+    QStringList recherches;
+    for (const QString& table : TablesSecretes)
+        recherches << u"SELECT 1 FROM `%1` WHERE passe <> ''"_s.arg(table);
+    recherches << u"SELECT 1 FROM configuration WHERE Valeur <> '' AND Cle IN ('%1')"_s.arg(
+        ReglagesSecrets.join(u"', '"));
+    return base.Entier(u"SELECT EXISTS (%1)"_s.arg(recherches.join(u" UNION ALL "))).value_or(0) != 0;
 }
 
 TPertesMiseAJour VerifierBase(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistorique)
@@ -78,12 +85,30 @@ TBaseOuverte OuvrirBase(const QString& fichier, const TNettoyageHistorique& nett
     return {std::move(base), std::move(pertes)};
 }
 
-bool VerifierCleBrouillage(TSqliteBase& base, const QString& cle)
+QString ControleBrouillage(const QString& cle)
+{
+    return BrouillerMotDePasse(u"Tarvolen"_s, cle + u"/controle"_s);
+}
+
+bool VerifierCleBrouillage(TSqliteBase& base, const QString& cle, TOrigineCle origine)
 {
     if (const std::optional<QString> controle = LireConfiguration(base, CleControle))
         return *controle == ControleBrouillage(cle);
+    // A new key has scrambled nothing, and a checked one would have left its check: the passwords come from elsewhere.
+    if (origine != TOrigineCle::Anterieure && ContientSecrets(base)) return false;
     EcrireConfiguration(base, CleControle, ControleBrouillage(cle));
     return true;
+}
+
+void AbandonnerSecrets(TSqliteBase& base, const QString& cle)
+{
+    TLot lot{base};
+    for (const QString& table : TablesSecretes)
+        base.Execute(u"UPDATE `%1` SET passe = '' WHERE passe <> ''"_s.arg(table));
+    for (const QString& reglage : ReglagesSecrets)
+        base.Execute(u"UPDATE configuration SET Valeur = '' WHERE Cle = ?"_s, reglage);
+    EcrireConfiguration(base, CleControle, ControleBrouillage(cle));
+    lot.Valider();
 }
 
 void FermerBase(std::unique_ptr<TSqliteBase> base)

@@ -16,6 +16,8 @@ namespace {
 
 constexpr QStringView General = u"Général";
 constexpr QStringView CleRemplacement = u"Database";
+constexpr QStringView LigneCle = u"Clé de brouillage";
+constexpr QStringView LigneControle = u"Contrôle de brouillage";
 
 QString FichierProgramme(const QString& dossier, QStringView extension)
 {
@@ -91,13 +93,24 @@ void TInstallation::ModifierIni(const std::function<void(TFichierIni&)>& modifie
     }
 }
 
-void TInstallation::ChargerCleBrouillage() const
+TOrigineCle TInstallation::ChargerCleBrouillage() const
 {
-    ModifierIni([](TFichierIni& ini) {
-        constexpr QStringView cle = u"Clé de brouillage";
-        if (ini.Lire(General, cle).isEmpty()) ini.Ecrire(General, cle, NouvelleCleBrouillage());
-        DefinirCleBrouillage(ini.Lire(General, cle));
+    TOrigineCle origine = TOrigineCle::Anterieure;
+    ModifierIni([&origine](TFichierIni& ini) {
+        if (ini.Lire(General, LigneCle).isEmpty()) {
+            ini.Ecrire(General, LigneCle, NouvelleCleBrouillage());
+            origine = TOrigineCle::Nouvelle;
+        } else if (ini.Lire(General, LigneControle) == ControleBrouillage(ini.Lire(General, LigneCle))) {
+            origine = TOrigineCle::Controlee;
+        }
+        DefinirCleBrouillage(ini.Lire(General, LigneCle));
     });
+    return origine;
+}
+
+void TInstallation::NoterControleBrouillage() const
+{
+    ModifierIni([](TFichierIni& ini) { ini.Ecrire(General, LigneControle, ControleBrouillage(CleBrouillage())); });
 }
 
 TParametresIni TInstallation::Parametres() const

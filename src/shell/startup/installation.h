@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/opening.h"
 #include "core/error.h"
 #include "core/settings/station_settings.h"
 
@@ -35,7 +36,10 @@ public:
     void ReprendreFichiers(const QString& dossierProgramme) const;
 
     /// Puts the scrambling key in force, drawing it at the first start.
-    void ChargerCleBrouillage() const;
+    TOrigineCle ChargerCleBrouillage() const;
+    /// Keeps the check of the key in force, once the database carries it: a database that comes later without a check
+    /// was then scrambled elsewhere.
+    void NoterControleBrouillage() const;
     TParametresIni Parametres() const;
 
     /// Extracts the language file when it is missing or from another version, or with `forcer`; true when it did.

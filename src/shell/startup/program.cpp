@@ -113,7 +113,7 @@ void TProgramme::PreparerInstallation()
     if (m_installation.RenouvelerFichierLangue(Avec(u"/N"), DossierProgramme()))
         ReparerRaccourcis(LireDossierAncien(m_arguments));
     if (m_premierLancement) CreerRaccourcisInitiaux();
-    m_installation.ChargerCleBrouillage();
+    m_origineCle = m_installation.ChargerCleBrouillage();
     m_installation.ChargerLangue();
 }
 
@@ -135,14 +135,19 @@ std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
     TBaseOuverte ouverte = OuvrirBase(chemin, NettoyerHistorique);
     SignalerPertes(ouverte.Pertes);
     std::unique_ptr<TSqliteBase> base = std::move(ouverte.Base);
+    bool lisible = true;
     try {
-        if (!VerifierCleBrouillage(*base, CleBrouillage()))
-            Avertir(Texte(Msg::CleBrouillageDifferente)
-                        .replace(u'%', QDir::toNativeSeparators(m_installation.CheminIni())));
+        lisible = VerifierCleBrouillage(*base, CleBrouillage(), m_origineCle);
     } catch (const ESqlite& erreur) {
         // Without a check the station still runs; the next start tries again.
         qWarning("%s", erreur.what());
+        return base;
     }
+    if (!lisible && !AbandonnerSecretsIlisibles(*base)) {
+        FermerBase(std::move(base));
+        return nullptr;
+    }
+    m_installation.NoterControleBrouillage();
     return base;
 }
 
@@ -152,6 +157,22 @@ void TProgramme::SignalerPertes(const TPertesMiseAJour& pertes)
     Avertir(Texte(Msg::LignesNonReprises)
                 .replace(u'%', pertes.Tables.join(u", "))
                 .replace(u'$', QDir::toNativeSeparators(pertes.CopieDeSecours)));
+}
+
+bool TProgramme::AbandonnerSecretsIlisibles(TSqliteBase& base)
+{
+    // Asked before anything runs, so that no garbled password or key ever leaves, and none is stored beside them
+    // under this installation's key.
+    m_splash.reset();
+    const QString question =
+        Texte(Msg::CleBrouillageDifferente).replace(u'%', QDir::toNativeSeparators(m_installation.CheminIni()));
+    qWarning("%s", qUtf8Printable(question));
+    if (AfficherDialogue(question, TGenreDialogue::Avertissement, TBoutonsDialogue::OuiNon) != TReponseDialogue::Oui) {
+        AfficherAvertissements();
+        return false;
+    }
+    AbandonnerSecrets(base, CleBrouillage());
+    return true;
 }
 
 void TProgramme::ConfirmerBasePlusRecente()
@@ -190,6 +211,7 @@ void TProgramme::Vivre()
     ChangerDeBase();
     Avancer();
     std::unique_ptr<TSqliteBase> base = OuvrirLaBase();
+    if (!base) return;
     Avancer();
     {
         TServicesProgramme services(*base, m_installation.Parametres());

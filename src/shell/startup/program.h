@@ -33,9 +33,12 @@ private:
 
     void PreparerInstallation();
     void ChangerDeBase();
+    /// Null when the station chose to end rather than give up the passwords that it cannot read.
     std::unique_ptr<TSqliteBase> OuvrirLaBase();
     /// Names the tables whose rows an upgrade dropped, and the copy of the file made before it.
     void SignalerPertes(const TPertesMiseAJour& pertes);
+    /// Asks whether to erase the passwords and keys stored under another installation's key; false to end instead.
+    bool AbandonnerSecretsIlisibles(TSqliteBase& base);
     /// Throws unless the user accepts a database that a later version wrote.
     void ConfirmerBasePlusRecente();
     void Reconstruire();
@@ -57,5 +60,6 @@ private:
     std::optional<TFinalization> m_finalisation;
     QStringList m_avertissements;
     bool m_premierLancement = false;
+    TOrigineCle m_origineCle = TOrigineCle::Nouvelle;
     bool m_pret = false;
 };

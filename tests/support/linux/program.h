@@ -44,6 +44,8 @@ public:
     [[nodiscard]] bool Terminer();
     /// SIGKILL.
     void Tuer();
+    /// Waits for the program to end by itself; true when that is clean.
+    [[nodiscard]] bool AttendreLaFin();
     /// What the program wrote on its error output.
     QString Journal() const;
 
@@ -58,7 +60,6 @@ public:
 
 private:
     void Preparer(QProcess& processus, const QStringList& arguments) const;
-    bool AttendreLaFin();
 
     QTemporaryDir m_maison;
     QString m_donnees;
