@@ -175,7 +175,13 @@ TEST_F(Shell, ADatabaseFromAnotherInstallationRunsOnlyOnceItsKeyIsBroughtOrItsPa
     Programme.ReglerIni("Général", "Clé de brouillage", nouvelle);
     Programme.Lancer();
     ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+    // Enter keeps them: erasing is chosen explicitly.
     Programme.Ecran.Taper("^Avertissement$", {"Return"});
+    ASSERT_TRUE(Programme.AttendreLaFin());
+    EXPECT_EQ(DebrouillerMotDePasse(Reglage("FTP Passe"), autreCle), "hackme");
+    Programme.Lancer();
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+    Programme.Ecran.Taper("^Avertissement$", {"alt+o"});
     ASSERT_TRUE(Attendre([&] { return Programme.FenetreVisible(); }));
     ASSERT_TRUE(Programme.Quitter());
     EXPECT_EQ(Reglage("FTP Passe"), "");

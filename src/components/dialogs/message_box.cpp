@@ -132,7 +132,8 @@ QList<TChoix> ChoixOfferts(TBoutonsDialogue boutons)
 
 } // namespace
 
-TReponseDialogue AfficherDialogue(const QString& texte, TGenreDialogue genre, TBoutonsDialogue boutons)
+TReponseDialogue AfficherDialogue(const QString& texte, TGenreDialogue genre, TBoutonsDialogue boutons,
+                                  std::optional<TReponseDialogue> parDefaut)
 {
     const auto [titre, icone] = TitreEtIcone(genre);
     const QList<TChoix> offerts = ChoixOfferts(boutons);
@@ -143,7 +144,8 @@ TReponseDialogue AfficherDialogue(const QString& texte, TGenreDialogue genre, TB
     boite->setAttribute(Qt::WA_QuitOnClose, false);
     for (const TChoix& choix : offerts)
         boite->addButton(choix.Bouton)->setText(choix.Libelle);
-    boite->setDefaultButton(offerts.first().Bouton);
+    const auto defaut = parDefaut ? std::ranges::find(offerts, *parDefaut, &TChoix::Reponse) : offerts.end();
+    boite->setDefaultButton(defaut != offerts.end() ? defaut->Bouton : offerts.first().Bouton);
     boite->setEscapeButton(offerts.last().Bouton);
     const int bouton = boite->exec();
     delete boite;

@@ -167,7 +167,9 @@ bool TProgramme::AbandonnerSecretsIlisibles(TSqliteBase& base)
     const QString question =
         Texte(Msg::CleBrouillageDifferente).replace(u'%', QDir::toNativeSeparators(m_installation.CheminIni()));
     qWarning("%s", qUtf8Printable(question));
-    if (AfficherDialogue(question, TGenreDialogue::Avertissement, TBoutonsDialogue::OuiNon) != TReponseDialogue::Oui) {
+    // Erasing cannot be taken back: Enter keeps them.
+    if (AfficherDialogue(question, TGenreDialogue::Avertissement, TBoutonsDialogue::OuiNon, TReponseDialogue::Non) !=
+        TReponseDialogue::Oui) {
         AfficherAvertissements();
         return false;
     }
