@@ -117,19 +117,21 @@ TEST_F(Download, AFailureKeepsTheOldFileAndIsReportedOnce)
     EXPECT_EQ(absent.Requetes().size(), 2);
 }
 
-TEST_F(Download, AnEmptyFileIsAWholeDownload)
+TEST_F(Download, AnEmptyFileFailsAndLeavesTheDestinationAsItWas)
 {
     const TServeurSimule web;
     TServeurVsftpd ftp;
     Deposer(ftp.Fichier("vide.mp3"), {});
+    Deposer(Destination, "yesterday's");
     for (const QString& url : {web.Url(), ftp.Url("vide.mp3")}) {
-        Deposer(Destination, "old");
+        const QSignalSpy echecs(&Fichier, &TIndyDownloadableFile::Failed);
         Fichier.Start({{url, ftp.Login, ftp.Passe}, Destination});
-        EXPECT_EQ(Issue(), si_Succeeded) << url.toStdString();
-        EXPECT_EQ(ContenuDe(Destination), "");
-        EXPECT_TRUE(QFile::exists(Destination));
+        EXPECT_EQ(Issue(), si_Failed) << url.toStdString();
+        EXPECT_EQ(echecs.size(), 1);
+        EXPECT_EQ(ContenuDe(Destination), "yesterday's");
         EXPECT_FALSE(QFile::exists(Partiel));
     }
+    EXPECT_EQ(web.Requetes().size(), 1) << "an empty file is no fault of the line";
 }
 
 TEST_F(Download, EachAttemptDeletesTheDestinationFirst)
