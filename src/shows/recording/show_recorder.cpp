@@ -29,9 +29,9 @@ struct TEnregistreurEmissions::TPrise
     TEvenementPodcastable Emission;
     TDateTime DateEmission;
     QString FichierVoulu;
-    /// Made while the capture is down: it is told only once it records.
+    /// Made while the capture is down: it fails without a word until it records.
     bool Reprise;
-    /// The one written, which may bear a number.
+    /// The one written, which may bear a number; empty until the capture records into it.
     QString Fichier{};
     /// The program is ending in the middle of the show.
     bool Ecourtee = false;
@@ -177,12 +177,17 @@ void TEnregistreurEmissions::Arreter()
 
 TOperationsLongues TEnregistreurEmissions::OperationsLongues() const
 {
-    return EmissionEnregistree() ? OperationLongue::Enregistrement : TOperationsLongues{};
+    return Capte() ? OperationLongue::Enregistrement : TOperationsLongues{};
 }
 
 std::optional<int> TEnregistreurEmissions::EmissionEnregistree() const
 {
     return m_enCours ? std::optional(m_enCours->Emission.IDBase) : m_reprise;
+}
+
+bool TEnregistreurEmissions::Capte() const
+{
+    return m_enCours && !m_enCours->Fichier.isEmpty();
 }
 
 void TEnregistreurEmissions::LancerEnregistrementEmission(const TEvenementPodcastable& emission)
@@ -204,11 +209,11 @@ void TEnregistreurEmissions::LancerEnregistrementEmission(const TEvenementPodcas
         [this, &prise, dossier, ordre, vie](const TContexteFil& fil) {
             if (!QFileInfo(dossier).isDir()) throw EFichier(dossier, u"répertoire introuvable"_s);
             const QString fichier = ChoisirFichier(ordre);
+            // Told once the device and the file are open, so that a capture that cannot start is not called begun.
             const std::function<void()> annoncer = [&] {
                 fil.Synchroniser([this, &prise, fichier] { Annoncer(prise, fichier); });
             };
-            if (!prise.Reprise) annoncer();
-            return EnregistrerEmission(ordre, fichier, prise.Reprise ? annoncer : nullptr, fil.Arret());
+            return EnregistrerEmission(ordre, fichier, annoncer, fil.Arret());
         },
         [this, &prise](const TResultat<TBilanPrise>& bilan) {
             // Only a missing folder gives up on the occurrence; the capture is tried again at the next pass.
