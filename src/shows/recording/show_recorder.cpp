@@ -4,6 +4,7 @@
 #include "core/files/file_names.h"
 #include "core/files/files.h"
 #include "core/files/folders.h"
+#include "core/language/texts.h"
 #include "core/text/text.h"
 #include "core/time/dates.h"
 #include "shows/podcasts/podcast_service.h"
@@ -97,7 +98,7 @@ TBilanPrise EnregistrerEmission(TOrdreEnregistrement ordre, const QString& fichi
     const qint64 taille = ouvert ? TailleFichier(fichier) : 0;
     if (taille == 0) {
         if ((ouvert || !existait) && TailleFichier(fichier) == 0) QFile::remove(fichier);
-        return {0, panne.value_or(u"fichier vide ou disparu"_s)};
+        return {0, panne.value_or(Texte(Msg::EnregistrementVide))};
     }
     if (ordre.Etiquette.empty()) return {taille, panne};
 
@@ -207,7 +208,7 @@ void TEnregistreurEmissions::LancerEnregistrementEmission(const TEvenementPodcas
     prise.Fin = vie->get_future();
     prise.Fil.Lancer(
         [this, &prise, dossier, ordre, vie](const TContexteFil& fil) {
-            if (!QFileInfo(dossier).isDir()) throw EFichier(dossier, u"répertoire introuvable"_s);
+            if (!QFileInfo(dossier).isDir()) throw EFichier(dossier, Texte(Msg::RepertoireIntrouvable));
             const QString fichier = ChoisirFichier(ordre);
             // Told once the device and the file are open, so that a capture that cannot start is not called begun.
             const std::function<void()> annoncer = [&] {

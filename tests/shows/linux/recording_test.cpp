@@ -3,6 +3,7 @@
 #include "shows/recording/capture.h"
 #include "shows/ui/recording_page.h"
 
+#include "support/language.h"
 #include "support/linux/sound_server.h"
 #include "support/linux/sounds.h"
 #include "support/test_station.h"
@@ -168,6 +169,23 @@ TEST_F(Recording, AMissingFolderCancelsOneOccurrenceOnly)
     ASSERT_TRUE(AttendreDuSon("matin.mp3"));
     EXPECT_THAT(Journal(), ElementsAre(Erreur, Debut));
     EXPECT_TRUE(m_podcasts.Journal().Lignes().last().contains("répertoire introuvable"));
+}
+
+TEST_F(Recording, AFailureIsToldInTheLanguageOfThePages)
+{
+    const TLangueEssai anglais("English");
+    QDir().rmdir(m_captation.Repertoire);
+    m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
+    ASSERT_TRUE(AttendreLignes(1));
+    QDir().mkpath(m_captation.Repertoire);
+    m_son.Arreter();
+    m_enregistreur.Battre(Le("2020-12-21 09:00:00"));
+    m_enregistreur.Battre(Le("2020-12-28 08:00:00"));
+    ASSERT_TRUE(AttendreLignes(2));
+
+    const QStringList lignes = m_podcasts.Journal().Lignes();
+    EXPECT_TRUE(lignes.at(0).endsWith("Matin (no capture device)")) << lignes.at(0).toStdString();
+    EXPECT_TRUE(lignes.at(1).endsWith(": folder not found)")) << lignes.at(1).toStdString();
 }
 
 TEST_F(Recording, AFailedCaptureIsToldOnceAndPublishesNoOlderFile)
