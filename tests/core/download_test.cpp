@@ -1,4 +1,5 @@
 #include "core/downloads/download.h"
+#include "core/text/url.h"
 
 #include "support/servers/ftp.h"
 #include "support/servers/php.h"
@@ -117,19 +118,36 @@ TEST_F(Download, AFailureKeepsTheOldFileAndIsReportedOnce)
     EXPECT_EQ(absent.Requetes().size(), 2);
 }
 
-TEST_F(Download, AnEmptyFileIsAWholeDownload)
+TEST_F(Download, AnEmptyFileFailsAndLeavesTheDestinationAsItWas)
 {
     const TServeurSimule web;
     TServeurVsftpd ftp;
     Deposer(ftp.Fichier("vide.mp3"), {});
+    Deposer(Destination, "yesterday's");
     for (const QString& url : {web.Url(), ftp.Url("vide.mp3")}) {
-        Deposer(Destination, "old");
+        const QSignalSpy echecs(&Fichier, &TIndyDownloadableFile::Failed);
         Fichier.Start({{url, ftp.Login, ftp.Passe}, Destination});
-        EXPECT_EQ(Issue(), si_Succeeded) << url.toStdString();
-        EXPECT_EQ(ContenuDe(Destination), "");
-        EXPECT_TRUE(QFile::exists(Destination));
+        EXPECT_EQ(Issue(), si_Failed) << url.toStdString();
+        EXPECT_EQ(echecs.size(), 1);
+        EXPECT_EQ(ContenuDe(Destination), "yesterday's");
         EXPECT_FALSE(QFile::exists(Partiel));
     }
+    EXPECT_EQ(web.Requetes().size(), 1) << "an empty file is no fault of the line";
+}
+
+TEST_F(Download, ALoginTypedWithAnAtReachesTheServerAsTheCheckReadsIt)
+{
+    const TServeurSimule web(TReponseSimulee::Http("the show"));
+    const TServeurVsftpd ftp;
+    const auto avecLogin = [](QString url) { return url.replace("://"_L1, "://user@dom.example:p@ss@"_L1); };
+
+    ASSERT_TRUE(URLValide(avecLogin(web.Url())));
+    Telecharger({{avecLogin(web.Url())}, Destination}, false, {}, {});
+    EXPECT_TRUE(web.Recu().contains("Authorization: Basic " + QByteArray("user@dom.example:p@ss").toBase64()));
+
+    // This server knows no such user, but it is asked for the right one.
+    EXPECT_THROW(Telecharger({{avecLogin(ftp.Url("show.mp3"))}, Destination, 0}, false, {}, {}), EReseau);
+    EXPECT_TRUE(ftp.Dialogue().contains("\"USER user@dom.example\"")) << ftp.Dialogue().toStdString();
 }
 
 TEST_F(Download, EachAttemptDeletesTheDestinationFirst)

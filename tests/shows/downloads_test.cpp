@@ -114,20 +114,28 @@ TEST_F(Downloads, AFailureIsRetriedOnceAndThenAlertsWithoutThePassword)
 TEST_F(Downloads, AnEmptyFileIsAFailureThatIsRetriedAndThenAlerts)
 {
     const TServeurSimule vide;
+    const QByteArray hier = OctetsAleatoires(5000);
+    Deposer(Dossier.filePath("in/a.mp3"), hier);
     Service.Reglages.AlerteParFenetre.Definir(true);
     const QSignalSpy fenetres(&Alertes, &TServiceAlertes::FenetreDemandee);
-    Programmer(Tache(vide.Url("/a.mp3")));
+    TTelechargement tache = Tache(vide.Url("/a.mp3"));
+    tache.DeleteDestinationFirst = false;
+    Programmer(tache);
 
     EXPECT_TRUE(Lance("2026-12-21 08:00:00"));
     EXPECT_EQ(Service.Transfert(0).State(), si_Failed);
     EXPECT_TRUE(Journal().contains("reprogrammé de a.mp3 dans 10 mn."));
     EXPECT_TRUE(fenetres.empty());
     EXPECT_TRUE(Lance("2026-12-21 08:10:00"));
-
     EXPECT_EQ(fenetres.size(), 1);
     EXPECT_EQ(Service.Transfert(0).State(), si_Stopped);
-    EXPECT_EQ(vide.Requetes().size(), 2);
+
+    Service.Tester(0, Le("2026-12-21 09:00:00"));
+    EXPECT_TRUE(Attendre([&] { return fenetres.size() == 2; }));
+    EXPECT_EQ(Service.Transfert(0).State(), si_Stopped);
+    EXPECT_EQ(vide.Requetes().size(), 3);
     EXPECT_FALSE(Journal().contains("réussi"));
+    EXPECT_TRUE(ContenuDe(Dossier.filePath("in/a.mp3")) == hier) << "yesterday's file was replaced";
     EXPECT_FALSE(QFile::exists(Dossier.filePath("in/a.mp3.part")));
 }
 

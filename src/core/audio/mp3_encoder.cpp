@@ -1,5 +1,7 @@
 #include "core/audio/mp3_encoder.h"
 
+#include "core/language/texts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -20,7 +22,7 @@ QString ProgrammeLame()
     dossiers.removeIf([](const QString& dossier) { return !QDir::isAbsolutePath(dossier); });
     dossiers.prepend(QCoreApplication::applicationDirPath());
     const QString programme = QStandardPaths::findExecutable(u"lame"_s, dossiers);
-    if (programme.isEmpty()) throw EAudio(u"lame : programme introuvable"_s);
+    if (programme.isEmpty()) throw EAudio(Texte(Msg::LameIntrouvable));
     return programme;
 }
 

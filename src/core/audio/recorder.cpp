@@ -1,5 +1,7 @@
 #include "core/audio/recorder.h"
 
+#include "core/language/texts.h"
+
 #include <QDeadlineTimer>
 
 using namespace Qt::StringLiterals;
@@ -13,7 +15,7 @@ constexpr auto DelaiMutisme = 30s;
 TPeripheriqueAudio ChoisirEntree(const QString& nom)
 {
     const auto entrees = PeripheriquesCapture();
-    if (entrees.empty()) throw EAudio(u"aucun périphérique de capture"_s);
+    if (entrees.empty()) throw EAudio(Texte(Msg::AucunPeripheriqueCapture));
     const auto nommee = std::ranges::find_if(
         entrees, [&](const TPeripheriqueAudio& entree) { return entree.Nom.compare(nom, Qt::CaseInsensitive) == 0; });
     return nommee == entrees.end() ? entrees.front() : *nommee;
@@ -33,7 +35,7 @@ void EnregistrerMp3(const QString& peripherique, TFormatMp3 format, const QStrin
     while (!arret.stop_requested()) {
         const auto echantillons = entree->Lire(100ms);
         if (!echantillons.empty()) mutisme.setRemainingTime(DelaiMutisme);
-        if (mutisme.hasExpired()) throw EAudio(u"le périphérique de capture ne répond plus"_s);
+        if (mutisme.hasExpired()) throw EAudio(Texte(Msg::PeripheriqueCaptureMuet));
         encodeur.Ecrire(echantillons);
     }
     encodeur.Ecrire(entree->Lire(0ms));

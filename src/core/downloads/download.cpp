@@ -1,6 +1,7 @@
 #include "core/downloads/download.h"
 
 #include "core/files/files.h"
+#include "core/language/texts.h"
 
 #include <QDir>
 #include <QSet>
@@ -77,6 +78,11 @@ qint64 Telecharger(const TDemandeTelechargement& demande, bool reprendre, const 
     RecevoirFichier(demande.Source, partiel.Chemin(), std::max(demande.NbTentatives, 1) + 1, suivi, arret,
                     viderDestination, redirigee);
     if (arret.stop_requested()) throw EInterrompu();
+    // An empty reply is nothing to put on air, and the file it would replace may be.
+    if (TailleFichier(partiel.Chemin()) == 0) {
+        SupprimerFichier(partiel.Chemin());
+        throw EReseau(CauseReseau::Transfert, Texte(Msg::FichierRecuVide));
+    }
     CreateCompleteFile(partiel.Chemin(), demande.Filename);
     return TailleFichier(demande.Filename);
 }
@@ -111,11 +117,6 @@ void TIndyDownloadableFile::Stop()
     if (m_etat != si_Downloading && m_etat != si_Failed) return;
     JeterPartiel();
     Passer(si_Stopped);
-}
-
-void TIndyDownloadableFile::Refuser()
-{
-    if (m_etat == si_Succeeded) Passer(si_Failed);
 }
 
 void TIndyDownloadableFile::StartThread(bool reprendre)

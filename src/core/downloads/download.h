@@ -14,8 +14,9 @@ struct TDemandeTelechargement
     bool DeleteDestinationFirst = false;
 };
 
-/// The body of a download: fills "<Filename>.part", which takes the destination's place once it is complete,
-/// even empty. Runs for one destination take turns. Returns the size of the file then found at the destination.
+/// The body of a download: fills "<Filename>.part", which takes the destination's place once it is complete. An
+/// empty file is a failure that leaves the destination as it was. Runs for one destination take turns. Returns the
+/// size of the file then found at the destination.
 qint64 Telecharger(const TDemandeTelechargement& demande, bool reprendre, const TSuiviTransfert& suivi,
                    const std::stop_token& arret, const TSuiviRedirection& redirigee = {});
 
@@ -40,8 +41,6 @@ public:
     void Pause();
     /// Ends a running or failed download and deletes its partial file.
     void Stop();
-    /// Takes a success as a failure, for a caller that cannot use the file: Stop and Resume then act as after one.
-    void Refuser();
 
     TDownloadStateForImages State() const { return m_etat; }
     /// The request as it was given, wherever its redirects led.

@@ -2,6 +2,7 @@
 
 #include "core/network/http_route.h"
 #include "core/text/encoding.h"
+#include "core/text/url.h"
 
 #include <QNetworkProxyFactory>
 
@@ -33,7 +34,8 @@ TMime Joindre(TSessionCurl& session, const TFormulaire& formulaire)
 
 void PasserParLeProxySysteme(TSessionCurl& session, const QString& url)
 {
-    const QNetworkProxy proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(QUrl(url))).value(0);
+    const QNetworkProxy proxy =
+        QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(QUrl(AvecLoginEchappe(url)))).value(0);
     if (proxy.hostName().isEmpty()) return;
     session.Regler(CURLOPT_PROXY, proxy.hostName());
     session.Regler(CURLOPT_PROXYPORT, long{proxy.port()});

@@ -1,5 +1,7 @@
 #include "core/network/http_route.h"
 
+#include "core/text/url.h"
+
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +33,7 @@ TRouteHttp::TRouteHttp(TSessionCurl& session, const QString& url, const QString&
         m_session.Regler(CURLOPT_USERNAME, login);
         m_session.Regler(CURLOPT_PASSWORD, passe);
     }
-    Viser(EncoderAdresse(url.trimmed()));
+    Viser(EncoderAdresse(AvecLoginEchappe(url.trimmed())));
     m_origine = m_courante;
 }
 

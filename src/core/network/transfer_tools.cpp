@@ -1,5 +1,6 @@
 #include "core/network/transfer_tools.h"
 
+#include "core/text/url.h"
 #include "core/threads/worker.h"
 
 #include <QUrl>
@@ -84,7 +85,7 @@ qint64 TCadence::Tranche(qint64 taille) const
 TSessionFtp::TSessionFtp(const TFichierDistant& fichier, std::stop_token arret)
     : TSessionCurl(std::move(arret), DelaiConnexionTransfert, DelaiFtp, fichier.Autorites)
 {
-    const QUrl url(fichier.URL);
+    const QUrl url(AvecLoginEchappe(fichier.URL));
     const bool loginDonne = !fichier.UserName.isEmpty();
     const QString login = loginDonne ? fichier.UserName : url.userName();
     const QString passe = loginDonne ? fichier.Password : url.password();

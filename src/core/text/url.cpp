@@ -29,6 +29,16 @@ bool URLValide(const QString& url, const QStringList& protocoles, PortURL port)
     return serveur.isValid() && !serveur.host().isEmpty() && (port == PortURL::Facultatif || serveur.port() >= 0);
 }
 
+QString AvecLoginEchappe(const QString& url)
+{
+    static const QRegularExpression login(uR"(^[^:/?#]+://([^/?#]*)@)"_s);
+    const QRegularExpressionMatch trouve = login.match(url);
+    if (!trouve.hasMatch()) return url;
+    QString echappe = url;
+    return echappe.replace(trouve.capturedStart(1), trouve.capturedLength(1),
+                           trouve.capturedView(1).toString().replace(u'@', "%40"_L1));
+}
+
 bool URLValideProtocole(const QString& url, const QString& protocole, PortURL port)
 {
     return URLValide(url, VueRognee(protocole).isEmpty() ? QStringList() : QStringList{protocole}, port);

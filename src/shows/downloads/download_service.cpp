@@ -137,7 +137,8 @@ void TServiceTelechargements::Adopter(std::vector<TTelechargement> liste)
         if (!m_executions.try_emplace(tache.IDBase).second) continue;
         TIndyDownloadableFileAdvanced* execution = &Execution(tache);
         connect(execution, &TIndyDownloadableFile::Changed, this, &TServiceTelechargements::TransfertChange);
-        connect(execution, &TIndyDownloadableFile::Succeeded, this, [this, execution] { Reussir(*execution); });
+        connect(execution, &TIndyDownloadableFile::Succeeded, this,
+                [this, execution] { Noter(Texte(Msg::TelechargementReussi), *execution); });
         connect(execution, &TIndyDownloadableFile::Failed, this, [this, execution] { Echouer(*execution); });
     }
 }
@@ -162,14 +163,6 @@ void TServiceTelechargements::Lancer(const TTelechargement& tache, TDateTime mai
          .Filename = tache.CheminLocal(maintenant),
          .DeleteDestinationFirst = tache.DeleteDestinationFirst});
     Noter(Texte(Msg::TelechargementDebut), execution);
-}
-
-void TServiceTelechargements::Reussir(TIndyDownloadableFileAdvanced& execution)
-{
-    // The manager takes an empty file as whole, but an empty programme is nothing to put on air.
-    if (execution.Avancement().Octets > 0) return Noter(Texte(Msg::TelechargementReussi), execution);
-    execution.Refuser();
-    Echouer(execution);
 }
 
 void TServiceTelechargements::Echouer(TIndyDownloadableFileAdvanced& execution)

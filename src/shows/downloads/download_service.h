@@ -70,8 +70,6 @@ private:
     void Adopter(std::vector<TTelechargement> liste);
     bool EstDu(const TTelechargement& tache, TDateTime maintenant);
     void Lancer(const TTelechargement& tache, TDateTime maintenant, bool derniereChance);
-    /// A file that is missing or empty is a failure.
-    void Reussir(TIndyDownloadableFileAdvanced& execution);
     void Echouer(TIndyDownloadableFileAdvanced& execution);
     void Noter(QString modele, const TIndyDownloadableFile& execution);
 

@@ -4,6 +4,7 @@
 #include "core/files/file_names.h"
 #include "core/files/files.h"
 #include "core/files/folders.h"
+#include "core/language/texts.h"
 #include "core/text/text.h"
 #include "core/time/dates.h"
 #include "shows/podcasts/podcast_service.h"
@@ -29,9 +30,9 @@ struct TEnregistreurEmissions::TPrise
     TEvenementPodcastable Emission;
     TDateTime DateEmission;
     QString FichierVoulu;
-    /// Made while the capture is down: it is told only once it records.
+    /// Made while the capture is down: it fails without a word until it records.
     bool Reprise;
-    /// The one written, which may bear a number.
+    /// The one written, which may bear a number; empty until the capture records into it.
     QString Fichier{};
     /// The program is ending in the middle of the show.
     bool Ecourtee = false;
@@ -97,7 +98,7 @@ TBilanPrise EnregistrerEmission(TOrdreEnregistrement ordre, const QString& fichi
     const qint64 taille = ouvert ? TailleFichier(fichier) : 0;
     if (taille == 0) {
         if ((ouvert || !existait) && TailleFichier(fichier) == 0) QFile::remove(fichier);
-        return {0, panne.value_or(u"fichier vide ou disparu"_s)};
+        return {0, panne.value_or(Texte(Msg::EnregistrementVide))};
     }
     if (ordre.Etiquette.empty()) return {taille, panne};
 
@@ -177,12 +178,17 @@ void TEnregistreurEmissions::Arreter()
 
 TOperationsLongues TEnregistreurEmissions::OperationsLongues() const
 {
-    return EmissionEnregistree() ? OperationLongue::Enregistrement : TOperationsLongues{};
+    return Capte() ? OperationLongue::Enregistrement : TOperationsLongues{};
 }
 
 std::optional<int> TEnregistreurEmissions::EmissionEnregistree() const
 {
     return m_enCours ? std::optional(m_enCours->Emission.IDBase) : m_reprise;
+}
+
+bool TEnregistreurEmissions::Capte() const
+{
+    return m_enCours && !m_enCours->Fichier.isEmpty();
 }
 
 void TEnregistreurEmissions::LancerEnregistrementEmission(const TEvenementPodcastable& emission)
@@ -202,13 +208,13 @@ void TEnregistreurEmissions::LancerEnregistrementEmission(const TEvenementPodcas
     prise.Fin = vie->get_future();
     prise.Fil.Lancer(
         [this, &prise, dossier, ordre, vie](const TContexteFil& fil) {
-            if (!QFileInfo(dossier).isDir()) throw EFichier(dossier, u"répertoire introuvable"_s);
+            if (!QFileInfo(dossier).isDir()) throw EFichier(dossier, Texte(Msg::RepertoireIntrouvable));
             const QString fichier = ChoisirFichier(ordre);
+            // Told once the device and the file are open, so that a capture that cannot start is not called begun.
             const std::function<void()> annoncer = [&] {
                 fil.Synchroniser([this, &prise, fichier] { Annoncer(prise, fichier); });
             };
-            if (!prise.Reprise) annoncer();
-            return EnregistrerEmission(ordre, fichier, prise.Reprise ? annoncer : nullptr, fil.Arret());
+            return EnregistrerEmission(ordre, fichier, annoncer, fil.Arret());
         },
         [this, &prise](const TResultat<TBilanPrise>& bilan) {
             // Only a missing folder gives up on the occurrence; the capture is tried again at the next pass.

@@ -24,9 +24,10 @@ public:
     void Enregistrer() override;
     /// A show that is cut short keeps its file, finished and tagged, but is not published.
     void Arreter() override;
+    /// Only while sound goes into a file.
     TOperationsLongues OperationsLongues() const override;
 
-    /// The id of the show being recorded.
+    /// The id of the show being recorded, or waiting for its capture to come back.
     std::optional<int> EmissionEnregistree() const;
 
     /// A show's recording settings, with the edits that are not stored yet.
@@ -43,6 +44,8 @@ signals:
 private:
     struct TPrise;
 
+    /// Whether sound goes into a file now.
+    bool Capte() const;
     void LancerEnregistrementEmission(const TEvenementPodcastable& emission);
     void Annoncer(TPrise& prise, const QString& fichier);
     void TerminerEnregistrementEmission();

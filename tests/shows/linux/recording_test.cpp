@@ -3,6 +3,7 @@
 #include "shows/recording/capture.h"
 #include "shows/ui/recording_page.h"
 
+#include "support/language.h"
 #include "support/linux/sound_server.h"
 #include "support/linux/sounds.h"
 #include "support/test_station.h"
@@ -144,12 +145,14 @@ TEST_F(Recording, QuittingDoesNotWaitForAFolderThatHangs)
     SortieDe("mkfifo", {Fichier("matin.mp3")});
     SortieDe("touch", {"--date=2020-12-14", Fichier("matin.mp3")});
     m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
-    ASSERT_TRUE(AttendreLignes(1));
+    // The device is open once its stream shows; the file then holds the worker up.
+    ASSERT_TRUE(Attendre([] { return !SortieDe("pactl", {"list", "short", "source-outputs"}).isEmpty(); }));
     m_enregistreur.Arreter();
 
-    EXPECT_THAT(Journal(), ElementsAre(Debut));
+    EXPECT_THAT(Journal(), IsEmpty());
     SortieDe("cat", {Fichier("matin.mp3")});
     EXPECT_TRUE(AttendreLignes(2));
+    EXPECT_THAT(Journal(), ElementsAre(Debut, Erreur));
 }
 
 TEST_F(Recording, AMissingFolderCancelsOneOccurrenceOnly)
@@ -168,18 +171,35 @@ TEST_F(Recording, AMissingFolderCancelsOneOccurrenceOnly)
     EXPECT_TRUE(m_podcasts.Journal().Lignes().last().contains("répertoire introuvable"));
 }
 
+TEST_F(Recording, AFailureIsToldInTheLanguageOfThePages)
+{
+    const TLangueEssai anglais("English");
+    QDir().rmdir(m_captation.Repertoire);
+    m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
+    ASSERT_TRUE(AttendreLignes(1));
+    QDir().mkpath(m_captation.Repertoire);
+    m_son.Arreter();
+    m_enregistreur.Battre(Le("2020-12-21 09:00:00"));
+    m_enregistreur.Battre(Le("2020-12-28 08:00:00"));
+    ASSERT_TRUE(AttendreLignes(2));
+
+    const QStringList lignes = m_podcasts.Journal().Lignes();
+    EXPECT_TRUE(lignes.at(0).endsWith("Matin (no capture device)")) << lignes.at(0).toStdString();
+    EXPECT_TRUE(lignes.at(1).endsWith(": folder not found)")) << lignes.at(1).toStdString();
+}
+
 TEST_F(Recording, AFailedCaptureIsToldOnceAndPublishesNoOlderFile)
 {
     Deposer(Fichier("matin.mp3"), "last week's");
     Dater("matin.mp3", "2020-12-14 09:00:00");
     m_son.Arreter();
     m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
-    ASSERT_TRUE(AttendreLignes(2));
+    ASSERT_TRUE(AttendreLignes(1));
     m_enregistreur.Battre(Le("2020-12-21 08:00:01"));
     m_enregistreur.Battre(Le("2020-12-21 09:00:00"));
     m_enregistreur.Arreter();
 
-    EXPECT_THAT(Journal(), ElementsAre(Debut, Erreur));
+    EXPECT_THAT(Journal(), ElementsAre(Erreur));
     EXPECT_EQ(ContenuDe(Fichier("matin.mp3")), "last week's");
     EXPECT_THAT(m_podcasts.Liste(), IsEmpty());
 }
@@ -201,23 +221,26 @@ TEST_F(Recording, ACaptureThatFailsIsTriedAgainAndEachPartIsPublished)
         m_son.JouerSinus("Casque", 1000);
     };
 
-    // No device at the start, then a card pulled out for a while in the middle.
-    ASSERT_TRUE(passerJusqua([&] { return Journal().size() == 2; }));
+    // No device at the start, then a card pulled out for a while in the middle. Quitting meanwhile interrupts nothing.
+    ASSERT_TRUE(passerJusqua([&] { return Journal().size() == 1; }));
     for (int passe = 0; passe < 5; ++passe)
         passerJusqua([] { return QTest::qWait(50), true; });
+    EXPECT_FALSE(m_enregistreur.OperationsLongues());
     retablir();
     ASSERT_TRUE(passerJusqua([&] { return QFileInfo(Fichier("matin.mp3")).size() > 12'000; }));
+    EXPECT_EQ(m_enregistreur.OperationsLongues(), OperationLongue::Enregistrement);
     m_son.Debrancher("Casque");
-    ASSERT_TRUE(passerJusqua([&] { return Journal().size() == 5; }));
+    ASSERT_TRUE(passerJusqua([&] { return Journal().size() == 4; }));
     for (int passe = 0; passe < 5; ++passe)
         passerJusqua([] { return QTest::qWait(50), true; });
     EXPECT_EQ(m_enregistreur.EmissionEnregistree(), Matin);
+    EXPECT_FALSE(m_enregistreur.OperationsLongues());
     retablir();
     ASSERT_TRUE(passerJusqua([&] { return QFileInfo(Fichier("matin (2).mp3")).size() > 12'000; }));
     m_enregistreur.Battre(Le("2020-12-21 09:00:00"));
     ASSERT_TRUE(Attendre([&] { return m_podcasts.Liste().size() == 2; }));
 
-    EXPECT_THAT(Journal(), ElementsAre(Debut, Erreur, Debut, Erreur, Fin, Debut, Fin));
+    EXPECT_THAT(Journal(), ElementsAre(Erreur, Debut, Erreur, Fin, Debut, Fin));
     EXPECT_THAT(QDir(m_captation.Repertoire).entryList(QDir::Files), ElementsAre("matin (2).mp3", "matin.mp3"));
     for (const QString nom : {"matin.mp3", "matin (2).mp3"}) {
         EXPECT_NEAR(HauteurDe(EchantillonsDe(Fichier(nom))), 1000, 5) << nom.toStdString();
