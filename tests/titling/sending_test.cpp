@@ -8,6 +8,7 @@
 #include "titling/cron/cron.h"
 
 #include <QRegularExpression>
+#include <QSemaphore>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -65,6 +66,38 @@ TEST_F(SendingTest, ATitleDroppedForWantOfAnAddressCountsAsAnnounced)
     Jouer("Deux");
     Avancer(20);
     EXPECT_THAT(Journal, ElementsAre("OK (Deux)"));
+}
+
+TEST_F(SendingTest, ATitleThatComesDuringAPostGoesOutOnceTheScriptIsFree)
+{
+    QSemaphore reponses;
+    TServeurSimule site;
+    site.Repondre([&](const TRequeteRecue&) {
+        std::ignore = reponses.tryAcquire(1, 10'000);
+        return TReponseSimulee::Http({});
+    });
+    Reglages.Decalage.Definir(0);
+    Reglages.URL.Definir(site.Url());
+    AjouterSource({.Nom = "Studio", .Lien = Studio});
+    // Seconds that do not wait for the post.
+    const auto secondes = [&](int nombre) {
+        for (int seconde = 0; seconde < nombre; ++seconde) {
+            Battre();
+            ASSERT_TRUE(Attendre([&] { return !Moteur.TravailEnCours() && !Historique.EcritureEnCours(); }));
+        }
+    };
+
+    Deposer(Studio, "Un");
+    secondes(2);
+    ASSERT_TRUE(Attendre([&] { return site.Requetes().size() == 1; }));
+    Deposer(Studio, "Deux");
+    secondes(5);
+    EXPECT_TRUE(Titrage.EnvoiURL.EnvoiEnCours());
+    reponses.release(2);
+    Avancer(10);
+    EXPECT_THAT(Journal, ElementsAre("OK (Un)", "OK (Deux)"));
+    ASSERT_EQ(site.Requetes().size(), 2);
+    EXPECT_EQ(site.Requetes().at(1).Champs.value("titre"), "Deux");
 }
 
 TEST_F(SendingTest, TheScriptKeepsTheTitleTheNextShowAndTheDocument)
