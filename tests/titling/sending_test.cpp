@@ -6,6 +6,7 @@
 #include "support/servers/php.h"
 #include "support/servers/stand_in.h"
 #include "titling/cron/cron.h"
+#include "titling/sending/on_air_document.h"
 
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -138,6 +139,24 @@ TEST_F(SendingTest, TheScriptKeepsTheTitleTheNextShowAndTheDocument)
     EXPECT_EQ(ContenuDe(site.Fichier("onair.xml")), avant);
     EXPECT_EQ(Journal.last(), "Erreur (<b>Midi</b> * <b>Midi</b>)");
     EXPECT_EQ(site.Avertissements(), "");
+}
+
+TEST_F(SendingTest, TheDocumentFindsTheSongByTheTitleThatTheHistoryRecorded)
+{
+    const std::pair<QByteArray, std::string> cas[] = {
+        {"Zoé - Un", "<alias>Zoé</alias>"},
+        {"Zoé&#9;Bis - Deux&#9;trois", "<title>Deux trois</title>"},
+        {"Zoé - Quatre&#10;suite", "<title>Quatre</title>"},
+    };
+    for (const auto& [lu, chanson] : cas) {
+        Jouer(lu);
+        const std::optional<TEnvoiURL> entree = Moteur.FileEnvoiURL.Retirer(0s, Heure);
+        ASSERT_TRUE(entree);
+        const QByteArray document =
+            ConstruireDocumentAntenne(Base, {*entree, Titrage.Filtres.Appliquer(entree->Titre_Source)});
+        EXPECT_THAT(document.toStdString(), HasSubstr(chanson)) << lu.toStdString();
+        EXPECT_THAT(document.toStdString(), HasSubstr("<song>")) << lu.toStdString();
+    }
 }
 
 TEST_F(SendingTest, AsksOnceForTheScriptOfAnOlderVersionToBeReplaced)
