@@ -74,12 +74,12 @@ void MesurerArbre(TBanc& banc, const QString& nom, int colonnes, const std::func
 
 void MesurerImport(TBanc& banc, TSqliteBase& base)
 {
-    constexpr int Lignes = 50'000;
+    const int lignes = Selon(50'000, 500);
     base.Execute(u"UPDATE pub_annonceurs SET passe = ?"_s, BrouillerMotDePasse(u"secret"_s));
     base.Execute(
         u"DELETE FROM pub_diffusions WHERE id NOT IN (SELECT D.id FROM pub_diffusions AS D JOIN pub_campagnes AS C "
         "ON C.id = id_campagne WHERE id_annonceur > 0 ORDER BY date DESC LIMIT ?)"_s,
-        Lignes);
+        lignes);
     const QByteArray document = ConstruireDocumentAnnonceurs(base, TDonneesPubEnvoyees::tpeAll, Maintenant());
     TFormulaire formulaire;
     formulaire.AjouterChamp(u"key"_s, u"key"_s);
@@ -89,10 +89,10 @@ void MesurerImport(TBanc& banc, TSqliteBase& base)
     const TServeurMariaDb mariadb;
     const TServeurPhp php;
     const QString url = php.Installer(u"phppublicites.php"_s, u"key"_s, mariadb.ReglagesScript());
-    for (const QString& nom : {u"first import of 50,000 spots"_s, u"the same spots again"_s}) {
+    for (const QString& nom : {u"first import of %1 spots"_s.arg(EnClair(lignes)), u"the same spots again"_s}) {
         const TDureeBanc duree = Chronometrer([&] {
             if (TIDHttp{{.DelaiLecture = 2min}}.PosterTexte(url, formulaire).count(u'|') !=
-                TGrandeStation::Annonceurs - 1)
+                TGrandeStation::Taille().Annonceurs - 1)
                 throw EErreur(u"The script refused the import: "_s + php.Avertissements());
         });
         banc.AuPlus(nom, duree.count(), TDureeBanc{DelaiReponseScriptPublicites}.count(), u"ms"_s);
@@ -106,7 +106,8 @@ const TSujetBanc Sujet("advertising", [](TBanc& banc) {
     banc.Lineaire(u"plan, by days"_s, JoursPlanifies + 1, std::bind_front(Planifier, std::ref(base)));
     base.Execute(u"DELETE FROM pub_diffusions WHERE auditeurs = -2"_s);
     const TDureeBanc plan = Planifier(base, JoursPlanifies);
-    banc.Comparer(u"plan of 31 days, 200 campaigns"_s, plan, u"inserting its rows"_s, Reinserer(base), 10);
+    banc.Comparer(u"plan of 31 days, %1 campaigns"_s.arg(TGrandeStation::Taille().Campagnes), plan,
+                  u"inserting its rows"_s, Reinserer(base), 10);
 
     MesurerArbre(banc, u"tree of the plan"_s, 1,
                  [&](int jours) { return LireArbrePlanning(*base.OuvrirLecture(), Maintenant(), jours, Minutes); });

@@ -40,7 +40,8 @@ void MesurerCalculs(TBanc& banc, TGrandeStation& station)
     banc.Comparer(u"A year's journal"_s, Chronometrer([&] { RedigerJournalEtats(*lecture, annee, station.Fin()); }, 2),
                   u"a plain scan"_s, parcours, 1.5);
 
-    banc.Lineaire(u"Archiving 365 days as GIF"_s, 365, [&](int jours) {
+    const int periode = Selon(365, 16);
+    banc.Lineaire(u"Archiving %1 days as GIF"_s.arg(periode), periode, [&](int jours) {
         const QTemporaryDir dossier;
         return Chronometrer(
             [&] { ArchiverAudience(station.Base(), DerniersJours(station, jours), dossier.path(), {}, [](int) {}); });
@@ -66,7 +67,8 @@ void MesurerReactivite(TBanc& banc, TGrandeStation& station)
     QObject::connect(&horloge, &QTimer::timeout, [&, date = station.Fin()]() mutable {
         retardMax = std::max(retardMax, enAttente++);
         surveillance.Traitement(surveillance.ListeServeurs(),
-                                "3|100|12|128|300\0"_qba.repeated(TGrandeStation::Serveurs) + '\0', date += 1s);
+                                "3|100|12|128|300\0"_qba.repeated(TGrandeStation::Taille().Serveurs) + '\0',
+                                date += 1s);
     });
     QObject::connect(&surveillance, &TServiceSurveillance::ReleveEnregistre, [&] { --enAttente; });
 
@@ -100,8 +102,10 @@ void MesurerReactivite(TBanc& banc, TGrandeStation& station)
         banc.Reactif(nom, SurveillerInterface(lancer, [&] { return fini; }));
     };
     const QTemporaryDir dossier;
-    surveiller(u"Archiving 60 days"_s, [&] { archives.Archiver(DerniersJours(station, 60), dossier.path()); });
-    surveiller(u"Purging four million rows"_s, [&] {
+    const int jours = Selon(60, 4);
+    surveiller(u"Archiving %1 days"_s.arg(jours),
+               [&] { archives.Archiver(DerniersJours(station, jours), dossier.path()); });
+    surveiller(u"Purging half the year's rows"_s, [&] {
         statistiques.ExecuterMaintenance(
             {OperationAudience::SupprimerTout, {.Debut = station.Debut(), .Fin = station.Fin() - 24h * 182}});
     });

@@ -45,8 +45,9 @@ void MesurerTextes(TBanc& banc)
         {u"XML, entities"_s, u"&amp;&pos;"_s, LireXml, u"<a>"_s, u"</a>"_s},
         {u"XML, unclosed comments"_s, u"<!--"_s, LireXml},
     };
+    const int octets = Selon(1 << 20, 1 << 14);
     for (const TCas& essai : cas) {
-        banc.Lineaire(essai.Nom + u", 1 MB"_s, 1 << 20, [&](int taille) {
+        banc.Lineaire(u"%1, %2"_s.arg(essai.Nom, Selon(u"1 MB"_s, u"16 KB"_s)), octets, [&](int taille) {
             const QString texte = essai.Avant + essai.Motif.repeated(taille / essai.Motif.size()) + essai.Apres;
             return Chronometrer([&] { essai.Traiter(texte); }, 9);
         });

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const TSujetBanc Sujet("faults", [](TBanc& banc) {
-    constexpr int Morts = 100;
+    const int Morts = Selon(100, 3);
     TuerEnPleineEcriture(Morts);
     banc.AuMoins(u"kills survived with every committed play"_s, Morts, Morts);
 

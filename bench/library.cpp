@@ -54,7 +54,7 @@ void MesurerGrille(TBanc& banc, TSqliteBase& base)
     }
     banc.Comparer(u"slowest sort"_s, pireTri, u"loading the grid"_s, chargement, 1);
 
-    banc.Lineaire(u"copying a value to all titles"_s, TGrandeStation::Titres, [&](int nombre) {
+    banc.Lineaire(u"copying a value to all titles"_s, TGrandeStation::Taille().Titres, [&](int nombre) {
         TSuiviPlaylist suivi;
         return Chronometrer([&] {
             ExecuterMaintenance(base, {BDD_CopierDonnee, PremiersTitres(nombre), tcMarque, 1}, suivi);
@@ -83,7 +83,7 @@ void MesurerOperations(TBanc& banc, TSqliteBase& base)
 
     surveiller(u"start"_s, [&] { bibliotheque.Demarrer(); });
     surveiller(u"all durations"_s, [&] {
-        bibliotheque.MaintenancePlaylist({BDD_Calculer, PremiersTitres(TGrandeStation::Titres)});
+        bibliotheque.MaintenancePlaylist({BDD_Calculer, PremiersTitres(TGrandeStation::Taille().Titres)});
     });
     surveiller(u"export"_s, [&] { echange.Exporter(tout); });
     surveiller(u"import"_s, [&] { echange.Examiner(tout); });
@@ -104,7 +104,7 @@ void MesurerMemoire(TBanc& banc, const TSqliteBase& base)
 
     programme.Demarrer();
     // Nothing outside the program tells when its grid is full.
-    std::ignore = Attendre([] { return false; }, 10s);
+    std::ignore = Attendre([] { return false; }, Selon(10s, 1s));
     banc.AuPlus(u"the whole program"_s, LireRessources(programme.Processus()).PicMemoireMo, 250, u"MB"_s);
 }
 

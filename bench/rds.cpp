@@ -33,7 +33,8 @@ const TSujetBanc Sujet("rds", [](TBanc& banc) {
     auto gestion = std::make_unique<TGestionRDS>(station.Contexte);
     gestion->Charger();
     gestion->Demarrer();
-    if (!Attendre([&] { return encodeur.Recu().contains('?'); })) throw EErreur(u"The encoder is not reached"_s);
+    // Once its link is up, an encoder is asked what it shows; it is sent no title before the program has one.
+    if (!Attendre([&] { return !encodeur.Recu().isEmpty(); })) throw EErreur(u"The encoder is not reached"_s);
 
     const TReactivite envoi = SurveillerInterface([&] { gestion->NouveauTitre(u"Titre"_s); },
                                                   [&] { return encodeur.Recu().contains("TITRE"); });

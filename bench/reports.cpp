@@ -64,7 +64,7 @@ void MesurerDeclaration(TBanc& banc, TGrandeStation& station, const QString& soc
 
 void MesurerErreurs(TBanc& banc, TGrandeStation& station)
 {
-    constexpr int Erreurs = 20'000;
+    const int Erreurs = Selon(20'000, 100);
     station.Base().Execute(
         u"UPDATE diffusion_playlist_titres SET genre = '' WHERE id IN (SELECT id FROM "
         "diffusion_playlist_titres WHERE id IN (SELECT titre_id FROM diffusion_historique) LIMIT ?)"_s,
@@ -83,7 +83,7 @@ void MesurerErreurs(TBanc& banc, TGrandeStation& station)
     QCoreApplication::processEvents();
     TUtilisateur utilisateur;
     const QTextDocument* journal = Trouver<TJournalRapport>(page, u"RapportGlobal_Log"_s)->document();
-    banc.Reactif(u"20,000 error lines reach the log"_s,
+    banc.Reactif(u"%1 error lines reach the log"_s.arg(EnClair(Erreurs)),
                  SurveillerInterface([&] { Cliquer(page, u"RapportGlobal_Generer"_s); },
                                      [&] { return journal->blockCount() > Erreurs; }));
 }
@@ -93,7 +93,8 @@ void MesurerPdf(TBanc& banc)
     constexpr int LignesParPage = 39;
     const QTemporaryDir dossier;
     TSqliteBase vide{dossier.filePath(u"vide.db"_s), TSqliteBase::Ouverture::Creer};
-    banc.Lineaire(u"a PDF of 500 pages"_s, 500 * LignesParPage, [&](int nombre) {
+    const int pages = Selon(500, 8);
+    banc.Lineaire(u"a PDF of %1 pages"_s.arg(pages), pages * LignesParPage, [&](int nombre) {
         const TDateTime debut = ComposerDate({2026, 1, 1});
         std::vector<TLigneDetail> lignes;
         for (int i = 0; i < nombre; ++i)

@@ -8,7 +8,7 @@
 #include "support/linux/program.h"
 #include "support/support.h"
 
-#include <QThread>
+#include <thread>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -33,10 +33,11 @@ std::chrono::nanoseconds TempsProcesseur(qint64 processus)
 
 void MesurerRepos(TBanc& banc, const TProgrammeEssai& programme)
 {
-    QThread::sleep(2);
+    const std::chrono::seconds mesure = Selon(10s, 1s);
+    std::this_thread::sleep_for(Selon(2s, 0s));
     const auto avant = TempsProcesseur(programme.Processus());
-    QThread::sleep(10);
-    banc.AuPlus(u"idle processor use"_s, 100.0 * (TempsProcesseur(programme.Processus()) - avant) / 10s, 1, u"%"_s);
+    std::this_thread::sleep_for(mesure);
+    banc.AuPlus(u"idle processor use"_s, 100.0 * (TempsProcesseur(programme.Processus()) - avant) / mesure, 1, u"%"_s);
 }
 
 void MesurerExport(TBanc& banc, TGrandeStation& grande)
@@ -48,7 +49,7 @@ void MesurerExport(TBanc& banc, TGrandeStation& grande)
     const auto exporter = [&] {
         sauvegardes.Exporter(grande.Fichier() + u".export"_s, [&](const auto& resultat) { fin = resultat; });
     };
-    banc.Reactif(u"export of the large station"_s, SurveillerInterface(exporter, [&] { return fin.has_value(); }));
+    banc.Reactif(u"export of the station"_s, SurveillerInterface(exporter, [&] { return fin.has_value(); }));
     if (!*fin) throw EErreur(fin->Erreur);
 }
 
@@ -61,7 +62,7 @@ const TSujetBanc Sujet("shell", [](TBanc& banc) {
 
     TGrandeStation grande;
     CopierFichier(grande.Fichier(), programme.Fichier(u".db"_s));
-    MesurerDemarrage(banc, u"large station"_s, programme);
+    MesurerDemarrage(banc, PetiteStation() ? u"small station"_s : u"large station"_s, programme);
     programme.Tuer();
     MesurerExport(banc, grande);
 });

@@ -55,9 +55,9 @@ void MesurerEnregistrement(TBanc& banc)
             while (!fin.stop_requested()) {
             }
         });
-    std::this_thread::sleep_for(3s);
+    std::this_thread::sleep_for(Selon(3s, 1s));
     const double memoire = LireRessources().MemoireMo;
-    std::this_thread::sleep_for(15s);
+    std::this_thread::sleep_for(Selon(15s, 1s));
     const double croissance = LireRessources().MemoireMo - memoire;
     const double ecoule = double(chrono.elapsed()) / 1000;
     arret.request_stop();
@@ -74,7 +74,7 @@ void MesurerEnregistrement(TBanc& banc)
 
 void MesurerChevauchements(TBanc& banc)
 {
-    constexpr size_t Fichiers = 20'000;
+    const size_t Fichiers = Selon(20'000, 200);
     const QTemporaryDir dossier;
     for (size_t i = 0; i < Fichiers; ++i) {
         QFile fichier(dossier.filePath(u"Artiste %1 - Titre~%2.mp3"_s.arg(i).arg(i % 9)));
@@ -87,7 +87,7 @@ void MesurerChevauchements(TBanc& banc)
     TPageOverlapping page(chevauchements);
     page.show();
     QCoreApplication::processEvents();
-    banc.Reactif(u"Crossfade folder of 20,000 files"_s,
+    banc.Reactif(u"Crossfade folder of %1 files"_s.arg(EnClair(Fichiers)),
                  SurveillerInterface([&] { chevauchements.Reglages.Repertoire.Definir(dossier.path()); },
                                      [&] { return chevauchements.Fichiers().size() == Fichiers; }));
 }

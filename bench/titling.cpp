@@ -73,17 +73,19 @@ void MesurerDelai(TBanc& banc)
 
 void MesurerBattement(TBanc& banc)
 {
-    TAntenne antenne(500, 200);
+    const int filtres = Selon(500, 50);
+    const int emissions = Selon(200, 20);
+    TAntenne antenne(filtres, emissions);
     std::vector<TDureeBanc> durees;
-    for (int battement = 0; battement < 200; ++battement) {
+    for (int battement = 0; battement < Selon(200, 20); ++battement) {
         antenne.Jouer(battement);
         durees.push_back(antenne.Battre());
     }
     std::ranges::sort(durees);
-    banc.AuPlus(u"A tick with a new title, 500 filters and 200 shows (median)"_s, durees[durees.size() / 2].count(), 2,
-                u"ms"_s);
+    banc.AuPlus(u"A tick with a new title, %1 filters and %2 shows (median)"_s.arg(filtres).arg(emissions),
+                durees[durees.size() / 2].count(), 2, u"ms"_s);
 
-    banc.Lineaire(u"A mask of 100 stars that fails"_s, 1 << 20, [](int taille) {
+    banc.Lineaire(u"A mask of 100 stars that fails"_s, Selon(1 << 20, 1 << 14), [](int taille) {
         const QString texte(taille, u'a');
         return Chronometrer([&] { CorrespondMasque(texte, u"*a"_s.repeated(99) + u"*ab*"_s); }, 3);
     });
@@ -123,14 +125,17 @@ struct THistoriqueRempli : TStationEssai
 
 void MesurerHistorique(TBanc& banc)
 {
+    const int passages = Selon(1'500'000, 15'000);
+    const int apresLeTrou = Selon(20'000, 2'000);
+    const int moyens = Selon(30'000, 3'000);
     THistoriqueRempli petit(1'000);
-    THistoriqueRempli grand(1'500'000);
-    banc.Comparer(u"Recording a play after 1.5 million"_s, grand.EnregistrerUnPassage(), u"after 1,000"_s,
+    THistoriqueRempli grand(passages);
+    banc.Comparer(u"Recording a play after "_s + EnClair(passages), grand.EnregistrerUnPassage(), u"after 1,000"_s,
                   petit.EnregistrerUnPassage(), 2);
 
-    THistoriqueRempli moyen(30'000);
-    banc.Comparer(u"Renumbering the last 20,000 of 1.5 million plays"_s, grand.Renumeroter(20'000), u"of 30,000"_s,
-                  moyen.Renumeroter(20'000), 3);
+    THistoriqueRempli moyen(moyens);
+    banc.Comparer(u"Renumbering the last %1 of %2 plays"_s.arg(EnClair(apresLeTrou), EnClair(passages)),
+                  grand.Renumeroter(apresLeTrou), u"of "_s + EnClair(moyens), moyen.Renumeroter(apresLeTrou), 3);
 }
 
 void MesurerEndurance(TBanc& banc)
@@ -143,9 +148,11 @@ void MesurerEndurance(TBanc& banc)
         }
         return LireRessources();
     };
-    const TRessourcesProcessus avant = tourner(5'000);
-    const TRessourcesProcessus apres = tourner(100'000);
-    banc.AuPlus(u"Memory gained over 100,000 ticks"_s, apres.MemoireMo - avant.MemoireMo, 2, u"MB"_s);
+    const int battements = Selon(100'000, 1'000);
+    const TRessourcesProcessus avant = tourner(Selon(5'000, 200));
+    const TRessourcesProcessus apres = tourner(battements);
+    banc.AuPlus(u"Memory gained over %1 ticks"_s.arg(EnClair(battements)), apres.MemoireMo - avant.MemoireMo, 2,
+                u"MB"_s);
     // The threads of the last tick may not be quite gone.
     banc.AuPlus(u"Threads gained"_s, apres.Threads - avant.Threads, 2);
     banc.AuPlus(u"Descriptors gained"_s, apres.Descripteurs - avant.Descripteurs, 2);

@@ -9,7 +9,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 Gio = 1 << 30;
+qint64 Taille()
+{
+    return Selon<qint64>(1 << 30, 1 << 20);
+}
+
+QString NomTaille()
+{
+    return Selon(u"1 GiB"_s, u"1 MiB"_s);
+}
 /// 90 % of the reference's speed.
 constexpr double Marge = 1 / 0.9;
 
@@ -25,7 +33,7 @@ void ComparerACurl(TBanc& banc, const QString& nom, const std::function<void()>&
 {
     const auto mesurer = [&](const std::function<void()>& travail) {
         const TDureeBanc duree = Chronometrer(travail);
-        if (TailleFichier(cible) != Gio || !SupprimerFichier(cible)) throw EFichier(cible, u"incomplete"_s);
+        if (TailleFichier(cible) != Taille() || !SupprimerFichier(cible)) throw EFichier(cible, u"incomplete"_s);
         return duree;
     };
     TDureeBanc mesure = TDureeBanc::max();
@@ -42,16 +50,16 @@ void ComparerACurl(TBanc& banc, const QString& nom, const std::function<void()>&
 void MesurerTelechargement(TBanc& banc)
 {
     const TServeurPhp serveur;
-    CreerFichier(serveur.Fichier("big.mp3"), Gio);
+    CreerFichier(serveur.Fichier("big.mp3"), Taille());
     const TDemandeTelechargement demande{{serveur.Url("big.mp3")}, serveur.Fichier("copy.mp3")};
 
     const double depart = LireRessources().MemoireMo;
     double pic = depart;
     const auto suivi = [&](TAvancement) { pic = std::max(pic, LireRessources().MemoireMo); };
     ComparerACurl(
-        banc, u"Download of 1 GiB"_s, [&] { Telecharger(demande, false, suivi, {}); },
+        banc, u"Download of "_s + NomTaille(), [&] { Telecharger(demande, false, suivi, {}); },
         {"-o", demande.Filename, demande.Source.URL}, demande.Filename);
-    banc.AuPlus(u"Download of 1 GiB, memory gained"_s, pic - depart, 16, u"MB"_s);
+    banc.AuPlus(u"Download of %1, memory gained"_s.arg(NomTaille()), pic - depart, 16, u"MB"_s);
 }
 
 void MesurerEnvoi(TBanc& banc)
@@ -61,13 +69,13 @@ void MesurerEnvoi(TBanc& banc)
     TFichierDistant cible{serveur.Url("show.mp3"), serveur.Login, serveur.Passe, 0, true};
     const auto envoyer = [&] { TEnvoiFtp(local, cible).Envoyer(1, {}, {}); };
 
-    CreerFichier(local, Gio);
-    ComparerACurl(banc, u"Upload of 1 GiB"_s, envoyer,
+    CreerFichier(local, Taille());
+    ComparerACurl(banc, u"Upload of "_s + NomTaille(), envoyer,
                   {"-u", serveur.Login + ':' + serveur.Passe, "-T", local, "ftp://" + serveur.Hote() + "/show.mp3"},
                   serveur.Fichier("show.mp3"));
 
     for (const int limite : {50, 16384}) {
-        constexpr int Secondes = 4;
+        const int Secondes = Selon(4, 1);
         cible.Vitesse = limite;
         CreerFichier(local, qint64{limite} * 1024 * Secondes);
         const double part = std::chrono::seconds{Secondes} / Chronometrer(envoyer);

@@ -1,10 +1,13 @@
 #include "frame/bench.h"
 
+#include <QLocale>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+bool Petite = false;
 
 QString Valeur(double valeur, const QString& unite)
 {
@@ -17,6 +20,21 @@ QString Duree(TDureeBanc duree)
 }
 
 } // namespace
+
+bool PetiteStation()
+{
+    return Petite;
+}
+
+void ChoisirPetiteStation()
+{
+    Petite = true;
+}
+
+QString EnClair(qint64 nombre)
+{
+    return QLocale(QLocale::English).toString(nombre);
+}
 
 void TBanc::Comparer(const QString& nom, TDureeBanc mesure, const QString& nomReference, TDureeBanc reference,
                      double facteur)
@@ -53,6 +71,10 @@ void TBanc::Reactif(const QString& nom, const TReactivite& reactivite)
 
 void TBanc::Noter(const QString& nom, const QString& detail, bool tenu)
 {
-    m_reussi = m_reussi && tenu;
-    QTextStream(stdout) << (tenu ? "  ok    " : "  MISS  ") << nom.leftJustified(48) << ' ' << detail << Qt::endl;
+    const char* marque = "  --    ";
+    if (!PetiteStation()) {
+        m_reussi = m_reussi && tenu;
+        marque = tenu ? "  ok    " : "  MISS  ";
+    }
+    QTextStream(stdout) << marque << nom.leftJustified(48) << ' ' << detail << Qt::endl;
 }

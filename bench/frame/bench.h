@@ -23,6 +23,7 @@ public:
     /// No tick lost, and the interface thread never held for more than 100 ms.
     void Reactif(const QString& nom, const TReactivite& reactivite);
 
+    /// Every figure met its limit. On the small station that is never in doubt.
     bool Reussi() const { return m_reussi; }
 
 private:
@@ -30,6 +31,20 @@ private:
 
     bool m_reussi = true;
 };
+
+/// The small station runs every measure on a few rows, only to show that each one runs: its figures are not judged.
+bool PetiteStation();
+void ChoisirPetiteStation();
+
+/// How much work a measure does: `grande` on the large station, `petite` on the small one.
+template <class T>
+T Selon(T grande, T petite)
+{
+    return PetiteStation() ? petite : grande;
+}
+
+/// "1,500,000", for the names of the measures.
+QString EnClair(qint64 nombre);
 
 /// One at file scope adds its function to a topic; several files may add to the same.
 ///

@@ -1,4 +1,5 @@
 #include "frame/large_station.h"
+#include "frame/bench.h"
 
 #include "core/files/files.h"
 
@@ -26,15 +27,37 @@ TDateTime DerniereEntree(const QString& fichier)
 
 } // namespace
 
+const TTailleStation& TGrandeStation::Taille()
+{
+    static constexpr TTailleStation grande{.Artistes = 30'000,
+                                           .Titres = 100'000,
+                                           .Diffusions = 1'500'000,
+                                           .Serveurs = 30,
+                                           .Statistiques = 8'000'000,
+                                           .Annonceurs = 40,
+                                           .Campagnes = 200,
+                                           .Spots = 500'000};
+    static constexpr TTailleStation petite{.Artistes = 300,
+                                           .Titres = 1'000,
+                                           .Diffusions = 15'000,
+                                           .Serveurs = 30,
+                                           .Statistiques = 30'000,
+                                           .Annonceurs = 10,
+                                           .Campagnes = 20,
+                                           .Spots = 2'000};
+    return PetiteStation() ? petite : grande;
+}
+
 TGrandeStation::TGrandeStation() : m_dossier(DossierCache().filePath(u"copy"_s))
 {
-    const QString original = DossierCache().filePath(u"large-station.db"_s);
+    const QString original = DossierCache().filePath(PetiteStation() ? u"small-station.db"_s : u"large-station.db"_s);
     QLockFile verrou(original + u".lock"_s);
     verrou.setStaleLockTime(0);
     verrou.lock();
 
     if (!QFile::exists(original) || DebutJour(DerniereEntree(original)) != DebutJour(Maintenant())) {
-        std::cout << "  (generating the large station)" << std::endl;
+        std::cout << (PetiteStation() ? "  (generating the small station)" : "  (generating the large station)")
+                  << std::endl;
         GenererGrandeStation(Fichier(), Maintenant());
         CopierFichier(Fichier(), original);
     } else {

@@ -7,7 +7,12 @@
 
 #include <iostream>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+/// The exit codes.
+enum class Issue { Tenue = 0, Manquee = 1, Usage = 2, Impossible = 3 };
 
 auto& Sujets()
 {
@@ -15,7 +20,7 @@ auto& Sujets()
     return sujets;
 }
 
-bool Mesurer(const QString& sujet)
+Issue Mesurer(const QString& sujet)
 {
     std::cout << sujet.toStdString() << std::endl;
     TBanc banc;
@@ -23,19 +28,30 @@ bool Mesurer(const QString& sujet)
         for (const auto& mesurer : Sujets().values(sujet))
             mesurer(banc);
     } catch (const std::exception& erreur) {
-        std::cout << "  MISS  " << erreur.what() << std::endl;
-        return false;
+        std::cout << "  CANNOT RUN  " << erreur.what() << std::endl;
+        return Issue::Impossible;
     }
-    return banc.Reussi();
+    return banc.Reussi() ? Issue::Tenue : Issue::Manquee;
 }
 
-/// Each topic gets a process, so that its memory figures are its own.
-bool ToutMesurer()
+/// Each topic gets a process, so that its memory figures are its own. A topic that crashes could not run.
+Issue ToutMesurer(const QStringList& options)
 {
-    bool reussi = true;
-    for (const QString& sujet : Sujets().uniqueKeys())
-        reussi = QProcess::execute(QCoreApplication::applicationFilePath(), {sujet}) == 0 && reussi;
-    return reussi;
+    Issue pire = Issue::Tenue;
+    for (const QString& sujet : Sujets().uniqueKeys()) {
+        const int code = QProcess::execute(QCoreApplication::applicationFilePath(), options + QStringList{sujet});
+        const Issue issue = code == int(Issue::Tenue) || code == int(Issue::Manquee) ? Issue(code) : Issue::Impossible;
+        pire = std::max(pire, issue);
+    }
+    return pire;
+}
+
+void Aider(std::ostream& sortie)
+{
+    sortie << "usage: tarvolen-bench [--small] [" << Sujets().uniqueKeys().join(u'|').toStdString() << "]\n"
+           << "  Without a topic, every topic runs, each in a process of its own.\n"
+           << "  --small  a small station, to show that every measure runs; no figure is judged\n"
+           << "Exit code: 0 all ran (and met their limits), 1 a figure missed its limit, 3 a topic could not run.\n";
 }
 
 } // namespace
@@ -49,11 +65,19 @@ int main(int argc, char** argv)
 {
     const TMaisonPrivee maison;
     const QApplication application(argc, argv);
-    const QStringList demandes = QCoreApplication::arguments().mid(1);
-    if (demandes.isEmpty()) return ToutMesurer() ? EXIT_SUCCESS : EXIT_FAILURE;
-    if (demandes.size() == 1 && Sujets().contains(demandes.front()))
-        return Mesurer(demandes.front()) ? EXIT_SUCCESS : EXIT_FAILURE;
+    QStringList demandes = QCoreApplication::arguments().mid(1);
+    if (demandes.contains(u"--help") || demandes.contains(u"-h")) {
+        Aider(std::cout);
+        return EXIT_SUCCESS;
+    }
+    QStringList options;
+    if (demandes.removeAll(u"--small") > 0) {
+        ChoisirPetiteStation();
+        options << u"--small"_s;
+    }
 
-    std::cerr << "usage: tarvolen-bench [" << Sujets().uniqueKeys().join(u'|').toStdString() << "]\n";
-    return 2;
+    if (demandes.isEmpty()) return int(ToutMesurer(options));
+    if (demandes.size() == 1 && Sujets().contains(demandes.front())) return int(Mesurer(demandes.front()));
+    Aider(std::cerr);
+    return int(Issue::Usage);
 }

@@ -40,7 +40,7 @@ public:
     void Artistes()
     {
         auto ajout = m_base.Prepare(u"INSERT INTO diffusion_playlist_artistes VALUES (?, ?, ?, ?)"_s);
-        for (int id = 1; id <= TGrandeStation::Artistes; ++id)
+        for (int id = 1; id <= m_taille.Artistes; ++id)
             ajout.Executer(id, Personne(id), Nom(id), Prenom(id));
     }
 
@@ -53,14 +53,14 @@ public:
                                      "genre = ?, isrc = ?, reference_commerciale = ?, code_barre = ?, piste = ?, "
                                      "traite = -1 WHERE id = ?"_s);
         const QList<TGenre> genres = ListeGenres();
-        for (int id = 1; id <= TGrandeStation::Titres; ++id) {
-            const int artiste = 1 + id % TGrandeStation::Artistes;
+        for (int id = 1; id <= m_taille.Titres; ++id) {
+            const int artiste = 1 + id % m_taille.Artistes;
             // The subject follows the rank among the artist's titles, so that no artist has one twice.
-            const QString& sujet = Sujets[(artiste + id / TGrandeStation::Artistes) % Sujets.size()];
+            const QString& sujet = Sujets[(artiste + id / m_taille.Artistes) % Sujets.size()];
             ajout.Executer(id, sujet + u' ' + Tirer(Complements) + Tirer(Versions), artiste,
                            m_hasard.bounded(120, 360));
             if (id % 10 == 0) continue;
-            droits.Executer(Personne(artiste), Personne(m_hasard.bounded(TGrandeStation::Artistes)),
+            droits.Executer(Personne(artiste), Personne(m_hasard.bounded(m_taille.Artistes)),
                             u"Disques "_s + Nom(m_hasard.bounded(3000)), Tirer(genres).Code,
                             u"FRZ01%1"_s.arg(2'000'000 + id), u"REF-%1"_s.arg(id / 12),
                             QString::number(3'700'000'000'000 + id / 12), 1 + id % 12, id);
@@ -71,11 +71,11 @@ public:
     void Historique()
     {
         constexpr int playsParSerie = 50;
-        constexpr int lignes = TGrandeStation::Diffusions + TGrandeStation::Diffusions / playsParSerie;
+        const int lignes = m_taille.Diffusions + m_taille.Diffusions / playsParSerie;
         auto ajout = m_base.Prepare(u"INSERT INTO diffusion_historique VALUES (?, ?, ?, ?)"_s);
         for (int id = 1; id <= lignes; ++id) {
             const double rang = m_hasard.generateDouble();
-            const int titre = 1 + static_cast<int>(rang * rang * TGrandeStation::Titres);
+            const int titre = 1 + static_cast<int>(rang * rang * m_taille.Titres);
             ajout.Executer(id, m_debut + TGrandeStation::Periode * id / lignes,
                            id % (playsParSerie + 1) == 0 ? -1 : titre, m_hasard.bounded(-1, 3000));
         }
@@ -84,19 +84,19 @@ public:
     /// The servers' port is closed, so that a poll fails at once. Each is down for about one hour in a hundred.
     void Audience()
     {
-        for (int id = 1; id <= TGrandeStation::Serveurs; ++id)
+        for (int id = 1; id <= m_taille.Serveurs; ++id)
             m_base.Execute(u"INSERT INTO serveurs (id, pseudo, adresse, type, login, passe, montage, actif, moyenne, "
                            "bitrate, slots) VALUES (?, ?, '127.0.0.1:1', ?, 'admin', '', ?, -1, 1500, 128, 500)"_s,
                            id, u"Relais %1"_s.arg(id), id % 2, u"/direct%1"_s.arg(id));
 
-        constexpr int releves = (TGrandeStation::Statistiques - 1) / TGrandeStation::Serveurs + 1;
+        const int releves = (m_taille.Statistiques - 1) / m_taille.Serveurs + 1;
         m_base.Execute(u"WITH RECURSIVE releve(n, date) AS (SELECT 1, ?1 + ?2 / ?3 UNION ALL "
                        "  SELECT n + 1, ?1 + ?2 * (n + 1) / ?3 FROM releve WHERE n < ?3) "
                        "INSERT INTO statistiques "
                        "SELECT date, id, IIF((date / 3600 + 7 * id) % 101, 3, 2), IIF((date / 3600 + 7 * id) % 101, "
                        "  (43200 - ABS(date % 86400 - 43200)) * (10 + id) / 9000 + n * id % 13, 0) "
                        "FROM releve CROSS JOIN serveurs LIMIT ?4"_s,
-                       m_debut, TGrandeStation::Periode.count(), releves, TGrandeStation::Statistiques);
+                       m_debut, TGrandeStation::Periode.count(), releves, m_taille.Statistiques);
         m_base.Execute(u"UPDATE serveurs SET tests = ?1, tests_ok = ?1 * 100 / 101"_s, releves);
     }
 
@@ -104,11 +104,11 @@ public:
     void Campagnes()
     {
         constexpr int toutesLesHeures = (1 << 24) - 1;
-        for (int id = 1; id <= TGrandeStation::Annonceurs; ++id)
+        for (int id = 1; id <= m_taille.Annonceurs; ++id)
             m_base.Execute(u"INSERT INTO pub_annonceurs VALUES (?, ?, '', ?, '', -1)"_s, id,
                            Tirer(Commerces) + u' ' + Nom(id * 30), u"client%1"_s.arg(id));
-        for (int id = 1; id <= TGrandeStation::Campagnes; ++id) {
-            const int annonceur = id % 10 == 0 ? 0 : m_hasard.bounded(1, TGrandeStation::Annonceurs + 1);
+        for (int id = 1; id <= m_taille.Campagnes; ++id) {
+            const int annonceur = id % 10 == 0 ? 0 : m_hasard.bounded(1, m_taille.Annonceurs + 1);
             m_base.Execute(u"INSERT INTO pub_campagnes VALUES (?, ?, '', ?, -1, ?, ?, ?, ?, ?, ?, '')"_s, id,
                            u"Offre %1 %2"_s.arg(Tirer(Complements)).arg(id), annonceur, MasqueTousLesJours,
                            toutesLesHeures, annonceur == 0 ? 0 : 7, id % 3, DebutJour(m_debut),
@@ -125,12 +125,12 @@ public:
                                     "nom_campagne, nom_annonceur) SELECT ?, ?, ?, c.id, ?, c.nom, IFNULL(a.nom, '') "
                                     "FROM pub_campagnes c LEFT JOIN pub_annonceurs a ON a.id = c.id_annonceur "
                                     "WHERE c.id = ?"_s);
-        for (int restants = TGrandeStation::Spots / spotsParEcran; restants-- > 0;) {
+        for (int restants = m_taille.Spots / spotsParEcran; restants-- > 0;) {
             const TDateTime ecran = floor<TEcart>(m_fin) - TEcart{restants};
             const int auditeurs = m_hasard.bounded(-1, 3000);
             for (int rang = 1; rang <= spotsParEcran; ++rang)
                 ajout.Executer(ecran, DebutJour(ecran) - days{1}, rang, auditeurs,
-                               m_hasard.bounded(1, TGrandeStation::Campagnes + 1));
+                               m_hasard.bounded(1, m_taille.Campagnes + 1));
         }
     }
 
@@ -149,6 +149,7 @@ private:
     }
     static QString Personne(int numero) { return Prenom(numero) + u' ' + Nom(numero); }
 
+    const TTailleStation& m_taille = TGrandeStation::Taille();
     TSqliteBase& m_base;
     TDateTime m_debut;
     TDateTime m_fin;

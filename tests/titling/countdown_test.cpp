@@ -63,6 +63,13 @@ TEST_F(Countdown, CountsTheIntroOfTheDecodedAndFilteredTitle)
     Compteur.SuivreFichierEnCours(Dossier.filePath("show.txt"));
     ASSERT_TRUE(Attendre([&] { return Compteur.Temps(itOnAir, MaintenantPrecis()) <= 10min; }));
     EXPECT_GT(Compteur.Temps(itOnAir, MaintenantPrecis()), 0ms);
+
+    // The history records a decoded TAB as the space that shows, and the library knows the title by that.
+    Deposer(Dossier.filePath("show.txt"), "Sam & Dave - Hold&#9;On");
+    EXPECT_TRUE(Attendre([&] {
+        const auto reste = Compteur.Temps(itOnAir, MaintenantPrecis());
+        return reste > 0ms && reste <= 7250ms;
+    }));
     EXPECT_EQ(FormaterCompteur(9399ms), "09.3");
     EXPECT_EQ(FormaterCompteur(123'456ms), "123.4");
 }

@@ -6,8 +6,10 @@
 #include "support/servers/php.h"
 #include "support/servers/stand_in.h"
 #include "titling/cron/cron.h"
+#include "titling/sending/on_air_document.h"
 
 #include <QRegularExpression>
+#include <QSemaphore>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -67,6 +69,38 @@ TEST_F(SendingTest, ATitleDroppedForWantOfAnAddressCountsAsAnnounced)
     EXPECT_THAT(Journal, ElementsAre("OK (Deux)"));
 }
 
+TEST_F(SendingTest, ATitleThatComesDuringAPostGoesOutOnceTheScriptIsFree)
+{
+    QSemaphore reponses;
+    TServeurSimule site;
+    site.Repondre([&](const TRequeteRecue&) {
+        std::ignore = reponses.tryAcquire(1, 10'000);
+        return TReponseSimulee::Http({});
+    });
+    Reglages.Decalage.Definir(0);
+    Reglages.URL.Definir(site.Url());
+    AjouterSource({.Nom = "Studio", .Lien = Studio});
+    // Seconds that do not wait for the post.
+    const auto secondes = [&](int nombre) {
+        for (int seconde = 0; seconde < nombre; ++seconde) {
+            Battre();
+            ASSERT_TRUE(Attendre([&] { return !Moteur.TravailEnCours() && !Historique.EcritureEnCours(); }));
+        }
+    };
+
+    Deposer(Studio, "Un");
+    secondes(2);
+    ASSERT_TRUE(Attendre([&] { return site.Requetes().size() == 1; }));
+    Deposer(Studio, "Deux");
+    secondes(5);
+    EXPECT_TRUE(Titrage.EnvoiURL.EnvoiEnCours());
+    reponses.release(2);
+    Avancer(10);
+    EXPECT_THAT(Journal, ElementsAre("OK (Un)", "OK (Deux)"));
+    ASSERT_EQ(site.Requetes().size(), 2);
+    EXPECT_EQ(site.Requetes().at(1).Champs.value("titre"), "Deux");
+}
+
 TEST_F(SendingTest, TheScriptKeepsTheTitleTheNextShowAndTheDocument)
 {
     const TFuseauEssai paris{"Europe/Paris"};
@@ -105,6 +139,24 @@ TEST_F(SendingTest, TheScriptKeepsTheTitleTheNextShowAndTheDocument)
     EXPECT_EQ(ContenuDe(site.Fichier("onair.xml")), avant);
     EXPECT_EQ(Journal.last(), "Erreur (<b>Midi</b> * <b>Midi</b>)");
     EXPECT_EQ(site.Avertissements(), "");
+}
+
+TEST_F(SendingTest, TheDocumentFindsTheSongByTheTitleThatTheHistoryRecorded)
+{
+    const std::pair<QByteArray, std::string> cas[] = {
+        {"Zoé - Un", "<alias>Zoé</alias>"},
+        {"Zoé&#9;Bis - Deux&#9;trois", "<title>Deux trois</title>"},
+        {"Zoé - Quatre&#10;suite", "<title>Quatre</title>"},
+    };
+    for (const auto& [lu, chanson] : cas) {
+        Jouer(lu);
+        const std::optional<TEnvoiURL> entree = Moteur.FileEnvoiURL.Retirer(0s, Heure);
+        ASSERT_TRUE(entree);
+        const QByteArray document =
+            ConstruireDocumentAntenne(Base, {*entree, Titrage.Filtres.Appliquer(entree->Titre_Source)});
+        EXPECT_THAT(document.toStdString(), HasSubstr(chanson)) << lu.toStdString();
+        EXPECT_THAT(document.toStdString(), HasSubstr("<song>")) << lu.toStdString();
+    }
 }
 
 TEST_F(SendingTest, AsksOnceForTheScriptOfAnOlderVersionToBeReplaced)

@@ -71,8 +71,7 @@ void TServiceHistorique::MarquerDebutEmission(TDateTime maintenant)
 void TServiceHistorique::MettreAJourHistorique(const QString& titre, TDateTime maintenant)
 {
     m_dernierAppel = maintenant;
-    // The history holds the title as it shows; only the line breaks stay, since a play keeps its first line.
-    const TDecoupeTitre decoupe = DecouperTitre(SansCaracteresDeControle(Filtrer(titre), SautsDeLigne::Gardes));
+    const TDecoupeTitre decoupe = TitreDuPassage(Filtrer(titre));
     const bool separateur =
         decoupe.Titre.isEmpty() || (Reglages.IgnorerEmissions.Valeur() && m_emissions.EmissionEnCours(maintenant));
     Ecrire(TPassage{separateur ? std::nullopt : std::optional(decoupe), Auditeurs(), maintenant});

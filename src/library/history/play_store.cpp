@@ -61,6 +61,12 @@ void InsererLigne(TSqliteBase& base, int idTitre, std::optional<int> auditeurs, 
 
 } // namespace
 
+TDecoupeTitre TitreDuPassage(const QString& texte)
+{
+    const TDecoupeTitre decoupe = DecouperTitre(SansCaracteresDeControle(texte, SautsDeLigne::Gardes));
+    return {.Titre = PremiereLigne(decoupe.Titre).left(LongueurTitre), .Artiste = PremiereLigne(decoupe.Artiste)};
+}
+
 TInfoMiseAJourHistorique AjouterHistorique(TSqliteBase& base, const TDecoupeTitre& titre, std::optional<int> auditeurs,
                                            TDateTime date)
 {

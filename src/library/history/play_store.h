@@ -23,6 +23,10 @@ struct TInfoMiseAJourHistorique
     TNouveauTitre NouveauTitre;
 };
 
+/// The artist and title that a play of this text is recorded under, and by which the library knows the song: control
+/// characters become spaces, as the title shows, and a title keeps its first line.
+TDecoupeTitre TitreDuPassage(const QString& texte);
+
 // A play lasts until the next row, and the newest row is the highest id: dates repeat when the clocks go back.
 // Both functions are all or nothing, may run on any thread and throw ESqlite.
 

@@ -1,6 +1,7 @@
 #include "titling/countdown/countdown.h"
 
 #include "core/database/database.h"
+#include "library/history/play_store.h"
 #include "shows/schedule/shows.h"
 #include "titling/filters/filters.h"
 #include "titling/sources/source_reading.h"
@@ -94,7 +95,8 @@ void TServiceCompteur::LireTitre(TTypeInfosTitre type, std::optional<TDateTimePr
 
 void TServiceCompteur::LancerInfosTitre(TTypeInfosTitre type, TDateTimePrecis heure, const QString& titre)
 {
-    const auto chercher = [&base = m_station.Base, type, decoupe = DecouperTitre(titre)](const TContexteFil& fil) {
+    // The library knows a song by what the history recorded of it.
+    const auto chercher = [&base = m_station.Base, type, decoupe = TitreDuPassage(titre)](const TContexteFil& fil) {
         return decoupe.Titre.isEmpty() ? TInfosTitre{}
                                        : ChercherInfosTitre(*base.OuvrirLecture(fil.Arret()), type, decoupe);
     };

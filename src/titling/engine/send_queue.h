@@ -33,20 +33,22 @@ struct TEnvoiURL
 class TFileEnvoiURL
 {
 public:
-    void Ajouter(TEnvoiURL entree)
-    {
-        m_dernierTitreSource = entree.Titre_Source;
-        m_entrees.push_back(std::move(entree));
-    }
+    void Ajouter(TEnvoiURL entree) { m_entrees.push_back(std::move(entree)); }
 
     /// Takes out the newest entry that has waited long enough, and drops the older ones.
     std::optional<TEnvoiURL> Retirer(std::chrono::seconds decalage, TDateTime maintenant);
 
-    /// The source title of the newest entry, whether it waits, was sent or was dropped: an entry dropped for want of
-    /// an address would otherwise come back at every pass.
-    const QString& DernierTitreSource() const { return m_dernierTitreSource; }
+    /// The site has heard of this entry's source title, or there is no site to tell.
+    void MarquerAnnonce(const TEnvoiURL& entree) { m_dernierTitreAnnonce = entree.Titre_Source; }
+
+    /// The source title that the site hears of last: that of the newest entry waiting, else the last one announced.
+    /// An entry dropped while the script was busy is not announced, so that its title is queued again.
+    const QString& DernierTitreSource() const
+    {
+        return m_entrees.empty() ? m_dernierTitreAnnonce : m_entrees.back().Titre_Source;
+    }
 
 private:
     std::deque<TEnvoiURL> m_entrees;
-    QString m_dernierTitreSource;
+    QString m_dernierTitreAnnonce;
 };

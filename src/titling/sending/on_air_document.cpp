@@ -4,6 +4,7 @@
 #include "core/text/text.h"
 #include "core/time/dates.h"
 #include "core/xml/xml.h"
+#include "library/history/play_store.h"
 #include "library/history/song_element.h"
 #include "library/titles/title_store.h"
 
@@ -18,7 +19,8 @@ TGmXmlNode* AjouterTexte(TGmXmlNode* parent, const QString& nom, const QString& 
 
 void AjouterTitreConnu(TGmXmlNode* antenne, TSqliteBase& base, const TAnnonceAntenne& annonce)
 {
-    const TDecoupeTitre cherche = DecouperTitre(annonce.TitreFiltre);
+    // As the history recorded it, since that is how the library came to know it.
+    const TDecoupeTitre cherche = TitreDuPassage(annonce.TitreFiltre);
     try {
         const TMagasinTitres titres(base);
         const std::optional<int> id = titres.ChercherTitre(cherche.Artiste, cherche.Titre);

@@ -81,8 +81,13 @@ void TServiceEnvoiURL::Battre(TDateTime maintenant)
 {
     const std::optional<TEnvoiURL> due =
         m_moteur.FileEnvoiURL.Retirer(std::chrono::seconds{Reglages.Decalage.Valeur()}, maintenant);
-    if (!due || m_fil.EnCours() || !AdresseValide()) return;
-    Envoyer(*due, maintenant);
+    if (!due) return;
+    const bool adresse = AdresseValide();
+    // Dropped while the script is busy, the entry is not announced: its title is queued again and goes out later.
+    if (adresse && m_fil.EnCours()) return;
+    // With nowhere to send it, it counts as announced all the same, or it would come back at every pass.
+    m_moteur.FileEnvoiURL.MarquerAnnonce(*due);
+    if (adresse) Envoyer(*due, maintenant);
 }
 
 void TServiceEnvoiURL::Envoyer(const TEnvoiURL& entree, TDateTime maintenant)
