@@ -58,4 +58,6 @@ private:
     QStringList m_avertissements;
     bool m_premierLancement = false;
     bool m_pret = false;
+    /// A later start's "/Q" has ended the event loop; it holds only while that start still waits.
+    bool m_quitterAccepte = false;
 };
