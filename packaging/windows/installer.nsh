@@ -3,8 +3,9 @@
 ; program still holds a file: one version or the other, never both mixed. Tarvodesk and Tarvolink are looked at before
 ; Tarvolen is asked to end, so that a run cancelled because of them leaves the station on air.
 
-; How long Tarvolen is given to end, in half-seconds. A silent run must end even when Tarvolen waits for a user.
-!define TARVOLEN_PATIENCE 60
+; How long Windows is given to release Tarvolen.exe once "/Q" has returned, in half-seconds. "/Q" itself waits up to
+; 25 s for Tarvolen's end, so that a silent run ends even when Tarvolen waits for a user.
+!define TARVOLEN_PATIENCE 10
 
 !macro TARVOLEN_FUNCTIONS UN
 
@@ -105,7 +106,9 @@ Function ${UN}TarvolenLiberer
         Call ${UN}TarvolenAutresProgrammes
         StrCmp $R0 "" 0 demander
         IfFileExists "$INSTDIR\Tarvolen.exe" 0 verifier
-        ; "/Q" returns once the running instance has the request: it may still ask about operations in progress.
+        ; "/Q" returns once Tarvolen has ended, or refused, or had its time; it may ask about operations in progress
+        ; meanwhile, and a dialog of its own holds its end up. A request that had its time is withdrawn: a run that then
+        ; cancels leaves Tarvolen running.
         ExecWait '"$INSTDIR\Tarvolen.exe" /Q'
         StrCpy $R1 0
     attendre:

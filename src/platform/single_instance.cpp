@@ -8,14 +8,22 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <utility>
+
 namespace {
 
 constexpr char MotMontrer[] = "OK\n";
 constexpr char MotQuitter[] = "CLOSE\n";
+/// The running instance's answer to a request to quit, once nothing can stop its end any more.
+constexpr char MotFin[] = "END\n";
 constexpr int LongueurMaximale = 256;
 constexpr int PatienceMs = 5000;
 // A Windows pipe has no buffer: the word leaves only when the running instance, perhaps still starting, reads it.
 constexpr int PatienceLectureMs = 60'000;
+// Within the half-minute that an installer gives Tarvolen, which must then find it as it was.
+constexpr int PatienceQuitterMs = 25'000;
+// Once the end is under way, for the work that is left.
+constexpr int PatienceFinMs = 60'000;
 
 QString NomDe(const QString& cle)
 {
@@ -54,7 +62,52 @@ bool TInstanceUnique::Transmettre(DemandeInstance demande)
         if (limite.hasExpired()) return false;
     }
     canal.write(demande == DemandeInstance::Montrer ? MotMontrer : MotQuitter);
-    return canal.waitForBytesWritten(PatienceLectureMs) || canal.bytesToWrite() == 0;
+    const bool remis = canal.waitForBytesWritten(PatienceLectureMs) || canal.bytesToWrite() == 0;
+    if (demande == DemandeInstance::Montrer || !remis) return remis;
+
+    // The instance closes the connection as it ends, or at once when it refuses.
+    bool fin = false;
+    for (QDeadlineTimer limite(PatienceQuitterMs);
+         canal.state() == QLocalSocket::ConnectedState && !limite.hasExpired();) {
+        canal.waitForReadyRead(int(limite.remainingTime()));
+        while (canal.canReadLine())
+            if (canal.readLine() == MotFin && !std::exchange(fin, true)) limite.setRemainingTime(PatienceFinMs);
+    }
+    return fin;
+}
+
+bool TInstanceUnique::QuitterAttendu()
+{
+    return !Demandeurs().isEmpty();
+}
+
+void TInstanceUnique::AnnoncerFin()
+{
+    for (QLocalSocket* client : Demandeurs()) {
+        client->write(MotFin);
+        client->flush();
+    }
+    m_demandeurs.clear();
+}
+
+void TInstanceUnique::RefuserFin()
+{
+    for (QLocalSocket* client : Demandeurs())
+        client->disconnectFromServer();
+    m_demandeurs.clear();
+}
+
+QList<QLocalSocket*> TInstanceUnique::Demandeurs()
+{
+    QList<QLocalSocket*> presents;
+    for (const QPointer<QLocalSocket>& client : std::exchange(m_demandeurs, {})) {
+        // While a loop of the system's own, such as its file dialog, held this thread up, the asker may have gone
+        // without a word: looking at the connection tells.
+        if (client && client->state() == QLocalSocket::ConnectedState) client->waitForReadyRead(0);
+        if (client && client->state() == QLocalSocket::ConnectedState) presents << client;
+    }
+    m_demandeurs << QList<QPointer<QLocalSocket>>(presents.begin(), presents.end());
+    return presents;
 }
 
 void TInstanceUnique::Accueillir()
@@ -73,5 +126,8 @@ void TInstanceUnique::Servir(QLocalSocket* client)
     // Queued, since a receiver may open a dialog while the socket goes away under it.
     const QByteArray mot = client->readLine().toUpper();
     if (mot == MotMontrer) QMetaObject::invokeMethod(this, &TInstanceUnique::MontrerDemande, Qt::QueuedConnection);
-    if (mot == MotQuitter) QMetaObject::invokeMethod(this, &TInstanceUnique::QuitterDemande, Qt::QueuedConnection);
+    if (mot != MotQuitter) return;
+    // The asker waits on this connection: the request stands as long as it is open.
+    m_demandeurs << client;
+    QMetaObject::invokeMethod(this, &TInstanceUnique::QuitterDemande, Qt::QueuedConnection);
 }

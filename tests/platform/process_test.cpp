@@ -7,27 +7,58 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <thread>
+#include <future>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-TEST(SingleInstance, ALaterStartHandsItsRequestOver)
-{
-    TInstanceUnique premiere(u"/opt/a"_s);
-    ASSERT_FALSE(premiere.DejaLance());
-    EXPECT_FALSE(TInstanceUnique(u"/opt/b"_s).DejaLance());
+namespace {
 
-    const QSignalSpy montrer(&premiere, &TInstanceUnique::MontrerDemande);
-    const QSignalSpy quitter(&premiere, &TInstanceUnique::QuitterDemande);
-    const std::jthread ailleurs([] {
-        for (const DemandeInstance demande : {DemandeInstance::Montrer, DemandeInstance::Quitter}) {
-            TInstanceUnique seconde(u"/opt/a"_s);
-            EXPECT_TRUE(seconde.DejaLance());
-            EXPECT_TRUE(seconde.Transmettre(demande));
-        }
+/// A later start's request, from a thread of its own while this one serves the running instance.
+std::future<bool> Demander(DemandeInstance demande)
+{
+    return std::async(std::launch::async, [demande] {
+        TInstanceUnique seconde(u"/opt/a"_s);
+        return seconde.DejaLance() && seconde.Transmettre(demande);
     });
-    EXPECT_TRUE(Attendre([&] { return montrer.size() == 1 && quitter.size() == 1; }));
+}
+
+bool Repondu(const std::future<bool>& reponse)
+{
+    return reponse.wait_for(0s) == std::future_status::ready;
+}
+
+} // namespace
+
+// A request to quit waits for the running instance's answer: a refusal lets it go at once, an end once it is done.
+TEST(SingleInstance, ALaterStartHandsItsRequestOverAndARequestToQuitWaitsForTheAnswer)
+{
+    auto premiere = std::make_unique<TInstanceUnique>(u"/opt/a"_s);
+    ASSERT_FALSE(premiere->DejaLance());
+    EXPECT_FALSE(TInstanceUnique(u"/opt/b"_s).DejaLance());
+    const QSignalSpy montrer(premiere.get(), &TInstanceUnique::MontrerDemande);
+    const QSignalSpy quitter(premiere.get(), &TInstanceUnique::QuitterDemande);
+
+    std::future<bool> montree = Demander(DemandeInstance::Montrer);
+    EXPECT_TRUE(Attendre([&] { return montrer.size() == 1 && Repondu(montree); }));
+    EXPECT_TRUE(montree.get());
+    EXPECT_FALSE(premiere->QuitterAttendu());
+
+    std::future<bool> refusee = Demander(DemandeInstance::Quitter);
+    ASSERT_TRUE(Attendre([&] { return quitter.size() == 1; }));
+    EXPECT_TRUE(premiere->QuitterAttendu());
+    EXPECT_FALSE(Repondu(refusee));
+    premiere->RefuserFin();
+    ASSERT_TRUE(Attendre([&] { return Repondu(refusee); }));
+    EXPECT_FALSE(refusee.get());
+    EXPECT_FALSE(premiere->QuitterAttendu());
+
+    std::future<bool> acceptee = Demander(DemandeInstance::Quitter);
+    ASSERT_TRUE(Attendre([&] { return quitter.size() == 2 && premiere->QuitterAttendu(); }));
+    premiere->AnnoncerFin();
+    premiere.reset();
+    ASSERT_TRUE(Attendre([&] { return Repondu(acceptee); }));
+    EXPECT_TRUE(acceptee.get());
 }
 
 // The successor is this very program, told to list this test into a file whose name no shell would leave alone.

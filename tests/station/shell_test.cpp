@@ -2,8 +2,10 @@
 #include "core/database/configuration.h"
 #include "core/database/opening.h"
 #include "core/files/ini_file.h"
+#include "shows/downloads/download_job.h"
 
 #include "support/linux/program.h"
+#include "support/servers/stand_in.h"
 #include "support/support.h"
 
 #include <QDir>
@@ -269,4 +271,38 @@ TEST_F(Shell, AQuitRequestIsHeardBeforeTheMainWindowExists)
     EXPECT_EQ(Programme.Relancer({"/Q"}), 0);
     EXPECT_TRUE(Attendre([&] { return !Programme.EnCours(); }));
     EXPECT_EQ(Reglage("version"), "6");
+}
+
+// A download that never ends brings up the question about operations in progress. An installer gives "/Q" half a
+// minute and then cancels: once that start has gone, its request is withdrawn and the answer no longer ends the run.
+// A start that still waits is answered by the end.
+TEST_F(Shell, AQuitRequestStandsOnlyWhileTheStartThatMadeItWaits)
+{
+    const TServeurSimule flux(TReponseSimulee::SansFin("HTTP/1.1 200 OK\r\nContent-Length: 9000000\r\n\r\n"));
+    const QString dossier = Programme.Maison() + "/in/";
+    TMagasinTelechargements magasin(Programme.Base());
+    std::vector taches = magasin.Charger();
+    taches.push_back(
+        {.URLBase = flux.Url("/slow.mp3"), .Repertoire = dossier, .Heure = 480, .Jours = 1, .Vitesse = 20});
+    magasin.Enregistrer(taches);
+    Programme.ReglerHorloge(Le("2026-12-21 07:59:59"));
+    Programme.Demarrer();
+    ASSERT_TRUE(Attendre([&] { return QFile::exists(dossier + "slow.mp3.part"); }));
+
+    for (const bool attend : {false, true}) {
+        QProcess demandeur;
+        Programme.Relancer(demandeur, {"/Q"});
+        ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Confirmation$").isEmpty(); }))
+            << (attend ? "the station runs on" : "the question comes");
+        if (!attend) {
+            demandeur.kill();
+            demandeur.waitForFinished();
+        }
+        Programme.Ecran.Taper("^Confirmation$", {"Return"});
+        if (attend) {
+            EXPECT_TRUE(Attendre([&] { return demandeur.state() == QProcess::NotRunning && !Programme.EnCours(); }));
+            EXPECT_EQ(demandeur.exitCode(), 0);
+        }
+    }
+    EXPECT_EQ(Programme.Journal(), "");
 }

@@ -161,3 +161,40 @@ TEST_F(Packages, TheInstallerChangesNothingWhileTarvodeskHoldsItsFilesAndLeavesT
     EXPECT_THAT(Anciens(dossier), testing::UnorderedElementsAreArray(fichiers)) << "the removal removes nothing";
     EXPECT_EQ(station.state(), QProcess::Running) << "the cancelled removal leaves the station on air";
 }
+
+// The system's file dialog holds Tarvolen's end up until it is closed. The silent upgrade gives up before that, and
+// its request to quit is withdrawn: once the dialog is closed, the station runs on and opens it again.
+TEST_F(Packages, AnUpgradeCancelledWhileTarvolenShowsADialogLeavesTheStationRunning)
+{
+    const QString dossier = m_machine->DisqueC(u"Station"_s);
+    m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s});
+    Vieillir(dossier);
+    const QStringList fichiers = FichiersDe(dossier);
+    QProcess& station = m_machine->Lancer(dossier + u"/Tarvolen.exe"_s, {u"/M"_s});
+    const QString fenetre = m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
+    const auto choisirDossier = [&] {
+        // The database page, then the button that picks the folder of the archives.
+        for (const QString& point : {u"1020 40"_s, u"1119 312"_s})
+            m_machine->SurEcran(u"xdotool"_s,
+                                (u"mousemove --sync --window %1 %2 click 1"_s.arg(fenetre, point)).split(u' '));
+        return m_machine->AttendreFenetre(u"^Select Folder$"_s);
+    };
+    const QString dialogue = choisirDossier();
+
+    EXPECT_FALSE(FinitBien(m_machine->Lancer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s})));
+    EXPECT_THAT(Anciens(dossier), testing::UnorderedElementsAreArray(fichiers)) << "the upgrade replaces nothing";
+    m_machine->Capturer(u"dialog-upgrade-cancelled"_s);
+    const auto fermer = [&](const QString& fenetreDialogue) {
+        m_machine->SurEcran(u"xdotool"_s, {u"windowfocus"_s, u"--sync"_s, fenetreDialogue, u"key"_s, u"Escape"_s});
+        ASSERT_TRUE(Attendre([&] {
+            return m_machine
+                ->SurEcran(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Select Folder$"_s})
+                .isEmpty();
+        }));
+    };
+    fermer(dialogue);
+    fermer(choisirDossier());
+
+    m_machine->Executer(dossier + u"/Tarvolen.exe"_s, {u"/Q"_s});
+    EXPECT_TRUE(FinitBien(station));
+}

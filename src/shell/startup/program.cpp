@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QMessageBox>
 
+#include <utility>
+
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using TMode = TFinalization::TMode;
@@ -53,7 +55,9 @@ TProgramme::TProgramme(QStringList arguments)
     connect(&m_session, &TSessionSysteme::FinDeSession, this, [this] { Terminer({}); });
     // Until the station runs there is nothing to ask about, and no main window to do it.
     connect(&m_instance, &TInstanceUnique::QuitterDemande, this, [this] {
-        if (!m_pret) Terminer({});
+        if (m_pret || !m_instance.QuitterAttendu()) return;
+        m_instance.AnnoncerFin();
+        Terminer({});
     });
 }
 
@@ -234,7 +238,12 @@ void TProgramme::Animer(TServicesProgramme& services)
     TFicheTarvolen fiche(services, m_installation);
     connect(&fiche, &TFicheTarvolen::FinDemandee, this, &TProgramme::Terminer);
     connect(&m_instance, &TInstanceUnique::MontrerDemande, &fiche, &TFicheTarvolen::MontrerApplication);
-    connect(&m_instance, &TInstanceUnique::QuitterDemande, &fiche, &TFicheTarvolen::Quitter);
+    connect(&m_instance, &TInstanceUnique::QuitterDemande, &fiche, [this, &fiche] {
+        if (!fiche.PoserQuestionOperationLongues()) return m_instance.RefuserFin();
+        if (!m_instance.QuitterAttendu()) return;
+        m_quitterAccepte = true;
+        QCoreApplication::exit();
+    });
     connect(&m_session, &TSessionSysteme::FinAnnoncee, &horloge, &THorlogeStation::EnregistrerParametres);
     connect(&m_session, &TSessionSysteme::HorlogeChangee, &horloge, &THorlogeStation::SignalerChangementHeure);
     Avancer();
@@ -245,7 +254,13 @@ void TProgramme::Animer(TServicesProgramme& services)
     horloge.Demarrer();
     m_pret = true;
     if (!m_avertissements.isEmpty()) QTimer::singleShot(0, this, &TProgramme::AfficherAvertissements);
-    if (!m_finalisation) QApplication::exec();
+    // A system's own dialog, such as its file dialog, holds the loop up until it is closed. A later start's "/Q" ends
+    // the run only if that start still waits then: one that gave up has withdrawn it, and the station stays on air.
+    while (!m_finalisation) {
+        QApplication::exec();
+        if (std::exchange(m_quitterAccepte, false) && m_instance.QuitterAttendu()) m_finalisation = TFinalization{};
+    }
+    m_instance.AnnoncerFin();
 
     m_pret = false;
     fiche.Retirer();

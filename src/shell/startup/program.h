@@ -62,4 +62,6 @@ private:
     bool m_premierLancement = false;
     TOrigineCle m_origineCle = TOrigineCle::Nouvelle;
     bool m_pret = false;
+    /// A later start's "/Q" has ended the event loop; it holds only while that start still waits.
+    bool m_quitterAccepte = false;
 };

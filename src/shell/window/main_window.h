@@ -44,6 +44,8 @@ public:
     void Retirer();
     /// Asks first when that would cut long operations short.
     void Quitter();
+    /// True when no long operation runs, or when the user agrees to cut them short.
+    bool PoserQuestionOperationLongues() const;
 
 signals:
     void FinDemandee(const TFinalization& finalisation);
@@ -65,7 +67,6 @@ private:
     /// The frame's place and the size inside it, as `move` and `resize` take them.
     void Noter(const QRect& geometrie);
     void NoterCachee(bool cachee);
-    bool PoserQuestionOperationLongues() const;
     /// Ends the run with the write-failure message when the INI file cannot be written; false then.
     bool EcrireIni(const std::function<void()>& ecrire);
 

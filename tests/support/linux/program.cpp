@@ -111,9 +111,14 @@ void TProgrammeEssai::Demarrer()
 int TProgrammeEssai::Relancer(const QStringList& arguments)
 {
     QProcess second;
+    Relancer(second, arguments);
+    return second.waitForFinished(LimiteMs) && second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+}
+
+void TProgrammeEssai::Relancer(QProcess& second, const QStringList& arguments) const
+{
     Preparer(second, arguments);
     second.start();
-    return second.waitForFinished(LimiteMs) && second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
 }
 
 bool TProgrammeEssai::EnCours() const

@@ -32,6 +32,8 @@ public:
     void Lancer(const QStringList& arguments = {});
     /// Starts a second process and returns its exit code.
     int Relancer(const QStringList& arguments = {});
+    /// Starts a second process without waiting for it.
+    void Relancer(QProcess& second, const QStringList& arguments) const;
 
     bool FenetreVisible() const { return !Ecran.Fenetre(TitreFenetre).isEmpty(); }
     /// True while any instance runs, a restarted one included.
