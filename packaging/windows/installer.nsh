@@ -3,9 +3,10 @@
 ; program still holds a file: one version or the other, never both mixed. Tarvodesk and Tarvolink are looked at before
 ; Tarvolen is asked to end, so that a run cancelled because of them leaves the station on air.
 
-; How long Windows is given to release Tarvolen.exe once "/Q" has returned, in half-seconds. "/Q" itself waits up to
-; 25 s for Tarvolen's end, so that a silent run ends even when Tarvolen waits for a user.
-!define TARVOLEN_PATIENCE 10
+; How long Tarvolen.exe is given to be free once "/Q" has returned without saying that Tarvolen goes on, in
+; half-seconds. "/Q" itself waits up to 25 s for Tarvolen's end; an older version's "/Q" returns at once, and its end
+; takes this time.
+!define TARVOLEN_PATIENCE 60
 
 !macro TARVOLEN_FUNCTIONS UN
 
@@ -109,7 +110,11 @@ Function ${UN}TarvolenLiberer
         ; "/Q" returns once Tarvolen has ended, or refused, or had its time; it may ask about operations in progress
         ; meanwhile, and a dialog of its own holds its end up. A request that had its time is withdrawn: a run that then
         ; cancels leaves Tarvolen running.
-        ExecWait '"$INSTDIR\Tarvolen.exe" /Q'
+        ExecWait '"$INSTDIR\Tarvolen.exe" /Q' $R1
+        ; Non-zero: Tarvolen goes on, having refused or seen the request withdrawn.
+        IntCmp $R1 0 +3
+        StrCpy $R0 "$INSTDIR\Tarvolen.exe"
+        Goto demander
         StrCpy $R1 0
     attendre:
         Push "$INSTDIR\Tarvolen.exe"

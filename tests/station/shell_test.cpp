@@ -289,6 +289,15 @@ TEST_F(Shell, AQuitRequestStandsOnlyWhileTheStartThatMadeItWaits)
     Programme.Demarrer();
     ASSERT_TRUE(Attendre([&] { return QFile::exists(dossier + "slow.mp3.part"); }));
 
+    // Refused: the start that asked learns at once that the station goes on.
+    QProcess refuse;
+    Programme.Relancer(refuse, {"/Q"});
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Confirmation$").isEmpty(); }));
+    Programme.Ecran.Taper("^Confirmation$", {"Escape"});
+    ASSERT_TRUE(Attendre([&] { return refuse.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(refuse.exitCode(), 1);
+    EXPECT_TRUE(Programme.EnCours());
+
     for (const bool attend : {false, true}) {
         QProcess demandeur;
         Programme.Relancer(demandeur, {"/Q"});

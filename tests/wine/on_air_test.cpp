@@ -87,12 +87,13 @@ TEST_F(WindowsStation, SendsThePlayersTitleToIcecastAndRdsWhileItRecords)
     const QString enregistrement = m_machine->DisqueC(u"Émissions/Antenne.mp3"_s);
     EXPECT_TRUE(Attendre([&] { return TailleFichier(enregistrement) > 60'000; }));
 
-    // Quitting asks before it cuts a recording short.
-    m_machine->Executer(Installe(u"Tarvolen.exe"_s), {u"/Q"_s});
+    // Quitting asks before it cuts a recording short; "/Q" waits for the answer, and then for the end.
+    QProcess& demande = m_machine->Lancer(Installe(u"Tarvolen.exe"_s), {u"/Q"_s});
     const QString question = m_machine->AttendreFenetre(u"^Confirm"_s);
     m_machine->Capturer(u"on-air"_s);
     m_machine->SurEcran(u"xdotool"_s, {u"windowfocus"_s, u"--sync"_s, question, u"key"_s, u"Return"_s});
     ASSERT_TRUE(FinitBien(station));
+    EXPECT_TRUE(FinitBien(demande));
 
     EXPECT_EQ(SonderSon(enregistrement, "stream=sample_rate,channels,bit_rate"), "44100\n1\n96000");
     EXPECT_NEAR(HauteurDe(EchantillonsDe(enregistrement)), 1000, 50);

@@ -103,8 +103,8 @@ TEST_F(Packages, TheInstallerLaysOutWhatTheArchiveHoldsAndTakesItAway)
     EXPECT_TRUE(Attendre([&] { return FichiersDe(dossier).isEmpty(); }));
 }
 
-// Tarvolen usually runs when an upgrade comes, and "/Q" returns before it has ended. The copy unpacked beside it has
-// written its own shortcuts first, so that those of the installed copy are "Tarvolen (2)".
+// Tarvolen usually runs when an upgrade comes, and its files are free only a moment after "/Q" has returned. The
+// copy unpacked beside it has written its own shortcuts first, so that those of the installed copy are "Tarvolen (2)".
 TEST_F(Packages, TheInstallerEndsTheRunningStationAndThenReplacesOrRemovesEveryFile)
 {
     Deballer();

@@ -65,7 +65,8 @@ TProgramme::~TProgramme() = default;
 
 int TProgramme::Executer()
 {
-    if (!EstAdministrateur() || PasserLaMain()) return EXIT_SUCCESS;
+    if (!EstAdministrateur()) return EXIT_SUCCESS;
+    if (const std::optional<int> code = PasserLaMain()) return *code;
 
     AppliquerApparence();
     InstallerRegleMolette();
@@ -94,11 +95,12 @@ bool TProgramme::Avec(QStringView option) const
     return option.compare(m_arguments.value(1), Qt::CaseInsensitive) == 0;
 }
 
-bool TProgramme::PasserLaMain()
+std::optional<int> TProgramme::PasserLaMain()
 {
-    if (!m_instance.DejaLance()) return Avec(u"/Q");
-    if (!Avec(u"/P")) m_instance.Transmettre(Avec(u"/Q") ? DemandeInstance::Quitter : DemandeInstance::Montrer);
-    return true;
+    if (!m_instance.DejaLance()) return Avec(u"/Q") ? std::optional{EXIT_SUCCESS} : std::nullopt;
+    if (Avec(u"/Q")) return m_instance.Transmettre(DemandeInstance::Quitter) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!Avec(u"/P")) m_instance.Transmettre(DemandeInstance::Montrer);
+    return EXIT_SUCCESS;
 }
 
 void TProgramme::PreparerInstallation()

@@ -28,8 +28,9 @@ public:
 private:
     /// The first argument is the switch.
     bool Avec(QStringView option) const;
-    /// True when another instance runs, or when there is nothing to do without one.
-    bool PasserLaMain();
+    /// This start's exit code when another instance runs, or when there is nothing to do without one. A "/Q" ends with
+    /// EXIT_FAILURE while the running instance goes on, having refused or seen the request withdrawn.
+    std::optional<int> PasserLaMain();
 
     void PreparerInstallation();
     void ChangerDeBase();
