@@ -127,7 +127,14 @@ void TInstanceUnique::Servir(QLocalSocket* client)
     const QByteArray mot = client->readLine().toUpper();
     if (mot == MotMontrer) QMetaObject::invokeMethod(this, &TInstanceUnique::MontrerDemande, Qt::QueuedConnection);
     if (mot != MotQuitter) return;
-    // The asker waits on this connection: the request stands as long as it is open.
+    // The asker waits on this connection: the request stands as long as it is open. Queued, so that the askers let go
+    // by an answer are forgotten first.
     m_demandeurs << client;
+    connect(
+        client, &QLocalSocket::disconnected, this,
+        [this] {
+            if (!m_demandeurs.isEmpty() && !QuitterAttendu()) emit QuitterRetire();
+        },
+        Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &TInstanceUnique::QuitterDemande, Qt::QueuedConnection);
 }

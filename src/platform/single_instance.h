@@ -40,6 +40,8 @@ signals:
     void MontrerDemande();
     /// Served while the asker may still wait: ask QuitterAttendu() before ending.
     void QuitterDemande();
+    /// Every start that asked to quit has given up waiting: the request is withdrawn.
+    void QuitterRetire();
 
 private:
     void Accueillir();

@@ -274,8 +274,8 @@ TEST_F(Shell, AQuitRequestIsHeardBeforeTheMainWindowExists)
 }
 
 // A download that never ends brings up the question about operations in progress. An installer gives "/Q" half a
-// minute and then cancels: once that start has gone, its request is withdrawn and the answer no longer ends the run.
-// A start that still waits is answered by the end.
+// minute and then cancels: once that start has gone, its request is withdrawn, with the question. A start that still
+// waits is answered by the end.
 TEST_F(Shell, AQuitRequestStandsOnlyWhileTheStartThatMadeItWaits)
 {
     const TServeurSimule flux(TReponseSimulee::SansFin("HTTP/1.1 200 OK\r\nContent-Length: 9000000\r\n\r\n"));
@@ -298,20 +298,22 @@ TEST_F(Shell, AQuitRequestStandsOnlyWhileTheStartThatMadeItWaits)
     EXPECT_EQ(refuse.exitCode(), 1);
     EXPECT_TRUE(Programme.EnCours());
 
-    for (const bool attend : {false, true}) {
-        QProcess demandeur;
-        Programme.Relancer(demandeur, {"/Q"});
-        ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Confirmation$").isEmpty(); }))
-            << (attend ? "the station runs on" : "the question comes");
-        if (!attend) {
-            demandeur.kill();
-            demandeur.waitForFinished();
-        }
-        Programme.Ecran.Taper("^Confirmation$", {"Return"});
-        if (attend) {
-            EXPECT_TRUE(Attendre([&] { return demandeur.state() == QProcess::NotRunning && !Programme.EnCours(); }));
-            EXPECT_EQ(demandeur.exitCode(), 0);
-        }
-    }
+    // Given up: the question goes with the request, and the station runs on.
+    QProcess parti;
+    Programme.Relancer(parti, {"/Q"});
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Confirmation$").isEmpty(); }));
+    parti.kill();
+    parti.waitForFinished();
+    EXPECT_TRUE(Attendre([&] { return Programme.Ecran.Fenetre("^Confirmation$").isEmpty(); }));
+    EXPECT_TRUE(Programme.EnCours());
+
+    // Still waiting: "Oui" ends the run, and the start that asked learns it.
+    QProcess demandeur;
+    Programme.Relancer(demandeur, {"/Q"});
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Confirmation$").isEmpty(); }))
+        << "the station runs on";
+    Programme.Ecran.Taper("^Confirmation$", {"Return"});
+    EXPECT_TRUE(Attendre([&] { return demandeur.state() == QProcess::NotRunning && !Programme.EnCours(); }));
+    EXPECT_EQ(demandeur.exitCode(), 0);
     EXPECT_EQ(Programme.Journal(), "");
 }

@@ -241,7 +241,16 @@ void TProgramme::Animer(TServicesProgramme& services)
     connect(&fiche, &TFicheTarvolen::FinDemandee, this, &TProgramme::Terminer);
     connect(&m_instance, &TInstanceUnique::MontrerDemande, &fiche, &TFicheTarvolen::MontrerApplication);
     connect(&m_instance, &TInstanceUnique::QuitterDemande, &fiche, [this, &fiche] {
-        if (!fiche.PoserQuestionOperationLongues()) return m_instance.RefuserFin();
+        // The question goes with the request: an installer that gave up has withdrawn it, and no answer would count.
+        const QMetaObject::Connection retrait = connect(&m_instance, &TInstanceUnique::QuitterRetire, &fiche, [] {
+            for (QWidget* fenetre : QApplication::topLevelWidgets())
+                if (auto* boite = qobject_cast<QMessageBox*>(fenetre);
+                    boite && boite->isVisible() && boite->text() == Texte(Msg::QuestionInterrompreOperations))
+                    boite->close();
+        });
+        const bool accepte = fiche.PoserQuestionOperationLongues();
+        disconnect(retrait);
+        if (!accepte) return m_instance.RefuserFin();
         if (!m_instance.QuitterAttendu()) return;
         m_quitterAccepte = true;
         QCoreApplication::exit();
