@@ -41,6 +41,26 @@ QStringList Anciens(const QString& dossier)
     return anciens;
 }
 
+/// A station that an earlier version installed in C:\Station, running.
+struct TStationEnPlace
+{
+    QString Dossier;
+    /// Its files, as that version left them.
+    QStringList Fichiers;
+    QProcess& Station;
+    QString Fenetre;
+};
+
+TStationEnPlace LancerStationEnPlace(TMachineWine& machine, const QString& paquet)
+{
+    const QString dossier = machine.DisqueC(u"Station"_s);
+    machine.Executer(paquet, {u"/S"_s, uR"(/D=C:\Station)"_s});
+    Vieillir(dossier);
+    const QStringList fichiers = FichiersDe(dossier);
+    QProcess& station = machine.Lancer(dossier + u"/Tarvolen.exe"_s, {u"/M"_s});
+    return {dossier, fichiers, station, machine.AttendreFenetre(u"^Tarvolen .*[0-9]"_s)};
+}
+
 } // namespace
 
 TEST_F(Packages, TarvolenCreatesItsDatabaseAndQuitsOnRequest)
@@ -145,12 +165,7 @@ TEST_F(Packages, TheInstallerEndsTheRunningStationAndThenReplacesOrRemovesEveryF
 // is asked to end, so that the station stays on air.
 TEST_F(Packages, TheInstallerChangesNothingWhileTarvodeskHoldsItsFilesAndLeavesTheStationRunning)
 {
-    const QString dossier = m_machine->DisqueC(u"Station"_s);
-    m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s});
-    Vieillir(dossier);
-    const QStringList fichiers = FichiersDe(dossier);
-    QProcess& station = m_machine->Lancer(dossier + u"/Tarvolen.exe"_s, {u"/M"_s});
-    m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
+    const auto [dossier, fichiers, station, fenetre] = LancerStationEnPlace(*m_machine, Paquet(u"Tarvolen.exe"_s));
     m_machine->Lancer(dossier + u"/Tarvodesk.exe"_s);
     m_machine->AttendreFenetre(u"^Tarvodesk [0-9]"_s);
 
@@ -166,12 +181,7 @@ TEST_F(Packages, TheInstallerChangesNothingWhileTarvodeskHoldsItsFilesAndLeavesT
 // its request to quit is withdrawn: once the dialog is closed, the station runs on and opens it again.
 TEST_F(Packages, AnUpgradeCancelledWhileTarvolenShowsADialogLeavesTheStationRunning)
 {
-    const QString dossier = m_machine->DisqueC(u"Station"_s);
-    m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s});
-    Vieillir(dossier);
-    const QStringList fichiers = FichiersDe(dossier);
-    QProcess& station = m_machine->Lancer(dossier + u"/Tarvolen.exe"_s, {u"/M"_s});
-    const QString fenetre = m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
+    const auto [dossier, fichiers, station, fenetre] = LancerStationEnPlace(*m_machine, Paquet(u"Tarvolen.exe"_s));
     const auto choisirDossier = [&] {
         // The database page, then the button that picks the folder of the archives.
         for (const QString& point : {u"1020 40"_s, u"1119 312"_s})
