@@ -85,10 +85,18 @@ QByteArray TMachineWine::SurEcran(const QString& programme, const QStringList& a
 
 QString TMachineWine::AttendreFenetre(const QString& titre)
 {
-    const QByteArray trouvees =
-        SurEcran(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, titre});
-    if (trouvees.isEmpty()) throw EErreur(u"No window named "_s + titre);
-    return QString::fromLatin1(trouvees).section(u'\n', 0, 0);
+    // A window that closes while xdotool reads it, such as Wine's own window while it updates its prefix, ends
+    // the search with an X error: the search is then made again, as when nothing matches yet.
+    QString trouvee;
+    const bool vue = Attendre(
+        [&] {
+            const QStringList recherche{u"search"_s, u"--onlyvisible"_s, u"--limit"_s, u"1"_s, u"--name"_s, titre};
+            trouvee = QString::fromLatin1(SurEcran(u"xdotool"_s, recherche)).trimmed();
+            return !trouvee.isEmpty();
+        },
+        std::chrono::minutes{3});
+    if (!vue) throw EErreur(u"No window named "_s + titre);
+    return trouvee;
 }
 
 void TMachineWine::Capturer(const QString& nom)
