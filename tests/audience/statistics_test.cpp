@@ -4,6 +4,7 @@
 #include "audience/statistics/state_journal.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 using enum OperationAudience;
 using testing::ElementsAre;
@@ -82,7 +83,7 @@ TEST_F(Statistics, AStopAfterTheComputationHasEndedKeepsItsFigures)
               "Statistiques du 01/05/2026 au 03/05/2026.\nRecord atteint le 01/05/2026 (12:30).");
 }
 
-TEST_F(Statistics, AComputationStoppedHalfWayKeepsItsServersButGivesNoRecord)
+TEST_F(Statistics, AComputationStoppedHalfWayGivesNoFigureOfPartOfThePeriod)
 {
     TCumulAudience cumul(Midi, Midi + 1h, {1, 2});
     for (const auto& [minutes, serveur, auditeurs] : {std::tuple{0, 1, 10}, {0, 9, 50}, {10, 1, 13}, {20, 2, 20}})
@@ -90,10 +91,34 @@ TEST_F(Statistics, AComputationStoppedHalfWayKeepsItsServersButGivesNoRecord)
 
     const TBilanAudience arrete = cumul.Bilan(false);
     EXPECT_THAT(Textes(LignesCumul(Surveillance.ListeServeurs(), true, arrete)),
-                ElementsAre("Paris|10|11|13", "b:8000|20|20|20", "Total|0|0|0"));
+                ElementsAre("Paris|||", "b:8000|||", "Total|0|0|0"));
     EXPECT_EQ(ResumeBilan(arrete), QString());
+    EXPECT_THAT(Textes(LignesCumul(Surveillance.ListeServeurs(), true, cumul.Bilan(true))),
+                ElementsAre("Paris|10|11|13", "b:8000|20|20|20", "Total|10|14|20"));
     EXPECT_EQ(ResumeBilan(cumul.Bilan(true)),
               "Statistiques du 01/05/2026 au 01/05/2026.\nRecord atteint le 01/05/2026 (12:20).");
+}
+
+TEST_F(Statistics, AStoppedRecomputeKeepsTheFiguresOfItsPeriodOnly)
+{
+    Statistiques.Calculer(PeriodeStatistiques::Globales, Midi + 48h);
+    ASSERT_TRUE(Attendre([&] { return !Statistiques.CalculEnCours(); }));
+    Noter(Midi + 25h, 1, 90);
+
+    const auto arreter = [&](PeriodeStatistiques periode) {
+        QSignalSpy remise(&Statistiques, &TServiceStatistiques::BilanChange);
+        Statistiques.Calculer(periode, Midi + 48h);
+        Statistiques.StopperCalcul();
+        EXPECT_FALSE(Statistiques.CalculEnCours());
+        const QStringList aussitot =
+            Textes(LignesCumul(Surveillance.ListeServeurs(), true, Statistiques.Bilan().Valeur));
+        EXPECT_TRUE(remise.wait()) << "the stopped computation hands nothing over";
+        EXPECT_EQ(Textes(LignesCumul(Surveillance.ListeServeurs(), true, Statistiques.Bilan().Valeur)), aussitot);
+        EXPECT_EQ(Statistiques.Bilan() ? ResumeBilan(*Statistiques.Bilan()) : u"?"_s, QString());
+        return aussitot;
+    };
+    EXPECT_THAT(arreter(PeriodeStatistiques::Globales), ElementsAre("Paris|10|12|15", "b:8000|3|9|20", "Total|0|0|0"));
+    EXPECT_THAT(arreter(PeriodeStatistiques::Semaine), ElementsAre("Paris|||", "b:8000|||", "Total|0|0|0"));
 }
 
 TEST_F(Statistics, TheJournalTellsEachIncidentFromItsFirstPollToTheNextState)

@@ -65,12 +65,9 @@ void TCumulAudience::Noter(TDateTime date, int serveur, qint64 auditeurs)
 TBilanAudience TCumulAudience::Bilan(bool complet) const
 {
     TBilanAudience bilan{.Debut = m_debut, .Fin = m_fin};
-    if (!complet) {
-        // What was read stands for its servers; the totals and the record would be those of another period.
-        for (const auto& [serveur, cumul] : m_serveurs)
-            if (!cumul.Vide()) bilan.Serveurs[serveur] = cumul.Tronque();
-        return bilan;
-    }
+    // The polls come in order of date, so every server may have more of them after the last one read: its figures,
+    // like the totals and the record, would be those of the start of the period.
+    if (!complet) return bilan;
 
     TCumul totaux = m_totaux;
     bilan.HeureMaxi = m_heureMaxi;

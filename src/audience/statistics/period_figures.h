@@ -35,8 +35,7 @@ public:
 
     /// A row of a server that is not counted is left out.
     void Noter(TDateTime date, int serveur, qint64 auditeurs);
-    /// Without `complet`, as after a stop: the figures of the servers whose polls have been read, and no total
-    /// and no record.
+    /// Without `complet`, as after a stop: no figure, no total and no record.
     TBilanAudience Bilan(bool complet) const;
 
 private:
@@ -44,7 +43,6 @@ private:
     {
     public:
         void Ajouter(qint64 auditeurs);
-        bool Vide() const { return m_nombre == 0; }
         qint64 Maxi() const { return m_maxi; }
         TStatGlobal Tronque() const;
         TStatGlobal Arrondi() const;
@@ -69,7 +67,7 @@ private:
 };
 
 /// One pass over the answered polls of the servers that still exist. Without `debut`, from the first row.
-/// Stopped, it gives the figures of the servers whose polls it has begun to read, and no total and no record.
+/// Stopped, it gives no figure, no total and no record.
 TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime> debut, TDateTime fin,
                                      const TContexteFil& fil = TContexteFil{});
 

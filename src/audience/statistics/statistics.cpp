@@ -17,6 +17,12 @@ std::optional<TDateTime> DebutDe(PeriodeStatistiques periode, TDateTime fin)
     }
 }
 
+/// What stays shown of a result while its period is computed again: each server's figures, with no total and no record.
+TBilanAudience FiguresServeurs(const TBilanAudience& bilan)
+{
+    return {.Debut = bilan.Debut, .Fin = bilan.Fin, .Serveurs = bilan.Serveurs};
+}
+
 } // namespace
 
 TServiceStatistiques::TServiceStatistiques(TContexteStation& station, TServiceSurveillance& surveillance)
@@ -38,14 +44,19 @@ void TServiceStatistiques::Enregistrer()
 void TServiceStatistiques::Calculer(PeriodeStatistiques periode, TDateTime maintenant)
 {
     if (periode == PeriodeStatistiques::Actuelles) return OublierBilan();
-    m_bilan = {};
+    // A server keeps the figures it shows until new ones cover the whole period; those of another period go at once.
+    m_bilan = m_bilan && periode == m_periodeBilan ? TResultat<TBilanAudience>{FiguresServeurs(*m_bilan)}
+                                                   : TResultat<TBilanAudience>{};
+    m_periodeBilan = periode;
     m_arrete = false;
     m_filCalcul.Lancer(
         [&base = m_station.Base, debut = DebutDe(periode, maintenant), maintenant](const TContexteFil& fil) {
             return CalculerBilanAudience(*base.OuvrirLecture(fil.Arret()), debut, maintenant, fil);
         },
         [this](TResultat<TBilanAudience> bilan) {
-            m_arrete = false;
+            // Stopped, the pass has read every server only up to some poll: the page keeps what it shows.
+            if (std::exchange(m_arrete, false) && bilan)
+                bilan.Valeur = m_bilan.Valeur.value_or(TBilanAudience{.Debut = bilan->Debut, .Fin = bilan->Fin});
             m_bilan = std::move(bilan);
             emit BilanChange();
         });
@@ -54,15 +65,19 @@ void TServiceStatistiques::Calculer(PeriodeStatistiques periode, TDateTime maint
 
 void TServiceStatistiques::StopperCalcul()
 {
-    if (m_filCalcul.EnCours()) OublierBilan();
+    if (!m_filCalcul.EnCours()) return;
+    // A computation that is stopped still hands over, and the page need not wait for it.
+    m_arrete = true;
+    m_filCalcul.DemanderArret();
+    emit BilanChange();
 }
 
 void TServiceStatistiques::OublierBilan()
 {
-    // A computation that is stopped still hands over what it has, and the page need not wait for it.
     m_arrete = m_filCalcul.EnCours();
     m_filCalcul.DemanderArret();
     m_bilan = {};
+    m_periodeBilan.reset();
     emit BilanChange();
 }
 

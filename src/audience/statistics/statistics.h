@@ -31,9 +31,11 @@ public:
     void Charger() override;
     void Enregistrer() override;
 
-    /// Forgets the figures and stops their computation; then starts that of the period, unless it is `Actuelles`.
+    /// Stops a running computation and starts that of the period, unless it is `Actuelles`, which forgets the figures.
+    /// Until it ends, the servers keep the figures of the same period computed before, if any, with no total.
     void Calculer(PeriodeStatistiques periode, TDateTime maintenant);
-    /// Stops a running computation; the figures of one that has ended stay.
+    /// Stops a running computation, whose figures would cover only the start of the period: the servers keep what
+    /// they show. The figures of one that has ended stay.
     void StopperCalcul();
     /// False again as soon as the computation is stopped.
     bool CalculEnCours() const { return m_filCalcul.EnCours() && !m_arrete; }
@@ -65,6 +67,8 @@ private:
 
     TServiceSurveillance& m_surveillance;
     TResultat<TBilanAudience> m_bilan;
+    /// That of m_bilan, and of the computation running.
+    std::optional<PeriodeStatistiques> m_periodeBilan;
     bool m_arrete = false;
     TFil m_filCalcul;
     TFil m_filJournal;
