@@ -68,9 +68,11 @@ function(tarvolen_library name)
 endfunction()
 
 # tarvolen_tests(<name> LINK <libraries>): builds the current folder as the program <name>-tests.
+# A fixture/ folder is left to a program of its own, which the tests run.
 function(tarvolen_tests name)
     cmake_parse_arguments(arg "" "" "LINK" ${ARGN})
     tarvolen_glob(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/fixture/")
     if(NOT sources)
         return()
     endif()

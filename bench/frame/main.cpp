@@ -5,6 +5,7 @@
 #include <QMultiMap>
 #include <QProcess>
 
+#include <cstring>
 #include <iostream>
 
 using namespace Qt::StringLiterals;
@@ -34,22 +35,49 @@ Issue Mesurer(const QString& sujet)
     return banc.Reussi() ? Issue::Tenue : Issue::Manquee;
 }
 
-/// Each topic gets a process, so that its memory figures are its own. A topic that crashes could not run.
+/// Set in the process that a topic runs in.
+constexpr char VariableSujet[] = "TARVOLEN_BENCH_TOPIC";
+
+/// Each topic gets a process, so that its memory figures are its own and a crash is told as the topic's. A topic that
+/// crashes could not run.
+Issue Lancer(const QString& sujet, const QStringList& options)
+{
+    QProcess processus;
+    processus.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QString::fromLatin1(VariableSujet), sujet);
+    processus.setProcessEnvironment(environnement);
+    processus.start(QCoreApplication::applicationFilePath(), options + QStringList{sujet});
+    if (!processus.waitForFinished(-1) && processus.error() == QProcess::FailedToStart) {
+        std::cout << "  CANNOT RUN  " << sujet.toStdString() << ": " << processus.errorString().toStdString()
+                  << std::endl;
+        return Issue::Impossible;
+    }
+    const int code = processus.exitCode();
+    if (processus.exitStatus() == QProcess::CrashExit) {
+        // After a crash, the code is the signal's number.
+        const char* nom = sigabbrev_np(code);
+        std::cout << "  CANNOT RUN  " << sujet.toStdString() << " crashed on signal " << code << " (SIG"
+                  << (nom ? nom : "?") << ')' << std::endl;
+        return Issue::Impossible;
+    }
+    if (code == int(Issue::Tenue) || code == int(Issue::Manquee) || code == int(Issue::Impossible)) return Issue(code);
+    std::cout << "  CANNOT RUN  " << sujet.toStdString() << " ended with code " << code << std::endl;
+    return Issue::Impossible;
+}
+
 Issue ToutMesurer(const QStringList& options)
 {
     Issue pire = Issue::Tenue;
-    for (const QString& sujet : Sujets().uniqueKeys()) {
-        const int code = QProcess::execute(QCoreApplication::applicationFilePath(), options + QStringList{sujet});
-        const Issue issue = code == int(Issue::Tenue) || code == int(Issue::Manquee) ? Issue(code) : Issue::Impossible;
-        pire = std::max(pire, issue);
-    }
+    for (const QString& sujet : Sujets().uniqueKeys())
+        pire = std::max(pire, Lancer(sujet, options));
     return pire;
 }
 
 void Aider(std::ostream& sortie)
 {
     sortie << "usage: tarvolen-bench [--small] [" << Sujets().uniqueKeys().join(u'|').toStdString() << "]\n"
-           << "  Without a topic, every topic runs, each in a process of its own.\n"
+           << "  Without a topic, every topic runs; each topic runs in a process of its own.\n"
            << "  --small  a small station, to show that every measure runs; no figure is judged\n"
            << "Exit code: 0 all ran (and met their limits), 1 a figure missed its limit, 3 a topic could not run.\n";
 }
@@ -77,7 +105,10 @@ int main(int argc, char** argv)
     }
 
     if (demandes.isEmpty()) return int(ToutMesurer(options));
-    if (demandes.size() == 1 && Sujets().contains(demandes.front())) return int(Mesurer(demandes.front()));
+    if (demandes.size() == 1 && Sujets().contains(demandes.front())) {
+        if (qEnvironmentVariable(VariableSujet) == demandes.front()) return int(Mesurer(demandes.front()));
+        return int(Lancer(demandes.front(), options));
+    }
     Aider(std::cerr);
     return int(Issue::Usage);
 }

@@ -90,6 +90,51 @@ TEST(DateAndTimeFields, TakeTheDigitsTypedAfterAClickInAnySection)
     EXPECT_EQ(HeureDe(reglages.Debut.Valeur()), QTime(6, 5, 42));
 }
 
+TEST(DateAndTimeFields, ASeparatorTypedAfterASectionFilledItselfDoesNotSkipTheNext)
+{
+    auto* minutes = CreerHeure("Minutes");
+    auto* secondes = CreerHeure("Secondes", true);
+    auto* date = CreerDate("Date");
+    minutes->setTime({10, 20});
+    secondes->setTime({10, 20, 30});
+    date->setDate({2026, 12, 21});
+    TFondPage page("Page");
+    page.Disposer({minutes, secondes, date});
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const std::map<QString, std::function<QString()>> valeurs{
+        {u"Minutes"_s, [minutes] { return minutes->time().toString(Qt::ISODate); }},
+        {u"Secondes"_s, [secondes] { return secondes->time().toString(Qt::ISODate); }},
+        {u"Date"_s, [date] { return date->date().toString(Qt::ISODate); }},
+    };
+    // Each typed from a click into the first section, then the field is left. A separator after a section that was left
+    // by hand ("5:" below) still moves on, and only the first of two separators is taken as the end of a full section.
+    for (const auto& [nom, frappe, attendue] : {std::tuple{"Secondes", "07:15:09", u"07:15:09"_s},
+                                                {"Secondes", "7:5:9", "07:05:09"},
+                                                {"Secondes", "08::42", "08:05:42"},
+                                                {"Secondes", "071509", "07:15:09"},
+                                                {"Secondes", "7:15:9", "07:15:09"},
+                                                {"Minutes", "07:15", "07:15:00"},
+                                                {"Minutes", "7:5", "07:05:00"},
+                                                {"Minutes", "0715", "07:15:00"},
+                                                {"Minutes", "07:15:09", "07:15:00"},
+                                                {"Date", "15/03/2025", "2025-03-15"},
+                                                {"Date", "5/3/2024", "2024-03-05"},
+                                                {"Date", "1/2/2023", "2023-02-01"},
+                                                {"Date", "07122022", "2022-12-07"}}) {
+        CliquerEtTaper(page, nom, 0, frappe);
+        Trouver(page, nom)->clearFocus();
+        EXPECT_EQ(valeurs.at(nom)(), attendue) << nom << " " << frappe;
+    }
+    // The Shift that a colon takes on some keyboards is a key press of its own, between the digit and the colon.
+    CliquerEtTaper(page, "Secondes", 0, "08");
+    QTest::keyPress(secondes, Qt::Key_Shift);
+    QTest::keyClick(secondes, ':', Qt::ShiftModifier);
+    QTest::keyRelease(secondes, Qt::Key_Shift);
+    QTest::keyClicks(secondes, "30");
+    EXPECT_EQ(secondes->time().toString(Qt::ISODate), "08:30:09");
+}
+
 TEST(Bindings, AControlThatCannotShowAValueLeavesItAlone)
 {
     TReglagesEssai reglages;

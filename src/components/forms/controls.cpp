@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTextCharFormat>
@@ -40,6 +41,10 @@ void TraduireDate(QDateEdit* date)
 /// A click leaves the caret inside a full section, where Qt inserts a typed digit rather than overwriting one, and then
 /// refuses the section as too long: "07" typed after a click on "10" would leave 10. So a click that selects nothing
 /// selects the section under it, as Tab does, and the digits typed replace it.
+///
+/// Once a section is full, Qt moves on to the next by itself, and a separator typed then would move once more: "07:15"
+/// would put 15 in the seconds. So the one separator typed right after such a move is taken as the end of the section
+/// that was left, and moves nothing.
 template <class TSaisie>
 class TSaisieParSections : public TSaisie
 {
@@ -52,12 +57,40 @@ protected:
         QLineEdit* ligne = this->lineEdit();
         if (objet != ligne || evenement->type() != QEvent::MouseButtonRelease)
             return TSaisie::eventFilter(objet, evenement);
+        m_partieSeule = false;
         // The edit ends the click first: a click inside a selection clears it only now.
         ligne->event(evenement);
         if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton && !ligne->hasSelectedText())
             this->setSelectedSection(this->currentSection());
         return true;
     }
+
+    void keyPressEvent(QKeyEvent* evenement) override
+    {
+        // The Shift that a separator needs on many keyboards comes as a key of its own.
+        if (evenement->key() == Qt::Key_Shift || evenement->key() == Qt::Key_AltGr)
+            return TSaisie::keyPressEvent(evenement);
+        const QString texte = evenement->text();
+        const bool signe = texte.size() == 1 && texte[0].isPrint() && !texte[0].isSpace();
+        if (std::exchange(m_partieSeule, false) && signe && !texte[0].isLetterOrNumber() &&
+            this->displayFormat().contains(texte[0])) {
+            evenement->accept();
+            return;
+        }
+        const int avant = this->currentSectionIndex();
+        TSaisie::keyPressEvent(evenement);
+        m_partieSeule = signe && texte[0].isLetterOrNumber() && this->currentSectionIndex() > avant;
+    }
+
+    void focusInEvent(QFocusEvent* evenement) override
+    {
+        m_partieSeule = false;
+        TSaisie::focusInEvent(evenement);
+    }
+
+private:
+    /// The last key filled a section, and the field moved on by itself.
+    bool m_partieSeule = false;
 };
 
 using TSaisieHeure = TSaisieParSections<QTimeEdit>;
