@@ -36,13 +36,13 @@ struct DatabaseUpgrade : testing::Test
     QStringList CopiesDeSecours() { return QDir(Dossier.path()).entryList({"*.bak"}); }
 
     /// A row of `table` whose every column holds 1 and whose password is a scrambled one.
-    QString RangeeAvecSecret(const QString& table)
+    QString RangeeAvecSecret(const QString& table, const QString& secret = "pL9kjrOc")
     {
         QStringList colonnes, valeurs;
         TSqliteBase base(Fichier);
         for (const QString& colonne : LignesDe(base.Prepare("SELECT name FROM pragma_table_info(?)", table))) {
             colonnes << colonne;
-            valeurs << (colonne == "passe" ? "'pL9kjrOc'" : "1");
+            valeurs << (colonne == "passe" ? u"'%1'"_s.arg(secret) : u"1"_s);
         }
         return u"INSERT INTO %1 (%2) VALUES (%3);"_s.arg(table, colonnes.join(u','), valeurs.join(u','));
     }
@@ -176,8 +176,8 @@ TEST_F(DatabaseUpgrade, TheScramblingKeyIsCheckedAndAMismatchRewritesNothing)
     const QString ici = "cle-de-cette-radio", ailleurs = "cle-d-une-autre-radio";
     Ouvrir();
     TSqliteBase base(Fichier);
-    EXPECT_TRUE(VerifierCleBrouillage(base, ailleurs, TOrigineCle::Nouvelle));
-    EXPECT_TRUE(VerifierCleBrouillage(base, ailleurs, TOrigineCle::Controlee));
+    EXPECT_TRUE(CleBrouillageReconnue(base, ailleurs, TOrigineCle::Nouvelle));
+    AdopterCleBrouillage(base, ailleurs);
     for (int longueur = 1; longueur <= 64; ++longueur)
         EcrireConfiguration(base, u"FTP Passe %1"_s.arg(longueur),
                             BrouillerMotDePasse(u"é%1"_s.arg(longueur).repeated(longueur), ailleurs));
@@ -186,7 +186,7 @@ TEST_F(DatabaseUpgrade, TheScramblingKeyIsCheckedAndAMismatchRewritesNothing)
 
     // Brought to another installation: its settings are read and saved again with the key in force there.
     DefinirCleBrouillage(ici);
-    EXPECT_FALSE(VerifierCleBrouillage(base, ici, TOrigineCle::Anterieure));
+    EXPECT_FALSE(CleBrouillageReconnue(base, ici, TOrigineCle::Anterieure));
     reglages.Charger(base);
     EXPECT_NE(reglages.Passe.Valeur(), "hackme");
     reglages.Enregistrer(base);
@@ -197,49 +197,58 @@ TEST_F(DatabaseUpgrade, TheScramblingKeyIsCheckedAndAMismatchRewritesNothing)
     EXPECT_EQ(LignesDe(base.Prepare("SELECT * FROM configuration ORDER BY Cle")), avant);
 }
 
-TEST_F(DatabaseUpgrade, ADatabaseWithoutACheckIsTakenAsTheKeysOwnOnlyWhenNoOtherKeyCanHaveStoredIt)
+TEST_F(DatabaseUpgrade, ADatabaseWithoutACheckIsTakenAsTheKeysOwnOnlyWhenItsPasswordsReadRight)
 {
     const QString cle = "cle-de-cette-radio";
+    const QString ici = BrouillerMotDePasse("Écoute-2019!", cle);
+    const QString ailleurs = BrouillerMotDePasse("mot de passe d'une autre radio", "cle-d-une-autre-radio");
     const struct
     {
         QString Table;
         TOrigineCle Origine;
+        QString Secret;
         bool Lisible;
     } cas[] = {
-        {"", TOrigineCle::Nouvelle, true},
-        {"", TOrigineCle::Controlee, true},
-        {"configuration", TOrigineCle::Nouvelle, false},
-        {"serveurs", TOrigineCle::Controlee, false},
-        {"telechargements", TOrigineCle::Nouvelle, false},
-        {"titrage_serveurs", TOrigineCle::Controlee, false},
-        {"pub_annonceurs", TOrigineCle::Nouvelle, false},
-        {"pub_annonceurs", TOrigineCle::Anterieure, true},
+        {"", TOrigineCle::Nouvelle, {}, true},
+        {"", TOrigineCle::Anterieure, {}, true},
+        // A key drawn at this start has scrambled nothing, whatever the values look like.
+        {"configuration", TOrigineCle::Nouvelle, ici, false},
+        {"serveurs", TOrigineCle::Anterieure, ailleurs, false},
+        {"telechargements", TOrigineCle::Nouvelle, ici, false},
+        {"titrage_serveurs", TOrigineCle::Anterieure, ailleurs, false},
+        {"pub_annonceurs", TOrigineCle::Nouvelle, ici, false},
+        {"configuration", TOrigineCle::Anterieure, ici, true},
+        {"configuration", TOrigineCle::Anterieure, ailleurs, false},
+        // A short value that reads as garbage under this key.
+        {"serveurs", TOrigineCle::Anterieure, "pL9kjrOc", false},
+        {"pub_annonceurs", TOrigineCle::Anterieure, ici, true},
     };
-    for (const auto& [table, origine, lisible] : cas) {
+    for (const auto& [table, origine, valeur, lisible] : cas) {
         Deposer(Fichier, {});
         Ouvrir();
         Preparer("INSERT INTO configuration VALUES ('Option cle scripts', ''), ('Option nom radio', 'pL9kjrOc');");
         const QString secret = table.isEmpty()             ? QString()
-                               : table == u"configuration" ? u"UPDATE configuration SET Valeur = 'pL9kjrOc' WHERE "
-                                                             "Cle = 'Option cle scripts'"_s
-                                                           : RangeeAvecSecret(table);
+                               : table == u"configuration" ? u"UPDATE configuration SET Valeur = '%1' WHERE "
+                                                             "Cle = 'Option cle scripts'"_s.arg(valeur)
+                                                           : RangeeAvecSecret(table, valeur);
         Preparer(secret);
         const QStringList avant = Ouvrir("SELECT * FROM configuration ORDER BY Cle");
         {
             TSqliteBase base(Fichier);
-            EXPECT_EQ(VerifierCleBrouillage(base, cle, origine), lisible) << secret.toStdString();
-        }
-        if (lisible) {
-            // Checked from now on: another key is told apart, and a loss given up once is not asked again.
-            TSqliteBase base(Fichier);
-            EXPECT_TRUE(VerifierCleBrouillage(base, cle, TOrigineCle::Controlee)) << secret.toStdString();
-            EXPECT_FALSE(VerifierCleBrouillage(base, "cle-d-une-autre-radio", TOrigineCle::Anterieure));
-            continue;
+            EXPECT_EQ(CleBrouillageReconnue(base, cle, origine), lisible) << secret.toStdString();
         }
         EXPECT_EQ(Ouvrir("SELECT * FROM configuration ORDER BY Cle"), avant) << secret.toStdString();
         TSqliteBase base(Fichier);
+        if (lisible) {
+            // Checked from now on: another key is told apart.
+            AdopterCleBrouillage(base, cle);
+            EXPECT_TRUE(CleBrouillageReconnue(base, cle, TOrigineCle::Nouvelle)) << secret.toStdString();
+            EXPECT_EQ(CleBrouillageReconnue(base, "cle-d-une-autre-radio", TOrigineCle::Anterieure), table.isEmpty());
+            continue;
+        }
+        // A loss given up once is not asked again.
         AbandonnerSecrets(base, cle);
-        EXPECT_TRUE(VerifierCleBrouillage(base, cle, TOrigineCle::Controlee)) << secret.toStdString();
+        EXPECT_TRUE(CleBrouillageReconnue(base, cle, TOrigineCle::Nouvelle)) << secret.toStdString();
     }
 
     Preparer(RangeeAvecSecret("serveurs") + RangeeAvecSecret("telechargements") + RangeeAvecSecret("titrage_serveurs") +
@@ -254,4 +263,30 @@ TEST_F(DatabaseUpgrade, ADatabaseWithoutACheckIsTakenAsTheKeysOwnOnlyWhenNoOther
                                       "'Publicités Accès Web Clé') ORDER BY 1")),
                 ElementsAre("", "", "", "", "FTP Passe=", "Option cle scripts=", "Option nom radio=pL9kjrOc",
                             "Publicités Accès Web Clé="));
+}
+
+TEST_F(DatabaseUpgrade, TheKeyIsJudgedBeforeTheUpgradeAndTheOldDownloadAddressIsConvertedAfterTheAnswer)
+{
+    const QString cle = "cle-de-cette-radio";
+    DefinirCleBrouillage(cle);
+    Preparer(TexteCreationTable("configuration") +
+             ";CREATE TABLE telechargements (id INTEGER PRIMARY KEY, source, repertoire, nom, heure, jours, debit_max);"
+             "INSERT INTO telechargements VALUES (4, 'ftp://moi:hackme@hote/a.mp3', 'r', 'n', 60, 3, 9);"
+             "INSERT INTO configuration VALUES ('version', '4'), ('FTP Passe', '" +
+             BrouillerMotDePasse("mot de passe d'une autre radio", "cle-d-une-autre-radio") + "')");
+    const QByteArray avant = ContenuDe(Fichier);
+    {
+        TSqliteBase base(Fichier, TSqliteBase::Ouverture::LectureSeule);
+        EXPECT_FALSE(CleBrouillageReconnue(base, cle, TOrigineCle::Anterieure));
+    }
+    EXPECT_EQ(ContenuDe(Fichier), avant);
+
+    // Given up: what the old layout kept in clear is stored with the key in force, and stays.
+    TBaseOuverte ouverte = OuvrirBase(Fichier, {}, [&](TSqliteBase& base) { AbandonnerSecrets(base, cle); });
+    TStationEssai station{.Connexion = std::move(ouverte.Base)};
+    EXPECT_THAT(station.Lignes("SELECT source, login, passe FROM telechargements"),
+                ElementsAre("ftp://hote/a.mp3|moi|" + BrouillerMotDePasse("hackme", cle)));
+    EXPECT_THAT(station.Lignes("SELECT Valeur FROM configuration WHERE Cle = 'FTP Passe'"), ElementsAre(""));
+    EXPECT_TRUE(CleBrouillageReconnue(*station.Connexion, cle, TOrigineCle::Nouvelle));
+    FermerBase(std::move(station.Connexion));
 }

@@ -8,6 +8,7 @@
 #include "support/servers/stand_in.h"
 #include "support/support.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 using testing::AllOf;
@@ -152,7 +153,7 @@ TEST_F(Shell, ADatabaseFromAnotherInstallationRunsOnlyOnceItsKeyIsBroughtOrItsPa
     };
 
     // Checked under another key.
-    ASSERT_TRUE(VerifierCleBrouillage(Programme.Base(), autreCle, TOrigineCle::Nouvelle));
+    AdopterCleBrouillage(Programme.Base(), autreCle);
     Programme.Regler("FTP Passe", BrouillerMotDePasse("hackme", autreCle));
     refuser("database-from-another-installation");
     Programme.ReglerIni("Général", "Clé de brouillage", autreCle);
@@ -160,14 +161,14 @@ TEST_F(Shell, ADatabaseFromAnotherInstallationRunsOnlyOnceItsKeyIsBroughtOrItsPa
         demarrerSansQuestion();
     EXPECT_EQ(DebrouillerMotDePasse(Reglage("FTP Passe"), autreCle), "hackme");
 
-    // Without a check, in an installation that starts for the first time, then in one that has checked its own.
+    // Without a check, in an installation that starts for the first time, then under a key that reads it wrong.
     SupprimerConfiguration(Programme.Base(), "controle_brouillage");
     ASSERT_TRUE(QFile::remove(Programme.Fichier(".ini")));
     refuser("unchecked-database-in-a-new-installation");
     EXPECT_TRUE(Ini().Lire(u"Général", u"Contrôle de brouillage").isEmpty());
     const QString nouvelle = Ini().Lire(u"Général", u"Clé de brouillage");
-    Programme.ReglerIni("Général", "Contrôle de brouillage", ControleBrouillage(nouvelle));
-    refuser("unchecked-database-in-a-checked-installation");
+    Programme.ReglerIni("Général", "Clé de brouillage", "CleDUnAutrePoste18");
+    refuser("unchecked-database-under-another-key");
     Programme.ReglerIni("Général", "Clé de brouillage", autreCle);
     for (int demarrage = 0; demarrage < 2; ++demarrage)
         demarrerSansQuestion();
@@ -190,6 +191,100 @@ TEST_F(Shell, ADatabaseFromAnotherInstallationRunsOnlyOnceItsKeyIsBroughtOrItsPa
     Programme.Regler("FTP Passe", BrouillerMotDePasse("retapé", nouvelle));
     demarrerSansQuestion();
     EXPECT_EQ(DebrouillerMotDePasse(Reglage("FTP Passe"), nouvelle), "retapé");
+}
+
+namespace {
+
+const QString CleAncienne = "CleDeLAncienPoste1";
+
+/// A database that the old installation exported, its passwords stored with its key. Without a check it comes from a
+/// version that kept none, whose downloads table held the password in the address.
+QString BaseExportee(const QString& fichier, bool avecControle)
+{
+    FermerBase(OuvrirBase(fichier).Base);
+    TSqliteBase base(fichier);
+    EcrireConfiguration(base, "FTP Passe", BrouillerMotDePasse("Écoute-2019!", CleAncienne));
+    if (avecControle)
+        EcrireConfiguration(base, "controle_brouillage", ControleBrouillage(CleAncienne));
+    else
+        base.ExecuterScript("DROP TABLE telechargements; CREATE TABLE telechargements (id INTEGER PRIMARY KEY, "
+                            "source, repertoire, nom, heure, jours, debit_max);"
+                            "INSERT INTO telechargements VALUES (4, 'http://moi:tapé-2019@127.0.0.1:9/j.mp3', "
+                            "'/tmp', 'j.mp3', 480, 0, 0)");
+    return fichier;
+}
+
+/// Starts, and quits once the window shows; false when a question comes first, which is answered "Non".
+[[nodiscard]] bool DemarrerSansQuestion(TProgrammeEssai& programme)
+{
+    programme.Lancer({"/M"});
+    const auto question = [&] { return !programme.Ecran.Fenetre("^Avertissement$").isEmpty(); };
+    if (!Attendre([&] { return programme.FenetreVisible() || question(); })) return false;
+    if (!question()) return programme.Quitter();
+    programme.Ecran.Taper("^Avertissement$", {"Escape"});
+    EXPECT_TRUE(programme.AttendreLaFin());
+    return false;
+}
+
+QByteArray Empreinte(const QString& fichier)
+{
+    return QCryptographicHash::hash(ContenuDe(fichier), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+// The way to move a station: the old key line copied in while the new program is stopped, then the import of a
+// database that holds a check, and of one from a version that kept none.
+TEST(ShellMove, AStationMovesWithItsKeyLineAtTheFirstTryAndKeepsItsPasswordsAsTyped)
+{
+    for (const bool ecriteALaMain : {false, true}) {
+        SCOPED_TRACE(ecriteALaMain ? "INI written by hand" : "started once");
+        TProgrammeEssai programme;
+        const auto reglage = [&](const QString& cle) {
+            return programme.Lignes("SELECT Valeur FROM configuration WHERE Cle = '" + cle + "'").value(0);
+        };
+        if (!ecriteALaMain) {
+            ASSERT_TRUE(DemarrerSansQuestion(programme));
+        }
+        programme.ReglerIni("Général", "Clé de brouillage", CleAncienne);
+        ASSERT_TRUE(DemarrerSansQuestion(programme)) << "its own database, which holds no password";
+
+        for (const bool avecControle : {true, false}) {
+            SCOPED_TRACE(avecControle ? "with a check" : "without a check");
+            programme.ReglerIni("Général", "Database",
+                                BaseExportee(programme.Maison() + (avecControle ? "/a.db" : "/b.db"), avecControle));
+            ASSERT_TRUE(DemarrerSansQuestion(programme));
+            ASSERT_TRUE(DemarrerSansQuestion(programme));
+            EXPECT_EQ(DebrouillerMotDePasse(reglage("FTP Passe"), CleAncienne), "Écoute-2019!");
+        }
+        EXPECT_EQ(programme.Lignes("SELECT source || '|' || login FROM telechargements"),
+                  QStringList{"http://127.0.0.1:9/j.mp3|moi"});
+        EXPECT_EQ(DebrouillerMotDePasse(programme.Lignes("SELECT passe FROM telechargements").value(0), CleAncienne),
+                  "tapé-2019");
+        EXPECT_EQ(programme.Journal().count("Clé de brouillage"), 0);
+    }
+}
+
+// Brought before the key line is in place: "Non" leaves the database and the INI file as they were, the old download
+// address included, so that the key brought afterwards reads every password.
+TEST_F(Shell, ANoToTheKeyQuestionLeavesTheFilesAsTheyWere)
+{
+    ASSERT_TRUE(DemarrerSansQuestion(Programme));
+    ASSERT_TRUE(QFile::remove(Programme.Fichier(".db")));
+    ASSERT_TRUE(QFile::copy(BaseExportee(Programme.Maison() + "/b.db", false), Programme.Fichier(".db")));
+    const QByteArray base = Empreinte(Programme.Fichier(".db")), ini = Empreinte(Programme.Fichier(".ini"));
+
+    EXPECT_FALSE(DemarrerSansQuestion(Programme));
+    EXPECT_EQ(Programme.Journal().count("Clé de brouillage"), 1);
+    EXPECT_EQ(Empreinte(Programme.Fichier(".db")), base);
+    EXPECT_EQ(Empreinte(Programme.Fichier(".ini")), ini);
+
+    Programme.ReglerIni("Général", "Clé de brouillage", CleAncienne);
+    ASSERT_TRUE(DemarrerSansQuestion(Programme));
+    EXPECT_EQ(DebrouillerMotDePasse(Reglage("FTP Passe"), CleAncienne), "Écoute-2019!");
+    EXPECT_EQ(DebrouillerMotDePasse(Programme.Lignes("SELECT passe FROM telechargements").value(0), CleAncienne),
+              "tapé-2019");
+    EXPECT_EQ(Programme.Journal().count("Clé de brouillage"), 1);
 }
 
 TEST_F(Shell, TheRebuildShrinksTheFileAndComesBack)

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,25 +20,60 @@ const QString CleControle = u"controle_brouillage"_s;
 const QStringList TablesSecretes{u"serveurs"_s, u"telechargements"_s, u"titrage_serveurs"_s, u"pub_annonceurs"_s};
 const QStringList ReglagesSecrets{u"FTP Passe"_s, u"Publicités Accès Web Clé"_s, u"Option cle scripts"_s};
 
-bool ContientSecrets(TSqliteBase& base)
+// The tables of `TablesSecretes` that keep a password column: an older layout may keep it in the address instead.
+QStringList TablesAvecSecrets(TSqliteBase& base)
 {
-    QStringList recherches;
+    QStringList tables;
     for (const QString& table : TablesSecretes)
-        recherches << u"SELECT 1 FROM `%1` WHERE passe <> ''"_s.arg(table);
-    recherches << u"SELECT 1 FROM configuration WHERE Valeur <> '' AND Cle IN ('%1')"_s.arg(
-        ReglagesSecrets.join(u"', '"));
-    return base.Entier(u"SELECT EXISTS (%1)"_s.arg(recherches.join(u" UNION ALL "))).value_or(0) != 0;
+        if (base.Entier(u"SELECT 1 FROM pragma_table_info(?) WHERE lower(name) = 'passe'"_s, table)) tables << table;
+    return tables;
 }
 
-TPertesMiseAJour VerifierBase(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistorique)
+bool AvecConfiguration(TSqliteBase& base)
+{
+    return base.Entier(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'configuration'"_s).has_value();
+}
+
+QStringList SecretsStockes(TSqliteBase& base)
+{
+    QStringList recherches;
+    for (const QString& table : TablesAvecSecrets(base))
+        recherches << u"SELECT passe FROM `%1` WHERE passe <> ''"_s.arg(table);
+    if (AvecConfiguration(base))
+        recherches << u"SELECT Valeur FROM configuration WHERE Valeur <> '' AND Cle IN ('%1')"_s.arg(
+            ReglagesSecrets.join(u"', '"));
+    QStringList secrets;
+    if (recherches.isEmpty()) return secrets;
+    for (auto requete = base.Prepare(recherches.join(u" UNION ALL ")); requete.Step();)
+        secrets << requete.Column_Str(0);
+    return secrets;
+}
+
+// A password as typed: letters, digits, printable ASCII and the few signs that a keyboard gives at once. Read with
+// another key, a stored value turns into random bytes, each of which passes with a chance of about 2 in 3: the
+// passwords of a station, taken together, tell the keys apart.
+bool TexteSaisi(const QString& texte)
+{
+    static const QString signes = u"€£¤§¨°²´µ¡¿ºª·¬"_s;
+    return std::ranges::all_of(texte, [](QChar c) {
+        return (c >= u' ' && c <= u'~') || (c.unicode() > 0x7F && c.isLetterOrNumber()) || signes.contains(c);
+    });
+}
+
+TPertesMiseAJour VerifierBase(TSqliteBase& base, const TNettoyageHistorique& nettoyerHistorique,
+                              const TPreparationBase& preparer)
 {
     // The check jumps all over the file; a large cache for its duration shortens a large station's start.
     base.ExecuterScript(u"PRAGMA cache_size = -65536"_s);
     base.IntegrityCheck();
     base.ExecuterScript(u"PRAGMA cache_size = -4096; PRAGMA shrink_memory"_s);
+    const auto mettreAJour = [&] {
+        if (preparer) preparer(base);
+        return MettreAJourSchema(base, nettoyerHistorique);
+    };
     {
         TLot essai{base};
-        if (MettreAJourSchema(base, nettoyerHistorique).isEmpty()) {
+        if (mettreAJour().isEmpty()) {
             essai.Valider();
             return {};
         }
@@ -46,7 +83,7 @@ TPertesMiseAJour VerifierBase(TSqliteBase& base, const TNettoyageHistorique& net
     TPertesMiseAJour pertes{.CopieDeSecours = u"%1.%2.bak"_s.arg(base.DatabaseName(), date)};
     base.CopierVers(pertes.CopieDeSecours);
     TLot lot{base};
-    pertes.Tables = MettreAJourSchema(base, nettoyerHistorique);
+    pertes.Tables = mettreAJour();
     lot.Valider();
     return pertes;
 }
@@ -69,11 +106,12 @@ bool BasePlusRecente(const QString& fichier)
     return version.Valide && VersionPlusRecente(version, VersionSchema);
 }
 
-TBaseOuverte OuvrirBase(const QString& fichier, const TNettoyageHistorique& nettoyerHistorique)
+TBaseOuverte OuvrirBase(const QString& fichier, const TNettoyageHistorique& nettoyerHistorique,
+                        const TPreparationBase& preparer)
 {
     auto base = std::make_unique<TSqliteBase>(fichier, TSqliteBase::Ouverture::Creer);
     ReserverAuProprietaire(fichier);
-    TPertesMiseAJour pertes = VerifierBase(*base, nettoyerHistorique);
+    TPertesMiseAJour pertes = VerifierBase(*base, nettoyerHistorique, preparer);
     base->ExecuterScript(u"PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; "
                          "PRAGMA journal_size_limit = 16777216"_s);
 
@@ -90,20 +128,29 @@ QString ControleBrouillage(const QString& cle)
     return BrouillerMotDePasse(u"Tarvolen"_s, cle + u"/controle"_s);
 }
 
-bool VerifierCleBrouillage(TSqliteBase& base, const QString& cle, TOrigineCle origine)
+bool CleBrouillageReconnue(TSqliteBase& base, const QString& cle, TOrigineCle origine)
 {
-    if (const std::optional<QString> controle = LireConfiguration(base, CleControle))
+    const QStringList secrets = SecretsStockes(base);
+    if (secrets.isEmpty()) return true;
+    if (const std::optional<QString> controle =
+            AvecConfiguration(base) ? LireConfiguration(base, CleControle) : std::nullopt)
         return *controle == ControleBrouillage(cle);
-    // A new key has scrambled nothing, and a checked one would have left its check: the passwords come from elsewhere.
-    if (origine != TOrigineCle::Anterieure && ContientSecrets(base)) return false;
-    EcrireConfiguration(base, CleControle, ControleBrouillage(cle));
-    return true;
+    // A new key has scrambled nothing: the passwords come from elsewhere.
+    if (origine == TOrigineCle::Nouvelle) return false;
+    return std::ranges::all_of(
+        secrets, [&cle](const QString& secret) { return TexteSaisi(DebrouillerMotDePasse(secret, cle)); });
+}
+
+void AdopterCleBrouillage(TSqliteBase& base, const QString& cle)
+{
+    if (LireConfiguration(base, CleControle) != ControleBrouillage(cle))
+        EcrireConfiguration(base, CleControle, ControleBrouillage(cle));
 }
 
 void AbandonnerSecrets(TSqliteBase& base, const QString& cle)
 {
     TLot lot{base};
-    for (const QString& table : TablesSecretes)
+    for (const QString& table : TablesAvecSecrets(base))
         base.Execute(u"UPDATE `%1` SET passe = '' WHERE passe <> ''"_s.arg(table));
     for (const QString& reglage : ReglagesSecrets)
         base.Execute(u"UPDATE configuration SET Valeur = '' WHERE Cle = ?"_s, reglage);

@@ -22,31 +22,35 @@ struct TBaseOuverte
     TPertesMiseAJour Pertes;
 };
 
+/// Runs inside the upgrade's batch, before it: what the upgrade writes comes after, and a failure undoes both.
+using TPreparationBase = std::function<void(TSqliteBase&)>;
+
 /// Creates the file when it is missing or empty, checks it, upgrades it and opens it. On ESqlite the file is
 /// as it was. Before an upgrade that drops rows, it is copied to "<file>.<date>.bak"; `Pertes` then says so.
 ///
 /// While it is open the file keeps a write-ahead log, so that long reads and writes do not hold each other up.
-[[nodiscard]] TBaseOuverte OuvrirBase(const QString& fichier, const TNettoyageHistorique& nettoyerHistorique = {});
+[[nodiscard]] TBaseOuverte OuvrirBase(const QString& fichier, const TNettoyageHistorique& nettoyerHistorique = {},
+                                      const TPreparationBase& preparer = {});
 
-/// What the installation knows of its scrambling key, which says whether the key can have stored the passwords of a
-/// database that carries no check.
+/// Whether the installation's scrambling key can have stored the passwords of a database that carries no check.
 enum class TOrigineCle {
     /// Drawn at this start: it has scrambled nothing yet.
     Nouvelle,
-    /// Its check is already kept by this installation, so the databases that it opened carry it.
-    Controlee,
-    /// Older than the installation's record of it: an installation from before the checks, or a key line brought
-    /// across from the installation that wrote the database.
+    /// Older than this start: the installation's own, or a key line brought across from the one that wrote the
+    /// database.
     Anterieure,
 };
 
-/// The database keeps a check of the scrambling key that its passwords and keys are stored with. True when they read
-/// right with `cle`: the check is the one of `cle`, or there is none and either nothing is stored or `origine` is
-/// `Anterieure`; the last two are given the check of `cle`. Nothing else is ever written.
-bool VerifierCleBrouillage(TSqliteBase& base, const QString& cle, TOrigineCle origine);
+/// True when the passwords and keys that the database stores read right with `cle`: there are none, or its check of
+/// the scrambling key is the one of `cle`, or it has no check, `origine` is `Anterieure` and every one of them reads
+/// as typed text. Reads any layout that an upgrade takes, and writes nothing, so that it can come before the upgrade.
+bool CleBrouillageReconnue(TSqliteBase& base, const QString& cle, TOrigineCle origine);
+
+/// Gives the database the check of `cle`, once its passwords are known to read right with it.
+void AdopterCleBrouillage(TSqliteBase& base, const QString& cle);
 
 /// Erases the stored passwords and keys, which no key of this installation can read, and gives the database the
-/// check of `cle`: they are typed again.
+/// check of `cle`: they are typed again. Passwords that an older layout keeps in clear, in a download's address, stay.
 void AbandonnerSecrets(TSqliteBase& base, const QString& cle);
 
 /// The check of `cle` that a database keeps. Scrambled under a key drawn from `cle`, so that it tells nothing of the

@@ -17,7 +17,6 @@ namespace {
 constexpr QStringView General = u"Général";
 constexpr QStringView CleRemplacement = u"Database";
 constexpr QStringView LigneCle = u"Clé de brouillage";
-constexpr QStringView LigneControle = u"Contrôle de brouillage";
 
 QString FichierProgramme(const QString& dossier, QStringView extension)
 {
@@ -100,17 +99,10 @@ TOrigineCle TInstallation::ChargerCleBrouillage() const
         if (ini.Lire(General, LigneCle).isEmpty()) {
             ini.Ecrire(General, LigneCle, NouvelleCleBrouillage());
             origine = TOrigineCle::Nouvelle;
-        } else if (ini.Lire(General, LigneControle) == ControleBrouillage(ini.Lire(General, LigneCle))) {
-            origine = TOrigineCle::Controlee;
         }
         DefinirCleBrouillage(ini.Lire(General, LigneCle));
     });
     return origine;
-}
-
-void TInstallation::NoterControleBrouillage() const
-{
-    ModifierIni([](TFichierIni& ini) { ini.Ecrire(General, LigneControle, ControleBrouillage(CleBrouillage())); });
 }
 
 TParametresIni TInstallation::Parametres() const

@@ -37,9 +37,6 @@ public:
 
     /// Puts the scrambling key in force, drawing it at the first start.
     TOrigineCle ChargerCleBrouillage() const;
-    /// Keeps the check of the key in force, once the database carries it: a database that comes later without a check
-    /// was then scrambled elsewhere.
-    void NoterControleBrouillage() const;
     TParametresIni Parametres() const;
 
     /// Extracts the language file when it is missing or from another version, or with `forcer`; true when it did.

@@ -138,23 +138,30 @@ std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
     }
 
     ConfirmerBasePlusRecente();
-    TBaseOuverte ouverte = OuvrirBase(chemin, NettoyerHistorique);
+    // Settled before the upgrade writes anything: it may store a password under the key in force.
+    const bool abandonner = !CleReconnue(chemin);
+    if (abandonner && !AbandonnerSecretsIlisibles()) return nullptr;
+    const auto preparer = [](TSqliteBase& base) { AbandonnerSecrets(base, CleBrouillage()); };
+    TBaseOuverte ouverte =
+        OuvrirBase(chemin, NettoyerHistorique, abandonner ? TPreparationBase(preparer) : TPreparationBase());
     SignalerPertes(ouverte.Pertes);
-    std::unique_ptr<TSqliteBase> base = std::move(ouverte.Base);
-    bool lisible = true;
-    try {
-        lisible = VerifierCleBrouillage(*base, CleBrouillage(), m_origineCle);
-    } catch (const ESqlite& erreur) {
-        // Without a check the station still runs; the next start tries again.
-        qWarning("%s", erreur.what());
-        return base;
+    if (!abandonner) {
+        try {
+            AdopterCleBrouillage(*ouverte.Base, CleBrouillage());
+        } catch (const ESqlite& erreur) {
+            // Without a check the station still runs; the next start tries again.
+            qWarning("%s", erreur.what());
+        }
     }
-    if (!lisible && !AbandonnerSecretsIlisibles(*base)) {
-        FermerBase(std::move(base));
-        return nullptr;
-    }
-    m_installation.NoterControleBrouillage();
-    return base;
+    return std::move(ouverte.Base);
+}
+
+bool TProgramme::CleReconnue(const QString& chemin) const
+{
+    // A file to be created holds nothing.
+    if (QFileInfo(chemin).size() == 0) return true;
+    TSqliteBase base(chemin, TSqliteBase::Ouverture::LectureSeule);
+    return CleBrouillageReconnue(base, CleBrouillage(), m_origineCle);
 }
 
 void TProgramme::SignalerPertes(const TPertesMiseAJour& pertes)
@@ -165,7 +172,7 @@ void TProgramme::SignalerPertes(const TPertesMiseAJour& pertes)
                 .replace(u'$', QDir::toNativeSeparators(pertes.CopieDeSecours)));
 }
 
-bool TProgramme::AbandonnerSecretsIlisibles(TSqliteBase& base)
+bool TProgramme::AbandonnerSecretsIlisibles()
 {
     // Asked before anything runs, so that no garbled password or key ever leaves, and none is stored beside them
     // under this installation's key.
@@ -179,7 +186,6 @@ bool TProgramme::AbandonnerSecretsIlisibles(TSqliteBase& base)
         AfficherAvertissements();
         return false;
     }
-    AbandonnerSecrets(base, CleBrouillage());
     return true;
 }
 

@@ -38,8 +38,10 @@ private:
     std::unique_ptr<TSqliteBase> OuvrirLaBase();
     /// Names the tables whose rows an upgrade dropped, and the copy of the file made before it.
     void SignalerPertes(const TPertesMiseAJour& pertes);
+    /// True when the passwords and keys of the file read right with the key in force. Writes nothing.
+    bool CleReconnue(const QString& chemin) const;
     /// Asks whether to erase the passwords and keys stored under another installation's key; false to end instead.
-    bool AbandonnerSecretsIlisibles(TSqliteBase& base);
+    bool AbandonnerSecretsIlisibles();
     /// Throws unless the user accepts a database that a later version wrote.
     void ConfirmerBasePlusRecente();
     void Reconstruire();
