@@ -101,6 +101,114 @@ TEST_F(SendingTest, ATitleThatComesDuringAPostGoesOutOnceTheScriptIsFree)
     EXPECT_EQ(site.Requetes().at(1).Champs.value("titre"), "Deux");
 }
 
+/// One change of what is on air while the script is busy with the title before it.
+struct TChangementPendantEnvoi
+{
+    std::string Nom;
+    std::function<void(struct SendingDuringAPost&)> Avant;
+    std::function<void(struct SendingDuringAPost&)> Pendant;
+    /// What the site is posted, in order.
+    QStringList Titres;
+};
+
+void PrintTo(const TChangementPendantEnvoi& cas, std::ostream* flux)
+{
+    *flux << cas.Nom;
+}
+
+struct SendingDuringAPost : SendingTest, testing::WithParamInterface<TChangementPendantEnvoi>
+{
+    /// Seconds that do not wait for the post.
+    void Secondes(int nombre)
+    {
+        for (int seconde = 0; seconde < nombre; ++seconde) {
+            Battre();
+            ASSERT_TRUE(Attendre([&] { return !Moteur.TravailEnCours() && !Historique.EcritureEnCours(); }));
+        }
+    }
+
+    void Annonce(bool active) { Moteur.Reglages.AnnoncePrioritaire.Definir(active); }
+};
+
+TEST_P(SendingDuringAPost, TheSiteEndsOnWhatIsOnAirOnceTheScriptIsFree)
+{
+    QSemaphore reponses;
+    TServeurSimule site;
+    site.Repondre([&](const TRequeteRecue&) {
+        std::ignore = reponses.tryAcquire(1, 10'000);
+        return TReponseSimulee::Http({});
+    });
+    Reglages.Decalage.Definir(0);
+    Reglages.URL.Definir(site.Url());
+    AjouterSource({.Nom = "Studio", .Lien = Studio});
+    Contexte.Radio.Nom.Definir("Radio");
+    Moteur.Reglages.AnnonceA.Definir("Alerte");
+    const TChangementPendantEnvoi& cas = GetParam();
+
+    // The song is read in the first second and goes on air in the second, with what the case shows over it.
+    Deposer(Studio, "Un");
+    Secondes(1);
+    if (cas.Avant) cas.Avant(*this);
+    Secondes(1);
+    ASSERT_TRUE(Attendre([&] { return site.Requetes().size() == 1; }));
+    cas.Pendant(*this);
+    Secondes(2);
+    ASSERT_TRUE(Titrage.EnvoiURL.EnvoiEnCours());
+    reponses.release(10);
+    Avancer(5);
+
+    QStringList titres;
+    for (const TRequeteRecue& requete : site.Requetes())
+        titres << requete.Champs.value("titre");
+    EXPECT_EQ(titres, cas.Titres);
+    EXPECT_EQ(Journal.size(), cas.Titres.size());
+    EXPECT_THAT(Journal, testing::Each(testing::Truly([](const QString& ligne) { return ligne.startsWith("OK ("); })));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryChangeOfTheDisplayedTitle, SendingDuringAPost,
+    testing::Values(TChangementPendantEnvoi{"AnAnnouncement", {}, [](auto& t) { t.Annonce(true); }, {"Un", "Alerte"}},
+                    TChangementPendantEnvoi{"TheEndOfAnAnnouncement",
+                                            [](auto& t) { t.Annonce(true); },
+                                            [](auto& t) { t.Annonce(false); },
+                                            {"Alerte", "Un"}},
+                    TChangementPendantEnvoi{"AnAnnouncementWithdrawnBeforeTheScriptIsFree",
+                                            {},
+                                            [](auto& t) {
+                                                t.Annonce(true);
+                                                t.Secondes(2);
+                                                t.Annonce(false);
+                                            },
+                                            {"Un"}},
+                    TChangementPendantEnvoi{"AShowStarting",
+                                            {},
+                                            [](auto& t) {
+                                                t.AjouterEmission("Direct", "12:01 - 12:59");
+                                                t.Heure += 1min;
+                                            },
+                                            {"Un", "Direct"}},
+                    TChangementPendantEnvoi{"AShowEnding",
+                                            [](auto& t) { t.AjouterEmission("Direct", "12:00 - 12:00"); },
+                                            [](auto& t) { t.Heure += 1min; },
+                                            {"Direct", "Un"}},
+                    TChangementPendantEnvoi{"TheStationNameInAlternation",
+                                            [](auto& t) {
+                                                t.Moteur.Reglages.DureeAlternance.Definir(10);
+                                                t.Moteur.Reglages.NomAlterne.Definir(true);
+                                            },
+                                            [](auto& t) { t.Secondes(9); },
+                                            {"Un", "Radio"}},
+                    TChangementPendantEnvoi{"ASubstitution",
+                                            {},
+                                            [](auto& t) {
+                                                t.Titrage.Filtres.Ajouter();
+                                                t.Titrage.Filtres.Modifier(0, {.Avant = "Un", .Apres = "Un bis"});
+                                            },
+                                            {"Un", "Un bis"}},
+                    TChangementPendantEnvoi{
+                        "AForcedUpdate", {}, [](auto& t) { t.Titrage.ForcerMiseAJour(t.Heure); }, {"Un", "Un"}}),
+    [](const auto& info) { return info.param.Nom; });
+
 TEST_F(SendingTest, TheScriptKeepsTheTitleTheNextShowAndTheDocument)
 {
     const TFuseauEssai paris{"Europe/Paris"};

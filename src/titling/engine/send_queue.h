@@ -38,17 +38,28 @@ public:
     /// Takes out the newest entry that has waited long enough, and drops the older ones.
     std::optional<TEnvoiURL> Retirer(std::chrono::seconds decalage, TDateTime maintenant);
 
-    /// The site has heard of this entry's source title, or there is no site to tell.
-    void MarquerAnnonce(const TEnvoiURL& entree) { m_dernierTitreAnnonce = entree.Titre_Source; }
+    /// The site has heard of this entry, or there is no site to tell.
+    void MarquerAnnonce(const TEnvoiURL& entree) { m_dernierAnnonce = {entree.Titre_Affiche, entree.Titre_Source}; }
+    /// What is on air is owed to the site again, even where it has heard of it already.
+    void OublierAnnonce() { m_dernierAnnonce.reset(); }
 
-    /// The source title that the site hears of last: that of the newest entry waiting, else the last one announced.
-    /// An entry dropped while the script was busy is not announced, so that its title is queued again.
-    const QString& DernierTitreSource() const
+    /// The site hears of this displayed title and source title last: they are those of the newest entry waiting,
+    /// else of the last one announced. An entry dropped while the script was busy is not announced, so that what is
+    /// on air is queued again.
+    bool AnnonceFinale(const QString& titreAffiche, const QString& titreSource) const
     {
-        return m_entrees.empty() ? m_dernierTitreAnnonce : m_entrees.back().Titre_Source;
+        if (!m_entrees.empty())
+            return m_entrees.back().Titre_Affiche == titreAffiche && m_entrees.back().Titre_Source == titreSource;
+        return m_dernierAnnonce && m_dernierAnnonce->Affiche == titreAffiche && m_dernierAnnonce->Source == titreSource;
     }
 
 private:
+    struct TAnnonce
+    {
+        QString Affiche;
+        QString Source;
+    };
+
     std::deque<TEnvoiURL> m_entrees;
-    QString m_dernierTitreAnnonce;
+    std::optional<TAnnonce> m_dernierAnnonce;
 };

@@ -97,8 +97,9 @@ QString TMoteurTitrage::ChoisirTitre(const TEvenementPodcastable* emission, TDat
 void TMoteurTitrage::Diffuser(const QString& titre, TDateTime maintenant)
 {
     const bool nouveau = std::exchange(m_titreEnCours, titre) != titre;
-    // The site hears of a new song even while a show's name or an announcement hides it.
-    if (nouveau || FileEnvoiURL.DernierTitreSource() != m_titreLu) Annoncer(maintenant);
+    // The site hears of a new song even while a show's name or an announcement hides it, and ends on what is on air
+    // once its script is free again.
+    if (nouveau || !FileEnvoiURL.AnnonceFinale(titre, m_titreLu)) Annoncer(maintenant);
     // A program that sends on whatever the file holds takes every write for a new title.
     if (nouveau) m_fichierAEcrire = true;
     emit TitreDiffuse(titre);
