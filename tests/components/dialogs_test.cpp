@@ -1,6 +1,7 @@
 #include "components/dialogs/code_viewer.h"
 #include "components/dialogs/opening.h"
 #include "components/page.h"
+#include "support/language.h"
 #include "support/ui/pages.h"
 
 #include <QApplication>
@@ -21,6 +22,29 @@ TEST(MessageBox, ClosingItGivesTheMostCautiousAnswer)
                                            {TBoutonsDialogue::OuiNon, TReponseDialogue::Non},
                                            {TBoutonsDialogue::OuiNonAnnuler, TReponseDialogue::Annuler}})
         EXPECT_EQ(AfficherDialogue("?", TGenreDialogue::Confirmation, boutons), reponse);
+}
+
+TEST(MessageBox, TitlesAndButtonsFollowTheLanguage)
+{
+    for (const auto& [langue, genre, titre, oui, non, annuler] :
+         {std::tuple{LangueFrancaise, TGenreDialogue::Erreur, "Erreur", "&Oui", "&Non", "Annuler"},
+          {u"English"_s, TGenreDialogue::Erreur, "Error", "&Yes", "&No", "Cancel"},
+          {u"Español"_s, TGenreDialogue::Avertissement, "Advertencia", "&Sí", "&No", "Cancelar"},
+          {u"English"_s, TGenreDialogue::Confirmation, "Confirmation", "&Yes", "&No", "Cancel"},
+          {u"Español"_s, TGenreDialogue::Information, "Información", "&Sí", "&No", "Cancelar"}}) {
+        const TLangueEssai essai(langue);
+        QStringList vus;
+        QTimer::singleShot(0, [&] {
+            auto* ouverte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(ouverte);
+            vus << ouverte->windowTitle();
+            for (const QMessageBox::StandardButton bouton : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                vus << ouverte->button(bouton)->text();
+            ouverte->close();
+        });
+        AfficherDialogue("?", genre, TBoutonsDialogue::OuiNonAnnuler);
+        EXPECT_THAT(vus, ElementsAre(titre, oui, non, annuler)) << qPrintable(langue);
+    }
 }
 
 namespace {

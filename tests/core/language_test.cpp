@@ -1,3 +1,4 @@
+#include "core/database/database.h"
 #include "core/files/ini_file.h"
 #include "core/language/language_file.h"
 #include "core/language/texts.h"
@@ -48,7 +49,7 @@ TEST_F(Language, FileIsUtf16WithEveryKeyInOrderAndFrenchLast)
     EXPECT_TRUE(texte.contains(u"\r\n\r\n[Français]\r\nDATE1=DD/MM/YYYY\r\n"));
 
     const TFichierIni contenu = TFichierIni::Charger(m_fichier);
-    const QStringList messages = ClesNumerotees(u"DATE"_s, 2) + ClesNumerotees(u"STRING"_s, 748);
+    const QStringList messages = ClesNumerotees(u"DATE"_s, 2) + ClesNumerotees(u"STRING"_s, 779);
     const QStringList supports = ClesNumerotees(u"SUPPORT"_s, 7);
     EXPECT_EQ(contenu.Cles(u"English"), messages + supports);
     EXPECT_EQ(contenu.Cles(u"Español"), messages + supports);
@@ -107,6 +108,46 @@ TEST_F(Language, TextsComePreparedInTheCurrentLanguage)
     const QString plusRecente = Texte(Msg::BasePlusRecente);
     EXPECT_FALSE(plusRecente.contains(u'%'));
     EXPECT_EQ(plusRecente.contains(u"download the latest version"), !Produit::AdresseTelechargement.isEmpty());
+}
+
+TEST_F(Language, FailuresAreWordedAndSpacedInTheCurrentLanguage)
+{
+    const QString absente = m_dossier.filePath(u"absente.db"_s);
+    TSqliteBase base{m_dossier.filePath(u"station.db"_s), TSqliteBase::Ouverture::Creer};
+    const auto echec = [](const auto& faire) {
+        try {
+            faire();
+        } catch (const std::exception& erreur) {
+            return MessageDe(erreur);
+        }
+        return QString();
+    };
+    // With no language file at all, French; what may come before any language is also told in English.
+    struct TCas
+    {
+        QString Langue, Fichier, Introuvable, Refus, Ecriture;
+    };
+    for (const TCas& cas : {TCas{{},
+                                 u"100% $a.txt : verrou"_s,
+                                 u"Fichier introuvable : "_s,
+                                 u"Requête refusée (SELEC '%s') : near \"SELEC\": syntax error"_s,
+                                 u"Ecriture impossible dans le fichier.\nVérifiez que vous disposez des droits "
+                                 u"suffisants.\n\nUnable to write the file.\n"_s},
+                            {u"English"_s, u"100% $a.txt: verrou"_s, u"File not found: "_s,
+                             u"Query refused (SELEC '%s'): near \"SELEC\": syntax error"_s,
+                             u"Unable to write the file.\nCheck that you're running this application with sufficient "
+                             u"rights."_s},
+                            {u"Español"_s, u"100% $a.txt: verrou"_s, u"Archivo no encontrado: "_s,
+                             u"Consulta rechazada (SELEC '%s'): near \"SELEC\": syntax error"_s,
+                             u"No se puede escribir en el archivo.\nCompruebe que ejecuta esta aplicación con derechos "
+                             u"suficientes.\n\nUnable to write the file.\n"_s}}) {
+        AppliquerLangue(cas.Langue.isEmpty() ? QString() : m_fichier, cas.Langue);
+        EXPECT_EQ(MessageDe(EFichier(u"100% $a.txt"_s, u"verrou"_s)), cas.Fichier);
+        EXPECT_EQ(echec([&] { TSqliteBase{absente}; }), cas.Introuvable + absente);
+        EXPECT_EQ(echec([&] { std::ignore = base.Prepare(u"SELEC '%s'"_s); }), cas.Refus);
+        EXPECT_TRUE(TexteEtAnglais(Msg::EcritureImpossible).startsWith(cas.Ecriture))
+            << qPrintable(TexteEtAnglais(Msg::EcritureImpossible));
+    }
 }
 
 TEST_F(Language, FollowersAreToldWhileTheirContextLives)

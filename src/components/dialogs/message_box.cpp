@@ -23,12 +23,12 @@ namespace {
 std::pair<QString, QMessageBox::Icon> TitreEtIcone(TGenreDialogue genre)
 {
     switch (genre) {
-    case TGenreDialogue::Avertissement: return {u"Avertissement"_s, QMessageBox::Warning};
-    case TGenreDialogue::Erreur: return {u"Erreur"_s, QMessageBox::Critical};
-    case TGenreDialogue::Confirmation: return {u"Confirmation"_s, QMessageBox::Question};
+    case TGenreDialogue::Avertissement: return {Texte(Msg::TitreAvertissement), QMessageBox::Warning};
+    case TGenreDialogue::Erreur: return {Texte(Msg::TitreErreur), QMessageBox::Critical};
+    case TGenreDialogue::Confirmation: return {Texte(Msg::TitreConfirmation), QMessageBox::Question};
     case TGenreDialogue::Information: break;
     }
-    return {u"Information"_s, QMessageBox::Information};
+    return {Texte(Msg::TitreInformation), QMessageBox::Information};
 }
 
 constexpr int LargeurTexteMin = 120;
@@ -117,10 +117,10 @@ struct TChoix
 /// The first is the default; the last is what Escape and closing the box answer.
 QList<TChoix> ChoixOfferts(TBoutonsDialogue boutons)
 {
-    const TChoix oui{QMessageBox::Yes, u"&Oui"_s, TReponseDialogue::Oui};
-    const TChoix non{QMessageBox::No, u"&Non"_s, TReponseDialogue::Non};
+    const TChoix oui{QMessageBox::Yes, Texte(Msg::BoutonOui), TReponseDialogue::Oui};
+    const TChoix non{QMessageBox::No, Texte(Msg::BoutonNon), TReponseDialogue::Non};
     const TChoix ok{QMessageBox::Ok, u"OK"_s, TReponseDialogue::OK};
-    const TChoix annuler{QMessageBox::Cancel, u"Annuler"_s, TReponseDialogue::Annuler};
+    const TChoix annuler{QMessageBox::Cancel, Texte(Msg::BoutonAnnuler), TReponseDialogue::Annuler};
     switch (boutons) {
     case TBoutonsDialogue::OKAnnuler: return {ok, annuler};
     case TBoutonsDialogue::OuiNon: return {oui, non};

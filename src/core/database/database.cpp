@@ -1,6 +1,8 @@
 #include "core/database/database.h"
 
 #include "core/database/sqlite_api.h"
+#include "core/language/punctuation.h"
+#include "core/language/texts.h"
 #include "core/text/encoding.h"
 
 #include <QDir>
@@ -59,6 +61,12 @@ bool InstructionSuit(const TApiSqlite& api, sqlite3* connexion, const char* rest
     return false;
 }
 
+/// A statement or a path stands in the message as it was given, whatever it holds.
+QString TexteAvec(Msg message, const QString& valeur)
+{
+    return Texte(message).replace(u'%', valeur);
+}
+
 } // namespace
 
 TSqliteRequete::TSqliteRequete(TSqliteBase& base, const QString& sql, Emploi emploi)
@@ -72,7 +80,7 @@ TSqliteRequete::TSqliteRequete(TSqliteBase& base, const QString& sql, Emploi emp
     // What follows would be dropped without a word, with the values meant for it.
     if (InstructionSuit(m_api, base.m_connexion, reste)) {
         m_api.finalize(std::exchange(m_instruction, nullptr));
-        throw ESqlite(Refus() + u" : plusieurs instructions"_s);
+        throw ESqlite(SujetEtCause(Refus(), Texte(Msg::PlusieursInstructions)));
     }
     m_ecrit = !m_api.stmt_readonly(m_instruction);
 }
@@ -94,12 +102,12 @@ void TSqliteRequete::Rembobiner(int nombreValeurs)
     m_api.reset(m_instruction);
     m_ligne = false;
     if (nombreValeurs != m_api.bind_parameter_count(m_instruction))
-        throw ESqlite(Refus() + u" : nombre de valeurs incorrect"_s);
+        throw ESqlite(SujetEtCause(Refus(), Texte(Msg::NombreValeursIncorrect)));
 }
 
 QString TSqliteRequete::Refus() const
 {
-    return u"%1 refusée (%2)"_s.arg(m_emploi == Emploi::Instruction ? u"Instruction" : u"Requête", m_sql);
+    return TexteAvec(m_emploi == Emploi::Instruction ? Msg::InstructionRefusee : Msg::RequeteRefusee, m_sql);
 }
 
 void TSqliteRequete::LierNul(int rang)
@@ -122,7 +130,8 @@ void TSqliteRequete::LierTexte(int rang, const QString& valeur)
     const QByteArray octets = valeur.toUtf8();
     const int code =
         m_api.bind_text(m_instruction, rang, octets.constData(), static_cast<int>(octets.size()), SQLITE_TRANSIENT);
-    if (code != SQLITE_OK) throw ESqlite(Refus() + u" : code "_s + QString::number(code));
+    if (code != SQLITE_OK)
+        throw ESqlite(SujetEtCause(Refus(), Texte(Msg::CodeErreurSqlite).replace(u'%', QString::number(code))));
 }
 
 bool TSqliteRequete::Step()
@@ -140,7 +149,8 @@ bool TSqliteRequete::Avancer()
     const int code = m_api.step(m_instruction);
     m_ligne = code == SQLITE_ROW;
     if (!m_ligne && code != SQLITE_DONE)
-        m_base.ControlerCode(code, m_ecrit ? u"Instruction refusée (%1)"_s.arg(m_sql) : u"Lecture interrompue"_s);
+        m_base.ControlerCode(code,
+                             m_ecrit ? TexteAvec(Msg::InstructionRefusee, m_sql) : Texte(Msg::LectureInterrompue));
     if (m_ecrit) {
         m_modifiees = m_api.changes(m_base.m_connexion);
         m_dernierId = m_api.last_insert_rowid(m_base.m_connexion);
@@ -212,12 +222,13 @@ bool TSqliteBase::TDroitEcriture::TenuAilleurs() const
 TSqliteBase::TSqliteBase(const QString& fichier, Ouverture ouverture) : m_api(ChargerSqlite()), m_fichier(fichier)
 {
     if (ouverture != Ouverture::Creer && !QFileInfo(fichier).isFile())
-        throw ESqlite(u"Fichier introuvable : "_s + fichier);
+        throw ESqlite(TexteAvec(Msg::BaseFichierIntrouvable, fichier));
 
     if (m_api.open_v2(fichier.toUtf8().constData(), &m_connexion, DrapeauxOuverture(ouverture), nullptr) != SQLITE_OK) {
-        const QString cause = m_connexion ? u" : "_s + QString::fromUtf8(m_api.errmsg(m_connexion)) : QString();
+        QString echec = TexteAvec(Msg::BaseOuvertureImpossible, fichier);
+        if (m_connexion) echec = SujetEtCause(echec, QString::fromUtf8(m_api.errmsg(m_connexion)));
         m_api.close_v2(m_connexion);
-        throw ESqlite(u"Ouverture de la base impossible (%1)"_s.arg(fichier) + cause);
+        throw ESqlite(echec);
     }
     m_api.busy_timeout(m_connexion, AttenteVerrouMs);
 }
@@ -229,14 +240,14 @@ TSqliteBase::~TSqliteBase()
 
 void TSqliteBase::ControlerCode(int code, const QString& contexte) const
 {
-    if (code != SQLITE_OK) throw ESqlite(contexte + u" : "_s + QString::fromUtf8(m_api.errmsg(m_connexion)));
+    if (code != SQLITE_OK) throw ESqlite(SujetEtCause(contexte, QString::fromUtf8(m_api.errmsg(m_connexion))));
 }
 
 // SQLite rolls a transaction back by itself after some errors, such as a full disk. Writes that follow
 // would each be committed alone, and the batch would end up half done.
 void TSqliteBase::ControlerLot() const
 {
-    if (m_lotsOuverts > 0 && !InTransaction()) throw ESqlite(u"Instruction refusée : la transaction a été annulée"_s);
+    if (m_lotsOuverts > 0 && !InTransaction()) throw ESqlite(Texte(Msg::TransactionAnnulee));
 }
 
 void TSqliteBase::ExecuterScript(const QString& sql)
@@ -245,7 +256,7 @@ void TSqliteBase::ExecuterScript(const QString& sql)
     ControlerLot();
     const TAppelExclusif appel(m_api, m_connexion);
     const int code = m_api.exec(m_connexion, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) ControlerCode(code, u"Instruction refusée (%1)"_s.arg(sql));
+    if (code != SQLITE_OK) ControlerCode(code, TexteAvec(Msg::InstructionRefusee, sql));
 }
 
 std::unique_ptr<TSqliteBase> TSqliteBase::OuvrirLecture(std::stop_token arret) const
@@ -262,7 +273,7 @@ std::unique_ptr<TSqliteBase> TSqliteBase::OuvrirLecture(std::stop_token arret) c
 void TSqliteBase::CopierVers(const QString& fichier, std::stop_token arret) const
 {
     QTemporaryFile copie(fichier + u".XXXXXX"_s);
-    if (!copie.open()) throw ESqlite(fichier + u" : "_s + copie.errorString());
+    if (!copie.open()) throw ESqlite(SujetEtCause(fichier, copie.errorString()));
     const QString provisoire = copie.fileName();
     copie.close();
 
@@ -274,7 +285,7 @@ void TSqliteBase::CopierVers(const QString& fichier, std::stop_token arret) cons
     std::filesystem::rename(provisoire.toStdU16String(), fichier.toStdU16String(), erreur);
     if (erreur) {
         QFile::remove(provisoire);
-        throw ESqlite(fichier + u" : "_s + QString::fromLocal8Bit(erreur.message()));
+        throw ESqlite(SujetEtCause(fichier, QString::fromLocal8Bit(erreur.message())));
     }
 }
 
@@ -295,7 +306,7 @@ void TSqliteBase::IntegrityCheck()
     requete.Step();
     const QString rapport = requete.Column_Str(0);
     if (rapport.compare(u"ok", Qt::CaseInsensitive) != 0)
-        throw ESqlite(u"Base endommagée (%1) : %2"_s.arg(m_fichier, rapport));
+        throw ESqlite(SujetEtCause(TexteAvec(Msg::BaseEndommagee, m_fichier), rapport));
 }
 
 void TSqliteBase::Vacuum()

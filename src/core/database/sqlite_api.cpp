@@ -1,10 +1,15 @@
 #include "core/database/sqlite_api.h"
 
 #include "core/database/database.h"
+#include "core/language/punctuation.h"
+#include "core/language/texts.h"
+#include "core/text/text.h"
 #include "platform/sqlite_library.h"
 
 #include <QFileInfo>
 #include <QLibrary>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +18,8 @@ namespace {
 struct TChargement
 {
     TApiSqlite Api;
-    QString Echec;
+    /// Worded when it is raised, in the language of the moment: the first attempt may come before any is loaded.
+    std::function<QString()> Echec;
 };
 
 TChargement Charger()
@@ -21,18 +27,21 @@ TChargement Charger()
     const QString chemin = FichierBibliothequeSqlite();
     const QFileInfo fichier(chemin);
     if (fichier.isAbsolute() && !fichier.isFile())
-        return {{}, u"Le fichier %1 est introuvable. Réinstallez Tarvolen."_s.arg(chemin)};
+        return {{}, [chemin] { return Texte(Msg::SqliteIntrouvable).replace(u'%', chemin); }};
 
     QLibrary bibliotheque(chemin);
     if (!bibliotheque.load())
-        return {{}, u"Chargement de %1 impossible : %2"_s.arg(chemin, bibliotheque.errorString())};
+        return {{}, [chemin, cause = bibliotheque.errorString()] {
+                    return SujetEtCause(Texte(Msg::SqliteNonCharge).replace(u'%', chemin), cause);
+                }};
 
     TChargement chargement;
     const auto resoudre = [&]<class Fonction>(Fonction& fonction, const char* nom) {
         fonction = reinterpret_cast<Fonction>(bibliotheque.resolve(nom));
-        if (!fonction && chargement.Echec.isEmpty())
-            chargement.Echec = u"%1 ne fournit pas la fonction %2 : fichier incomplet ou trop ancien."_s.arg(
-                fichier.fileName(), QLatin1StringView(nom));
+        if (!fonction && !chargement.Echec)
+            chargement.Echec = [livree = fichier.fileName(), manquante = QString::fromLatin1(nom)] {
+                return FormaterSansErreur(Texte(Msg::SqliteIncomplet), livree, manquante);
+            };
     };
 #define TARVOLEN_RESOUDRE(nom) resoudre(chargement.Api.nom, "sqlite3_" #nom);
     TARVOLEN_FONCTIONS_SQLITE(TARVOLEN_RESOUDRE)
@@ -45,6 +54,6 @@ TChargement Charger()
 const TApiSqlite& ChargerSqlite()
 {
     static const TChargement chargement = Charger();
-    if (!chargement.Echec.isEmpty()) throw ESqlite(chargement.Echec);
+    if (chargement.Echec) throw ESqlite(chargement.Echec());
     return chargement.Api;
 }

@@ -69,7 +69,8 @@ qint64 Telecharger(const TDemandeTelechargement& demande, bool reprendre, const 
                    const std::stop_token& arret, const TSuiviRedirection& redirigee)
 {
     const TFichierPartiel partiel(demande.Filename, arret);
-    if (!reprendre && !SupprimerFichier(partiel.Chemin())) throw EFichier(partiel.Chemin(), u"fichier verrouillé"_s);
+    if (!reprendre && !SupprimerFichier(partiel.Chemin()))
+        throw EFichier(partiel.Chemin(), Texte(Msg::FichierVerrouille));
     QDir().mkpath(QFileInfo(demande.Filename).path());
 
     const auto viderDestination = [&] {

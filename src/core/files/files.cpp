@@ -1,5 +1,6 @@
 #include "core/files/files.h"
 
+#include "core/language/punctuation.h"
 #include "platform/permissions.h"
 
 #include <QDateTime>
@@ -34,7 +35,7 @@ void Remplacer(const QString& chemin, AccesFichier acces, TEcriture ecrire)
 } // namespace
 
 EFichier::EFichier(const QString& chemin, const QString& raison)
-    : EErreur(u"%1 : %2"_s.arg(QDir::toNativeSeparators(chemin), raison))
+    : EErreur(SujetEtCause(QDir::toNativeSeparators(chemin), raison))
 {
 }
 

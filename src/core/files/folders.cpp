@@ -2,6 +2,7 @@
 
 #include "core/crypto/digests.h"
 #include "core/files/files.h"
+#include "core/language/language_file.h"
 #include "core/product.h"
 #include "core/text/text.h"
 #include "platform/paths.h"
@@ -46,7 +47,7 @@ QString AvecBarreFinale(const QString& dossier)
 QString DossierSpecial(GenreDossier genre)
 {
     const QString dossier = ChercherDossierSpecial(genre);
-    if (dossier.isEmpty()) throw EErreur(u"Dossier système introuvable."_s);
+    if (dossier.isEmpty()) throw EErreur(TexteEtAnglais(Msg::DossierSystemeIntrouvable));
     return AvecBarreFinale(dossier);
 }
 

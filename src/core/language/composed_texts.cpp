@@ -2,6 +2,7 @@
 
 #include "core/language/punctuation.h"
 #include "core/product.h"
+#include "core/text/text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +18,11 @@ QString QuestionSuppression(Msg consequence)
 QString SuiviDeDeuxPoints(const QString& texte)
 {
     return texte.trimmed() + (Texte(Msg::Langue).endsWith(u" :") ? u" :"_s : u":"_s);
+}
+
+QString SujetEtCause(const QString& sujet, const QString& cause)
+{
+    return FormaterSansErreur(Texte(Msg::SujetEtCause), sujet, cause);
 }
 
 QString TexteAucun()

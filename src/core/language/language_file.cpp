@@ -9,6 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString FichierLivre = u":/translations/traduction.lng"_s;
+
 /// The program can always speak French, so a file that has become unreadable does not stop it.
 TFichierIni ChargerOuVide(const QString& fichier)
 {
@@ -24,7 +26,7 @@ TFichierIni ChargerOuVide(const QString& fichier)
 
 void ExtraireFichierLangue(const QString& fichier)
 {
-    CopierFichier(u":/translations/traduction.lng"_s, fichier);
+    CopierFichier(FichierLivre, fichier);
 }
 
 QStringList PreparerFichierLangue(const QString& fichier)
@@ -43,6 +45,16 @@ QStringList PreparerFichierLangue(const QString& fichier)
 QString ChoisirLangue(const QStringList& langues, const QString& langue)
 {
     return langues.contains(langue, Qt::CaseInsensitive) ? langue : LangueFrancaise;
+}
+
+QString TexteEtAnglais(Msg message)
+{
+    const QString texte = Texte(message);
+    const TFichierIni livre = ChargerOuVide(FichierLivre);
+    const QString anglais = ConstruireCatalogue([&](const QString& cle) {
+                                return livre.Lire(u"English", cle);
+                            }).MessagesTraduits.value(message);
+    return anglais.isEmpty() || anglais == texte ? texte : texte + u"\n\n"_s + anglais;
 }
 
 QString AppliquerLangue(const QString& fichier, const QString& langue)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/language/msg.h"
+
 #include <QStringList>
 
 // The language file is a UTF-16 INI file with one section per language, which a station may edit or extend.
@@ -14,6 +16,10 @@ QStringList PreparerFichierLangue(const QString& fichier);
 
 /// `langue` as given when it is one of `langues`, whatever its case; French otherwise.
 QString ChoisirLangue(const QStringList& langues, const QString& langue);
+
+/// The text in the current language, then the program's own English unless it already reads so: for what may be
+/// shown before any language is loaded, or because the language file is what failed.
+QString TexteEtAnglais(Msg message);
 
 /// Makes `langue` the current language and returns it, or French when the file does not hold it or cannot be read.
 /// For the interface thread.

@@ -1,4 +1,5 @@
 #include "core/files/files.h"
+#include "core/language/texts.h"
 #include "core/network/transfer_tools.h"
 
 #include <QFile>
@@ -39,7 +40,7 @@ void TEnvoiFtp::EnvoyerDepuis(qint64 position, const TSuiviTransfert& suivi, con
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !fichier.seek(position))
         throw EFichier(m_local, fichier.errorString());
     const qint64 taille = fichier.size();
-    if (taille <= position) throw EFichier(m_local, u"fichier vide"_s);
+    if (taille <= position) throw EFichier(m_local, Texte(Msg::FichierVide));
 
     TSessionFtp session(m_cible, arret);
     session.Regler(CURLOPT_UPLOAD, 1L);

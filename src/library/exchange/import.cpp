@@ -1,6 +1,8 @@
 #include "library/exchange/import.h"
 
 #include "core/files/files.h"
+#include "core/language/texts.h"
+#include "core/text/text.h"
 #include "core/text/version.h"
 #include "library/exchange/history_splice.h"
 #include "library/titles/title_store.h"
@@ -149,7 +151,8 @@ private:
             m_demande.Debut, m_demande.Fin));
         for (TLigneHistorique& passage : passages) {
             if (passage.Titre > 0 && !m_idsTitres.contains(passage.Titre))
-                throw EErreur(u"%1 : titre %2 introuvable"_s.arg(m_demande.FileName, QString::number(passage.Titre)));
+                throw EErreur(
+                    FormaterSansErreur(Texte(Msg::TitreImportIntrouvable), m_demande.FileName, passage.Titre));
             passage.Titre = m_idsTitres.value(passage.Titre, TLigneHistorique::Separateur);
         }
         return passages;

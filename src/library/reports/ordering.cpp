@@ -1,6 +1,7 @@
 #include "library/reports/ordering.h"
 
 #include "core/error.h"
+#include "core/language/texts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +24,7 @@ QString ClauseClassement(const QString& code, std::span<const QStringView> terme
     QStringList clause;
     for (const QChar chiffre : code) {
         const int rang = chiffre.digitValue();
-        if (rang < 0 || rang >= std::ssize(termes)) throw EErreur(u"Classement inconnu : "_s + code);
+        if (rang < 0 || rang >= std::ssize(termes)) throw EErreur(Texte(Msg::ClassementInconnu).replace(u'%', code));
         clause << termes[rang].toString();
     }
     return clause.join(", "_L1);

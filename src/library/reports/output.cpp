@@ -1,6 +1,7 @@
 #include "library/reports/output.h"
 
 #include "core/files/files.h"
+#include "core/language/texts.h"
 
 #include <QDir>
 
@@ -28,7 +29,7 @@ void TSortieRapport::Controler(bool reussi) const
 
 void EffacerAncienRapport(const QString& fichier)
 {
-    if (!SupprimerFichier(fichier)) throw EFichier(fichier, u"Le fichier ne peut pas être remplacé"_s);
+    if (!SupprimerFichier(fichier)) throw EFichier(fichier, Texte(Msg::FichierNonRemplacable));
 }
 
 bool DestinationRapportValide(const QString& fichier)

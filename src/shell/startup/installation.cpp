@@ -39,10 +39,7 @@ void DeplacerVersDossierDonnees(const QString& fichier, const QString& dossier)
 
 QString MessageEcritureImpossible(const QString& fichier)
 {
-    return Rogner(fichier +
-                  u"\n\nEcriture impossible dans le fichier.\nVérifiez que vous disposez des droits suffisants."
-                  "\n\nUnable to write the file.\n"
-                  "Check that you're running this application with sufficient rights."_s);
+    return Rogner(fichier + u"\n\n"_s + TexteEtAnglais(Msg::EcritureImpossible));
 }
 
 QString TInstallation::CheminBase() const

@@ -75,7 +75,7 @@ void GenererRapportArtiste(TSqliteBase& base, const TDemandeRapportPdf& demande,
     const TLot instantane{*lecture};
     const auto artiste =
         lecture->Entier(u"SELECT id FROM diffusion_playlist_artistes WHERE artiste = ?"_s, demande.Sujet);
-    if (!artiste) throw EErreur(u"Artiste inconnu : "_s + demande.Sujet);
+    if (!artiste) throw EErreur(Texte(Msg::ArtisteInconnuRapport).replace(u'%', demande.Sujet));
 
     TRapportDiffusion rapport{Texte(Msg::RapportDeDiffusion), demande};
     const auto selection = [&](const QString& sql) {

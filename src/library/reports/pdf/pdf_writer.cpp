@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/files/files.h"
+#include "core/language/texts.h"
 #include "core/text/text.h"
 #include "library/reports/pdf/helvetica.h"
 #include "platform/windows_1252.h"
@@ -115,7 +116,7 @@ QByteArray EncoderJpeg(const QImage& graphique)
     QPainter{&opaque}.drawImage(opaque.rect(), graphique);
 
     QBuffer jpeg;
-    if (!opaque.save(&jpeg, "JPEG", QualiteJpeg)) throw EErreur(u"Encodage JPEG impossible"_s);
+    if (!opaque.save(&jpeg, "JPEG", QualiteJpeg)) throw EErreur(Texte(Msg::EncodageJpegImpossible));
     return jpeg.data();
 }
 
