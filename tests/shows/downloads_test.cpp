@@ -5,6 +5,7 @@
 #include "support/servers/mail.h"
 #include "support/servers/php.h"
 #include "support/servers/stand_in.h"
+#include "support/servers/tls.h"
 #include "support/test_station.h"
 #include "support/ui/pages.h"
 
@@ -137,6 +138,32 @@ TEST_F(Downloads, AnEmptyFileIsAFailureThatIsRetriedAndThenAlerts)
     EXPECT_FALSE(Journal().contains("réussi"));
     EXPECT_TRUE(ContenuDe(Dossier.filePath("in/a.mp3")) == hier) << "yesterday's file was replaced";
     EXPECT_FALSE(QFile::exists(Dossier.filePath("in/a.mp3.part")));
+}
+
+TEST_F(Downloads, TheErrorLineSaysWhyTheTransferFailed)
+{
+    const TServeurSimule absent(TReponseSimulee::Http({}, 404));
+    const TServeurSimule vide;
+    const TRelaisTls inconnu(vide.Port());
+    const struct
+    {
+        QString Url;
+        QString Raison;
+    } cas[] = {
+        {absent.Url("/a.mp3"), u"(HTTP 404)"_s},
+        {vide.Url("/a.mp3"), '(' + Texte(Msg::FichierRecuVide) + ')'},
+        {inconnu.Url("a.mp3"), u"certificate"_s},
+    };
+    for (const auto& essai : cas) {
+        Service.Journal().Vider();
+        Programmer(Tache(essai.Url));
+        Service.Tester(0, Le("2026-12-21 09:00:00"));
+        ASSERT_TRUE(Attendre([&] { return Journal().contains("annulé"); }));
+        const QString erreur = Service.Journal().Lignes().filter("Erreur durant le transfert").value(0);
+        EXPECT_THAT(erreur.toStdString(),
+                    testing::AllOf(testing::HasSubstr(("a.mp3. (" + essai.Url + ") (").toStdString()),
+                                   testing::HasSubstr(essai.Raison.toStdString())));
+    }
 }
 
 TEST_F(Downloads, TheJournalNamesTheJobsOwnSource)
