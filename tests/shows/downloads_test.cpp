@@ -198,6 +198,26 @@ TEST_F(Downloads, SavingCancelsTheRetryAndAManualFailureAlertsAtOnce)
     EXPECT_EQ(Service.Transfert(0).State(), si_Stopped);
 }
 
+TEST(DownloadAddresses, ShowNoLoginWhereverItsPasswordTurnsTheAddressAround)
+{
+    const struct
+    {
+        QString Adresse;
+        QString Affichee;
+    } cas[] = {
+        {"http://me:hunter2@h/a.mp3", "http://h/a.mp3"},
+        {"ftp://me:p@ss@h:21/a.mp3", "ftp://h:21/a.mp3"},
+        {"http://user:pa/ss@127.0.0.1:8000/f", "http://127.0.0.1:8000/f"},
+        {"http://user:p/a@b/c@h/\\DD\\.mp3", "http://h/\\DD\\.mp3"},
+        {"me:pa/ss@h/f", "h/f"},
+        {"http://h:8000/users/@me/f.mp3", "http://h:8000/users/@me/f.mp3"},
+        {"http://[::1]/a@b.mp3", "http://[::1]/a@b.mp3"},
+        {"http://h/f.mp3?mail=a@b", "http://h/f.mp3?mail=a@b"},
+    };
+    for (const auto& essai : cas)
+        EXPECT_EQ(SansIdentifiants(essai.Adresse), essai.Affichee) << essai.Adresse.toStdString();
+}
+
 TEST_F(Downloads, JobsKeepTheirStoredForm)
 {
     const TTelechargement tache{1,  "ftp://h/a", "me",           "hunter2",     "/in/", "b",   485, 65,
