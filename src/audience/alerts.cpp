@@ -29,6 +29,20 @@ void AppelerScript(const QString& adresse, const QString& cle, const QList<TPara
 
 } // namespace
 
+TServiceAlertes::TServiceAlertes(TContexteStation& station, std::chrono::milliseconds delaiAppel) : TService(station)
+{
+    for (TFileAppels& file : m_files) {
+        file.Limite.setSingleShot(true);
+        file.Limite.setInterval(delaiAppel);
+        // A script that hangs has had the alert; the next one must not wait for its answer.
+        connect(&file.Limite, &QTimer::timeout, this, [this, &file] {
+            qWarning("Alert script still busy, the next alert goes out");
+            file.Fil.Annuler();
+            AppelerSuivant(file);
+        });
+    }
+}
+
 void TServiceAlertes::GererAlerte(GenreAlerte genre, const TMethodesAlerte& methodes,
                                   const QList<TParametresPOST>& parametres)
 {
@@ -41,11 +55,35 @@ void TServiceAlertes::GererAlerte(GenreAlerte genre, const TMethodesAlerte& meth
     const QString adresse = methodes.Adresse.ValeurRognee();
     if (!methodes.ParScript.Valeur() || !URLWebValide(adresse)) return;
     if (decocher) methodes.ParScript.Definir(false);
-    // A call that still hangs on a slow script must not hold back the news of a new failure.
-    m_fils.at(static_cast<size_t>(genre) - 1)
-        .Lancer([adresse, parametres, cle = m_station.Radio.CleScripts.ValeurRognee()](
-                    const TContexteFil& fil) { AppelerScript(adresse, cle, parametres, fil); },
-                [](const TResultat<void>& appel) {
-                    if (!appel) qWarning("Alert not delivered: %s", qUtf8Printable(appel.Erreur));
-                });
+    TFileAppels& file = m_files.at(static_cast<size_t>(genre) - 1);
+    if (file.EnAttente.size() >= AppelsEnAttenteMax) {
+        qWarning("Alert not delivered: too many alerts wait for their script");
+        file.EnAttente.pop_front();
+    }
+    file.EnAttente.push_back({adresse, parametres});
+    AppelerSuivant(file);
+}
+
+void TServiceAlertes::Arreter()
+{
+    for (TFileAppels& file : m_files) {
+        file.EnAttente.clear();
+        file.Limite.stop();
+    }
+}
+
+void TServiceAlertes::AppelerSuivant(TFileAppels& file)
+{
+    if (file.Fil.EnCours() || file.EnAttente.empty()) return;
+    TAppel appel = std::move(file.EnAttente.front());
+    file.EnAttente.pop_front();
+    file.Limite.start();
+    file.Fil.Lancer([appel = std::move(appel), cle = m_station.Radio.CleScripts.ValeurRognee()](
+                        const TContexteFil& fil) { AppelerScript(appel.Adresse, cle, appel.Parametres, fil); },
+                    [this, &file](const TResultat<void>& resultat) {
+                        file.Limite.stop();
+                        if (!resultat) qWarning("Alert not delivered: %s", qUtf8Printable(resultat.Erreur));
+                        // Only the program's end stops a call.
+                        if (!resultat.Interrompu) AppelerSuivant(file);
+                    });
 }

@@ -3,7 +3,10 @@
 #include "core/service.h"
 #include "core/threads/worker.h"
 
+#include <QTimer>
+
 #include <array>
+#include <deque>
 
 enum class GenreAlerte { Serveurs = 1, Telechargement = 2, Podcast = 3 };
 
@@ -28,16 +31,40 @@ class TServiceAlertes : public TService
     Q_OBJECT
 
 public:
-    explicit TServiceAlertes(TContexteStation& station) : TService(station) {}
+    /// The longest that a call may hold back the next alert of its kind.
+    static constexpr std::chrono::seconds DelaiAppelHabituel{30};
+    /// Alerts of one kind that wait for their call, beyond which the oldest gives way.
+    static constexpr size_t AppelsEnAttenteMax = 100;
+
+    explicit TServiceAlertes(TContexteStation& station, std::chrono::milliseconds delaiAppel = DelaiAppelHabituel);
 
     /// Returns at once. Except for downloads, a method that has fired disarms itself until the user checks it again.
-    /// A new alert abandons the call of its kind that is still running.
+    /// Each alert makes its own call, after those of its kind raised before it.
     void GererAlerte(GenreAlerte genre, const TMethodesAlerte& methodes, const QList<TParametresPOST>& parametres);
+
+    /// Calls that have not gone out are dropped; the running ones are stopped with the other workers.
+    void Arreter() override;
 
 signals:
     /// The main window is to come forward, on the page that holds this alert's settings.
     void FenetreDemandee(GenreAlerte genre);
 
 private:
-    std::array<TFilReseau, 3> m_fils;
+    struct TAppel
+    {
+        QString Adresse;
+        QList<TParametresPOST> Parametres;
+    };
+
+    /// The calls of one kind, one at a time and in order.
+    struct TFileAppels
+    {
+        std::deque<TAppel> EnAttente;
+        QTimer Limite;
+        TFilReseau Fil;
+    };
+
+    void AppelerSuivant(TFileAppels& file);
+
+    std::array<TFileAppels, 3> m_files;
 };

@@ -5,6 +5,8 @@
 #include "support/servers/php.h"
 #include "support/servers/stand_in.h"
 
+#include <QThread>
+
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
@@ -83,25 +85,33 @@ TEST_F(Scripts, EachAlertSendsItsMailWithThePostedTextsEscaped)
     }
 }
 
-TEST_F(Scripts, ANewAlertAbandonsTheCallOfItsKindThatStillHangs)
+TEST_F(Scripts, AlertsThatComeTogetherEachReachTheScriptInTurnAndAHangingCallOnlyHoldsThemBackForAWhile)
 {
-    TServeurSimule script(TReponseSimulee::ResterEnLigne("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n"));
+    TServiceAlertes alertes{Contexte, 300ms};
+    TServeurSimule lent;
+    lent.Repondre([](const TRequeteRecue&) {
+        QThread::msleep(200);
+        return TReponseSimulee::Http("Mail envoyé !");
+    });
+    TServeurSimule bloque(TReponseSimulee::ResterEnLigne("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n"));
     TReglagesSurveillance& reglages = Surveillance.Reglages;
-    reglages.AdresseAlerte.Definir(script.Url(u"/alerte.php"_s));
     reglages.AlerteParScript.Definir(true);
     const TMethodesAlerte methodes{reglages.AlerteParFenetre, reglages.AlerteParScript, reglages.AdresseAlerte};
-    // The script keeps trickling out its reply, so that only an abandon ends a call.
-    const auto recues = [&](qsizetype nombre) {
-        return Attendre([&] {
-            script.Envoyer("x");
-            return script.Requetes().size() == nombre;
-        });
-    };
-    Alertes.GererAlerte(GenreAlerte::Telechargement, methodes, {{u"fichier"_s, u"http://a/1"_s}});
-    ASSERT_TRUE(recues(1));
-    Alertes.GererAlerte(GenreAlerte::Telechargement, methodes, {{u"fichier"_s, u"http://a/2"_s}});
-    ASSERT_TRUE(recues(2));
-    EXPECT_EQ(script.Requetes().at(1).Champs.value("fichier"), "http://a/2");
+
+    for (TServeurSimule* script : {&lent, &bloque}) {
+        reglages.AdresseAlerte.Definir(script->Url(u"/alerte.php"_s));
+        for (const QString& fichier : {u"http://a/1"_s, u"http://a/2"_s, u"http://a/3"_s})
+            alertes.GererAlerte(GenreAlerte::Telechargement, methodes, {{u"fichier"_s, fichier}});
+        // The hanging script keeps trickling out its reply, so that only the time limit ends a call.
+        ASSERT_TRUE(Attendre([&] {
+            script->Envoyer("x");
+            return script->Requetes().size() == 3;
+        }));
+        QList<QByteArray> fichiers;
+        for (const TRequeteRecue& requete : script->Requetes())
+            fichiers << requete.Champs.value("fichier");
+        EXPECT_EQ(fichiers, (QList<QByteArray>{"http://a/1", "http://a/2", "http://a/3"}));
+    }
 }
 
 TEST_F(Scripts, TheGalleryKeepsOnlyPicturesUnderTheirBaseName)

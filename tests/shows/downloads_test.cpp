@@ -5,6 +5,7 @@
 #include "support/servers/mail.h"
 #include "support/servers/php.h"
 #include "support/servers/stand_in.h"
+#include "support/servers/tls.h"
 #include "support/test_station.h"
 #include "support/ui/pages.h"
 
@@ -139,6 +140,32 @@ TEST_F(Downloads, AnEmptyFileIsAFailureThatIsRetriedAndThenAlerts)
     EXPECT_FALSE(QFile::exists(Dossier.filePath("in/a.mp3.part")));
 }
 
+TEST_F(Downloads, TheErrorLineSaysWhyTheTransferFailed)
+{
+    const TServeurSimule absent(TReponseSimulee::Http({}, 404));
+    const TServeurSimule vide;
+    const TRelaisTls inconnu(vide.Port());
+    const struct
+    {
+        QString Url;
+        QString Raison;
+    } cas[] = {
+        {absent.Url("/a.mp3"), u"(HTTP 404)"_s},
+        {vide.Url("/a.mp3"), '(' + Texte(Msg::FichierRecuVide) + ')'},
+        {inconnu.Url("a.mp3"), u"certificate"_s},
+    };
+    for (const auto& essai : cas) {
+        Service.Journal().Vider();
+        Programmer(Tache(essai.Url));
+        Service.Tester(0, Le("2026-12-21 09:00:00"));
+        ASSERT_TRUE(Attendre([&] { return Journal().contains("annulé"); }));
+        const QString erreur = Service.Journal().Lignes().filter("Erreur durant le transfert").value(0);
+        EXPECT_THAT(erreur.toStdString(),
+                    testing::AllOf(testing::HasSubstr(("a.mp3. (" + essai.Url + ") (").toStdString()),
+                                   testing::HasSubstr(essai.Raison.toStdString())));
+    }
+}
+
 TEST_F(Downloads, TheJournalNamesTheJobsOwnSource)
 {
     const TServeurSimule miroir(TReponseSimulee::Http("sound"));
@@ -169,6 +196,26 @@ TEST_F(Downloads, SavingCancelsTheRetryAndAManualFailureAlertsAtOnce)
     EXPECT_TRUE(Attendre([&] { return fenetres.size() == 1 && php.Courriers().size() == 1; }));
     EXPECT_THAT(HtmlDuCourrier(php.Courriers().value(0)), testing::HasSubstr("<p>gopher://127.0.0.1/a.mp3</p>"));
     EXPECT_EQ(Service.Transfert(0).State(), si_Stopped);
+}
+
+TEST(DownloadAddresses, ShowNoLoginWhereverItsPasswordTurnsTheAddressAround)
+{
+    const struct
+    {
+        QString Adresse;
+        QString Affichee;
+    } cas[] = {
+        {"http://me:hunter2@h/a.mp3", "http://h/a.mp3"},
+        {"ftp://me:p@ss@h:21/a.mp3", "ftp://h:21/a.mp3"},
+        {"http://user:pa/ss@127.0.0.1:8000/f", "http://127.0.0.1:8000/f"},
+        {"http://user:p/a@b/c@h/\\DD\\.mp3", "http://h/\\DD\\.mp3"},
+        {"me:pa/ss@h/f", "h/f"},
+        {"http://h:8000/users/@me/f.mp3", "http://h:8000/users/@me/f.mp3"},
+        {"http://[::1]/a@b.mp3", "http://[::1]/a@b.mp3"},
+        {"http://h/f.mp3?mail=a@b", "http://h/f.mp3?mail=a@b"},
+    };
+    for (const auto& essai : cas)
+        EXPECT_EQ(SansIdentifiants(essai.Adresse), essai.Affichee) << essai.Adresse.toStdString();
 }
 
 TEST_F(Downloads, JobsKeepTheirStoredForm)

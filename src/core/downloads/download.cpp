@@ -140,6 +140,7 @@ void TIndyDownloadableFile::StartThread(bool reprendre)
         },
         [this](const TResultat<qint64>& resultat) {
             if (resultat) m_avancement = {*resultat, *resultat};
+            m_raison = resultat.Erreur;
             Passer(resultat ? si_Succeeded : si_Failed);
             if (resultat)
                 emit Succeeded();

@@ -47,6 +47,8 @@ public:
     const TDemandeTelechargement& Demande() const { return m_demande; }
     /// After a success, both counts are the size of the file found at the destination.
     const TAvancement& Avancement() const { return m_avancement; }
+    /// Why the last attempt of a failed run failed, as the user may read it; empty otherwise.
+    const QString& Raison() const { return m_raison; }
 
 signals:
     /// The state or the progress changed.
@@ -64,6 +66,7 @@ private:
     /// Where the next attempt starts: the request's source, moved along the redirects followed so far.
     TFichierDistant m_reprise;
     TAvancement m_avancement;
+    QString m_raison;
     TDownloadStateForImages m_etat = si_Stopped;
     TFilReseau m_fil;
 };

@@ -7,6 +7,7 @@
 #include "core/time/week.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -55,8 +56,20 @@ QString NomLocalTelechargement(const QString& url, const QString& nom, TDateTime
 
 QString SansIdentifiants(QString url)
 {
-    static const QRegularExpression identifiants(u"^([^/]*//)?[^/]*@"_s);
-    return url.replace(identifiants, u"\\1"_s);
+    static const QRegularExpression parties(uR"(^([^/]*//)?([^/?#]*)([^?#]*))"_s);
+    const QRegularExpressionMatch adresse = parties.match(url);
+    qsizetype fin = adresse.capturedView(2).lastIndexOf(u'@');
+    if (fin >= 0) {
+        fin += adresse.capturedStart(2);
+    } else if (!QUrl(u"http://"_s + adresse.captured(2), QUrl::StrictMode).isValid()) {
+        // A "/" typed in the password ends the host part early, on what cannot be a host: the login then runs to
+        // the last "@" before the query, so that none of the password shows.
+        fin = adresse.capturedView(3).lastIndexOf(u'@');
+        if (fin >= 0) fin += adresse.capturedStart(3);
+    }
+    if (fin < 0) return url;
+    const qsizetype debut = std::max<qsizetype>(adresse.capturedEnd(1), 0);
+    return url.remove(debut, fin + 1 - debut);
 }
 
 TMagasinTelechargements::TMagasinTelechargements(TSqliteBase& base) : TMagasinListe(base, u"telechargements"_s) {}

@@ -167,7 +167,7 @@ void TServiceTelechargements::Lancer(const TTelechargement& tache, TDateTime mai
 
 void TServiceTelechargements::Echouer(TIndyDownloadableFileAdvanced& execution)
 {
-    Noter(Texte(Msg::TelechargementErreur), execution);
+    Noter(Texte(Msg::TelechargementErreur), execution, execution.Raison());
     if (!execution.DerniereChance) {
         execution.DerniereErreur = m_dernierBattement;
         const QString delai = QString::number(m_station.Ini.EcartTelechargements.count());
@@ -181,9 +181,11 @@ void TServiceTelechargements::Echouer(TIndyDownloadableFileAdvanced& execution)
                            {u"fichier"_s, SansIdentifiants(execution.Demande().Source.URL)}});
 }
 
-void TServiceTelechargements::Noter(QString modele, const TIndyDownloadableFile& execution)
+void TServiceTelechargements::Noter(QString modele, const TIndyDownloadableFile& execution, const QString& raison)
 {
     const QString nom = Rogner(QFileInfo(execution.Demande().Filename).fileName());
     modele.replace(u'%', nom.isEmpty() ? u"(?)"_s : nom);
-    m_journal.Ajouter(u"%1 (%2)"_s.arg(modele, SansIdentifiants(execution.Demande().Source.URL)));
+    QString ligne = u"%1 (%2)"_s.arg(modele, SansIdentifiants(execution.Demande().Source.URL));
+    if (!raison.isEmpty()) ligne += u" (%1)"_s.arg(raison);
+    m_journal.Ajouter(ligne);
 }

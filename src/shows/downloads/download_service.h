@@ -71,7 +71,7 @@ private:
     bool EstDu(const TTelechargement& tache, TDateTime maintenant);
     void Lancer(const TTelechargement& tache, TDateTime maintenant, bool derniereChance);
     void Echouer(TIndyDownloadableFileAdvanced& execution);
-    void Noter(QString modele, const TIndyDownloadableFile& execution);
+    void Noter(QString modele, const TIndyDownloadableFile& execution, const QString& raison = {});
 
     TServiceAlertes& m_alertes;
     TMagasinTelechargements m_magasin;
