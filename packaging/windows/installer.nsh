@@ -108,8 +108,8 @@ Function ${UN}TarvolenLiberer
         StrCmp $R0 "" 0 demander
         IfFileExists "$INSTDIR\Tarvolen.exe" 0 verifier
         ; "/Q" returns once Tarvolen has ended, or refused, or had its time; it may ask about operations in progress
-        ; meanwhile, and a dialog of its own holds its end up. A request that had its time is withdrawn: a run that then
-        ; cancels leaves Tarvolen running.
+        ; meanwhile, and a file or folder dialog of the system holds its end up. A request that had its time is
+        ; withdrawn: a run that then cancels leaves Tarvolen running.
         ExecWait '"$INSTDIR\Tarvolen.exe" /Q' $R1
         ; Non-zero: Tarvolen goes on, having refused or seen the request withdrawn.
         IntCmp $R1 0 +3
@@ -177,13 +177,15 @@ Function un.TarvolenCibleRaccourci
     Exch $R0
 FunctionEnd
 
-; Removes the shortcuts to this Tarvolen.exe that it wrote for itself into the user's folder of the CSIDL on the stack.
-; Those that lead to another copy of Tarvolen stay.
+; Removes the shortcuts to this Tarvolen.exe that it wrote for itself into the user's folder of the CSIDL on the stack,
+; and gives on the stack 1 when it removed one, else 0. Those that lead to another copy of Tarvolen stay.
 Function un.TarvolenRetirerRaccourcisDe
     Exch $R0
     Push $R1
     Push $R2
     Push $R3
+    Push $R4
+    StrCpy $R4 0
     System::Call "shell32::SHGetSpecialFolderPathW(p 0, w .R1, i R0, i 0) i .R2"
     StrCmp $R2 0 fin
     FindFirst $R2 $R3 "$R1\Tarvolen*.lnk"
@@ -192,23 +194,53 @@ Function un.TarvolenRetirerRaccourcisDe
         Push "$R1\$R3"
         Call un.TarvolenCibleRaccourci
         Pop $R0
-        StrCmp $R0 "$INSTDIR\Tarvolen.exe" 0 +2
+        StrCmp $R0 "$INSTDIR\Tarvolen.exe" 0 +3
         Delete "$R1\$R3"
+        StrCpy $R4 1
         FindNext $R2 $R3
         Goto entree
     fini:
     FindClose $R2
     fin:
+    StrCpy $R0 $R4
+    Pop $R4
     Pop $R3
     Pop $R2
+    Pop $R1
+    Exch $R0
+FunctionEnd
+
+; The start-up shortcut is the only record of "Lancer avec Windows", and it goes with the program. The INI file stays
+; with the station's data: a note there has the next start of a copy installed in the same place write the shortcut
+; again. Tarvolen names its settings folder in the registry at every start.
+Function un.TarvolenNoterDemarrage
+    Push $R0
+    Push $R1
+    ClearErrors
+    ReadRegStr $R0 HKLM "SOFTWARE\Quenrith\Tarvolen" $INSTDIR
+    IfErrors fin
+    IfFileExists "$R0\Tarvolen.ini" 0 fin
+    ; Appended, so that no other line of the file is touched; a section named twice is one.
+    FileOpen $R1 "$R0\Tarvolen.ini" a
+    IfErrors fin
+    FileSeek $R1 0 END
+    FileWrite $R1 "$\r$\n[Options]$\r$\nLancer avec Windows=1$\r$\n"
+    FileClose $R1
+    fin:
     Pop $R1
     Pop $R0
 FunctionEnd
 
 ; Tarvolen writes a shortcut to itself into the user's Start menu and into the folder started with the session.
 Function un.TarvolenRetirerRaccourcis
+    Push $R0
     Push 2 ; CSIDL_PROGRAMS
     Call un.TarvolenRetirerRaccourcisDe
+    Pop $R0
     Push 7 ; CSIDL_STARTUP
     Call un.TarvolenRetirerRaccourcisDe
+    Pop $R0
+    StrCmp $R0 1 0 +2
+    Call un.TarvolenNoterDemarrage
+    Pop $R0
 FunctionEnd

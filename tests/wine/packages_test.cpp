@@ -208,3 +208,39 @@ TEST_F(Packages, AnUpgradeCancelledWhileTarvolenShowsADialogLeavesTheStationRunn
     m_machine->Executer(dossier + u"/Tarvolen.exe"_s, {u"/Q"_s});
     EXPECT_TRUE(FinitBien(station));
 }
+
+// The start-up shortcut is the only record of "Lancer avec Windows", and the uninstaller takes it away with the
+// program, for good or not. A copy installed again in the same place finds the station's data, and starts with the
+// session as the removed one did. The documented way to learn an uninstaller's result runs it to its end.
+TEST_F(Packages, AReinstallInTheSamePlaceStartsWithTheSessionAsTheRemovedCopyDid)
+{
+    const QString dossier = m_machine->DisqueC(u"Station"_s);
+    const QString demarrage = m_machine->DonneesUtilisateur(u"Microsoft/Windows/Start Menu/Programs/StartUp"_s);
+    const auto installerEtDemarrer = [&] {
+        m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s});
+        QProcess& station = m_machine->Lancer(dossier + u"/Tarvolen.exe"_s, {u"/M"_s});
+        m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
+        m_machine->Executer(dossier + u"/Tarvolen.exe"_s, {u"/Q"_s});
+        ASSERT_TRUE(FinitBien(station));
+    };
+    const auto desinstaller = [&] {
+        const QString copie = m_machine->DisqueC(u"Uninstall.exe"_s);
+        QFile::remove(copie);
+        ASSERT_TRUE(QFile::copy(dossier + u"/Uninstall.exe"_s, copie));
+        m_machine->Executer(copie, {u"/S"_s, uR"(_?=C:\Station)"_s});
+        EXPECT_THAT(RaccourcisDe(demarrage), testing::IsEmpty()) << "nothing is left to fail at each login";
+    };
+
+    installerEtDemarrer();
+    ASSERT_THAT(RaccourcisDe(demarrage), testing::ElementsAre(u"Tarvolen.lnk"_s));
+    desinstaller();
+    installerEtDemarrer();
+    EXPECT_THAT(RaccourcisDe(demarrage), testing::ElementsAre(u"Tarvolen.lnk"_s));
+    m_machine->Capturer(u"reinstalled"_s);
+
+    // As unticking the option does.
+    QFile::remove(QDir(demarrage).filePath(u"Tarvolen.lnk"_s));
+    desinstaller();
+    installerEtDemarrer();
+    EXPECT_THAT(RaccourcisDe(demarrage), testing::IsEmpty()) << "the option stays unticked";
+}

@@ -48,9 +48,12 @@ bool CreerRaccourci(const QString& cible, const QString& fichier, const QString&
     for (const QString& argument : arguments)
         commande += CiterMot(argument);
 
+    // The entry stays in the user's folders once the package is removed: TryExec has the session and the menu skip it
+    // then, rather than start a program that is gone.
     const QByteArray contenu =
-        u"[Desktop Entry]\nType=Application\nName=%1\nComment=%2\nExec=%3\nIcon=%4\nCategories=AudioVideo;Audio;\n"_s
-            .arg(EchapperValeur(raccourci.completeBaseName()), EchapperValeur(description),
+        u"[Desktop Entry]\nType=Application\nName=%1\nComment=%2\nTryExec=%3\nExec=%4\nIcon=%5\n"
+        "Categories=AudioVideo;Audio;\n"_s
+            .arg(EchapperValeur(raccourci.completeBaseName()), EchapperValeur(description), EchapperValeur(cible),
                  EchapperValeur(commande.join(u' ')), EchapperValeur(QFileInfo(cible).fileName().toLower()))
             .toUtf8();
     QSaveFile sortie(raccourci.filePath());

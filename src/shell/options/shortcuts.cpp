@@ -37,11 +37,13 @@ QString NotreRaccourci(GenreDossier genre)
     return RaccourciDe(CibleProgramme(), genre);
 }
 
-void Ecrire(const QString& raccourci, GenreDossier genre)
+bool Ecrire(const QString& raccourci, GenreDossier genre)
 {
     const QStringList arguments = genre == GenreDossier::Demarrage ? QStringList{u"/P"_s} : QStringList{};
-    if (raccourci.isEmpty() || !CreerRaccourci(CibleProgramme(), raccourci, TServiceOptions::TitreProduit(), arguments))
-        qWarning("Cannot write the shortcut %s", qUtf8Printable(raccourci));
+    if (!raccourci.isEmpty() && CreerRaccourci(CibleProgramme(), raccourci, TServiceOptions::TitreProduit(), arguments))
+        return true;
+    qWarning("Cannot write the shortcut %s", qUtf8Printable(raccourci));
+    return false;
 }
 
 void Suivre(TReglageBooleen& option, GenreDossier genre)
@@ -74,6 +76,11 @@ void CreerRaccourcisInitiaux()
 {
     for (const GenreDossier genre : {GenreDossier::Demarrage, GenreDossier::Programmes})
         Ecrire(NotreRaccourci(genre), genre);
+}
+
+bool RetablirRaccourciDemarrage()
+{
+    return Ecrire(NotreRaccourci(GenreDossier::Demarrage), GenreDossier::Demarrage);
 }
 
 void ReparerRaccourcis(const QString& dossierAncien)

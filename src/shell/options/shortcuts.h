@@ -7,6 +7,8 @@ QString ChercherRaccourci(const QString& cible, const QString& dossier);
 
 /// A first start puts the program in the user's menu and has it start with the session.
 void CreerRaccourcisInitiaux();
+/// Has the program start with the session again; false when the shortcut cannot be written.
+bool RetablirRaccourciDemarrage();
 
 /// Points the shortcuts of an older installation to this program.
 void ReparerRaccourcis(const QString& dossierAncien);

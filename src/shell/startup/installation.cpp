@@ -17,6 +17,9 @@ namespace {
 constexpr QStringView General = u"Général";
 constexpr QStringView CleRemplacement = u"Database";
 constexpr QStringView LigneCle = u"Clé de brouillage";
+// Written by packaging/windows/installer.nsh.
+constexpr QStringView SectionOptions = u"Options";
+constexpr QStringView LigneDemarrageRetire = u"Lancer avec Windows";
 
 QString FichierProgramme(const QString& dossier, QStringView extension)
 {
@@ -105,6 +108,16 @@ TOrigineCle TInstallation::ChargerCleBrouillage() const
 TParametresIni TInstallation::Parametres() const
 {
     return LireParametresIni(LireIni());
+}
+
+bool TInstallation::RaccourciDemarrageRetire() const
+{
+    return LireIni().LireBooleen(SectionOptions, LigneDemarrageRetire, false);
+}
+
+void TInstallation::OublierRaccourciDemarrageRetire() const
+{
+    ModifierIni([](TFichierIni& ini) { ini.SupprimerCle(SectionOptions, LigneDemarrageRetire); });
 }
 
 bool TInstallation::RenouvelerFichierLangue(bool forcer, const QString& dossierProgramme) const

@@ -39,6 +39,11 @@ public:
     TOrigineCle ChargerCleBrouillage() const;
     TParametresIni Parametres() const;
 
+    /// The start-up shortcut goes with the program, and is the option's only record: an uninstaller notes here that
+    /// it removed one, for the next start of a copy installed in the same place.
+    bool RaccourciDemarrageRetire() const;
+    void OublierRaccourciDemarrageRetire() const;
+
     /// Extracts the language file when it is missing or from another version, or with `forcer`; true when it did.
     /// The one that older versions kept beside the program then goes.
     bool RenouvelerFichierLangue(bool forcer, const QString& dossierProgramme) const;

@@ -119,6 +119,8 @@ void TProgramme::PreparerInstallation()
     if (m_installation.RenouvelerFichierLangue(Avec(u"/N"), DossierProgramme()))
         ReparerRaccourcis(LireDossierAncien(m_arguments));
     if (m_premierLancement) CreerRaccourcisInitiaux();
+    if (m_installation.RaccourciDemarrageRetire() && RetablirRaccourciDemarrage())
+        m_installation.OublierRaccourciDemarrageRetire();
     m_origineCle = m_installation.ChargerCleBrouillage();
     m_installation.ChargerLangue();
 }

@@ -16,8 +16,10 @@ TEST(Shortcuts, AnyPathSurvivesAndAFailedSaveIsReported)
         ASSERT_TRUE(CreerRaccourci(cible, nom, u"Radio\nExec=evil"_s, {u"/P"_s}));
         EXPECT_EQ(CibleRaccourci(fichier), cible);
     }
+    // Once the program is gone, the session and the menu skip the entry: TryExec is a plain value, not a command.
     EXPECT_THAT(ContenuDe(fichier).toStdString(),
-                testing::HasSubstr(R"(Exec="/opt/100%% \\"été\\" \\$HOME\\\\x/Tarvolen" /P)"));
+                testing::AllOf(testing::HasSubstr(R"(Exec="/opt/100%% \\"été\\" \\$HOME\\\\x/Tarvolen" /P)"),
+                               testing::HasSubstr("\nTryExec=/opt/100% \"été\" $HOME\\\\x/Tarvolen\n")));
     EXPECT_FALSE(CreerRaccourci(u"/opt/Tarvolen"_s, fichier + u"/Tarvolen"_s, {}));
 }
 
