@@ -26,6 +26,11 @@ TEST(BenchFrame, NamesATopicThatCouldNotRunAndEndsWith3)
                                                             {{u"sound"_s}, 0, {figure}, {u"CANNOT RUN"_s}}}) {
         QProcess banc;
         banc.setProcessChannelMode(QProcess::MergedChannels);
+        // Under AddressSanitizer too, the crash is to end the topic's process by its signal.
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        const QString asan = environnement.value(u"ASAN_OPTIONS"_s);
+        environnement.insert(u"ASAN_OPTIONS"_s, (asan.isEmpty() ? asan : asan + u':') + u"handle_segv=0"_s);
+        banc.setProcessEnvironment(environnement);
         banc.start(QCoreApplication::applicationDirPath() + u"/bench-fixture"_s, arguments);
         ASSERT_TRUE(banc.waitForFinished(60'000)) << arguments.join(u' ').toStdString();
         const std::string sortie = banc.readAll().toStdString();
