@@ -32,6 +32,27 @@ struct SendingTest : TTitrageEssai
         Titrage.Diffusion.Modifier(static_cast<int>(Titrage.Diffusion.Liste().size()) - 1, serveur);
     }
 
+    /// A site whose script answers only once `reponses` is released, with no delay and one source, "Studio".
+    void TenirSite(TServeurSimule& site, QSemaphore& reponses)
+    {
+        site.Repondre([&reponses](const TRequeteRecue&) {
+            std::ignore = reponses.tryAcquire(1, 10'000);
+            return TReponseSimulee::Http({});
+        });
+        Reglages.Decalage.Definir(0);
+        Reglages.URL.Definir(site.Url());
+        AjouterSource({.Nom = "Studio", .Lien = Studio});
+    }
+
+    /// Seconds that do not wait for the post.
+    void Secondes(int nombre)
+    {
+        for (int seconde = 0; seconde < nombre; ++seconde) {
+            Battre();
+            ASSERT_TRUE(Attendre([&] { return !Moteur.TravailEnCours() && !Historique.EcritureEnCours(); }));
+        }
+    }
+
     TReglagesEnvoiURL& Reglages = Titrage.EnvoiURL.Reglages;
     QStringList Journal;
 };
@@ -73,26 +94,13 @@ TEST_F(SendingTest, ATitleThatComesDuringAPostGoesOutOnceTheScriptIsFree)
 {
     QSemaphore reponses;
     TServeurSimule site;
-    site.Repondre([&](const TRequeteRecue&) {
-        std::ignore = reponses.tryAcquire(1, 10'000);
-        return TReponseSimulee::Http({});
-    });
-    Reglages.Decalage.Definir(0);
-    Reglages.URL.Definir(site.Url());
-    AjouterSource({.Nom = "Studio", .Lien = Studio});
-    // Seconds that do not wait for the post.
-    const auto secondes = [&](int nombre) {
-        for (int seconde = 0; seconde < nombre; ++seconde) {
-            Battre();
-            ASSERT_TRUE(Attendre([&] { return !Moteur.TravailEnCours() && !Historique.EcritureEnCours(); }));
-        }
-    };
+    TenirSite(site, reponses);
 
     Deposer(Studio, "Un");
-    secondes(2);
+    Secondes(2);
     ASSERT_TRUE(Attendre([&] { return site.Requetes().size() == 1; }));
     Deposer(Studio, "Deux");
-    secondes(5);
+    Secondes(5);
     EXPECT_TRUE(Titrage.EnvoiURL.EnvoiEnCours());
     reponses.release(2);
     Avancer(10);
@@ -118,15 +126,6 @@ void PrintTo(const TChangementPendantEnvoi& cas, std::ostream* flux)
 
 struct SendingDuringAPost : SendingTest, testing::WithParamInterface<TChangementPendantEnvoi>
 {
-    /// Seconds that do not wait for the post.
-    void Secondes(int nombre)
-    {
-        for (int seconde = 0; seconde < nombre; ++seconde) {
-            Battre();
-            ASSERT_TRUE(Attendre([&] { return !Moteur.TravailEnCours() && !Historique.EcritureEnCours(); }));
-        }
-    }
-
     void Annonce(bool active) { Moteur.Reglages.AnnoncePrioritaire.Definir(active); }
 };
 
@@ -134,13 +133,7 @@ TEST_P(SendingDuringAPost, TheSiteEndsOnWhatIsOnAirOnceTheScriptIsFree)
 {
     QSemaphore reponses;
     TServeurSimule site;
-    site.Repondre([&](const TRequeteRecue&) {
-        std::ignore = reponses.tryAcquire(1, 10'000);
-        return TReponseSimulee::Http({});
-    });
-    Reglages.Decalage.Definir(0);
-    Reglages.URL.Definir(site.Url());
-    AjouterSource({.Nom = "Studio", .Lien = Studio});
+    TenirSite(site, reponses);
     Contexte.Radio.Nom.Definir("Radio");
     Moteur.Reglages.AnnonceA.Definir("Alerte");
     const TChangementPendantEnvoi& cas = GetParam();
