@@ -2,6 +2,7 @@
 
 #include "core/language/texts.h"
 #include "core/text/text.h"
+#include "core/time/clock_changes.h"
 #include "core/time/date_pattern.h"
 
 #include <QDateTime>
@@ -91,13 +92,7 @@ QString FormaterDuree(seconds duree, FormeDuree forme)
 
 qint64 LocalVersUTC(TDateTime date)
 {
-    // The hour skipped in spring does not exist: it takes the offset that held just before.
-    for (const seconds recul : {0h, 3h}) {
-        const QDateTime locale(JourDe(date - recul), HeureDe(date - recul));
-        if (locale.isValid() && locale.time() == HeureDe(date - recul))
-            return locale.toSecsSinceEpoch() + recul.count();
-    }
-    return date.time_since_epoch().count();
+    return InstantsDe(date).Premier;
 }
 
 QString FuseauIana()

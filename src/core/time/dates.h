@@ -35,7 +35,8 @@ enum class FormeDuree {
 /// A negative duration counts as none.
 QString FormaterDuree(std::chrono::seconds duree, FormeDuree forme);
 
-/// The true Unix time of a reading of the station's clock, as documents and peers want it.
+/// The true Unix time of a reading of the station's clock, as documents and peers want it; in the hour repeated in
+/// autumn, its first pass (TSuiteHoraire follows a list of readings onto the second).
 qint64 LocalVersUTC(TDateTime date);
 
 /// The IANA name of the station clock's time zone, such as "Europe/Paris"; "UTC" when the system names no known zone.

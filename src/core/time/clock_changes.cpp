@@ -1,0 +1,138 @@
+#include "core/time/clock_changes.h"
+
+#include <QDateTime>
+#include <QMutex>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <map>
+
+using namespace std::chrono;
+
+namespace {
+
+// A stretch of true time under one offset: [Debut, Fin).
+struct TTroncon
+{
+    qint64 Debut;
+    qint64 Fin;
+    int Decalage;
+};
+
+constexpr qint64 JourSecondes = 86400;
+
+// The offsets of the system zone over a year of readings, with a day on each side; the zone is read at each call,
+// since a station (or a test) may change it while the program runs.
+std::vector<TTroncon> TronconsDeLAnnee(int annee)
+{
+    static QMutex verrou;
+    static std::map<std::pair<QByteArray, int>, std::vector<TTroncon>> cache;
+
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    const QMutexLocker garde(&verrou);
+    auto& troncons = cache[{zone, annee}];
+    if (!troncons.empty()) return troncons;
+
+    const QTimeZone fuseau = QTimeZone::isTimeZoneIdAvailable(zone) ? QTimeZone(zone) : QTimeZone::systemTimeZone();
+    const qint64 debut = QDateTime(QDate(annee, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch() - 2 * JourSecondes;
+    const qint64 fin = QDateTime(QDate(annee + 1, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch() + 2 * JourSecondes;
+    const auto decalageA = [&fuseau](qint64 instant) {
+        return fuseau.offsetFromUtc(QDateTime::fromSecsSinceEpoch(instant, Qt::UTC));
+    };
+
+    qint64 borne = debut;
+    int decalage = decalageA(debut);
+    if (fuseau.hasTransitions()) {
+        const auto changements = fuseau.transitions(QDateTime::fromSecsSinceEpoch(debut + 1, Qt::UTC),
+                                                    QDateTime::fromSecsSinceEpoch(fin, Qt::UTC));
+        for (const auto& changement : changements) {
+            const qint64 instant = changement.atUtc.toSecsSinceEpoch();
+            if (changement.offsetFromUtc == decalage || instant <= borne) continue;
+            troncons.push_back({borne, instant, decalage});
+            borne = instant;
+            decalage = changement.offsetFromUtc;
+        }
+    }
+    troncons.push_back({borne, fin, decalage});
+    return troncons;
+}
+
+std::vector<TTroncon> TronconsAutourDe(TDateTime date)
+{
+    return TronconsDeLAnnee(JourDe(date).year());
+}
+
+} // namespace
+
+std::vector<TChangementHeure> ChangementsHeure(TDateTime debut, TDateTime fin)
+{
+    std::vector<TChangementHeure> changements;
+    for (int annee = JourDe(debut).year(); annee <= JourDe(fin).year(); ++annee) {
+        const auto troncons = TronconsDeLAnnee(annee);
+        for (size_t i = 1; i < troncons.size(); ++i) {
+            const qint64 instant = troncons[i].Debut;
+            const TChangementHeure changement{instant, UnixVersDate(instant + troncons[i - 1].Decalage),
+                                              UnixVersDate(instant + troncons[i].Decalage)};
+            if (std::max(changement.AvantChangement, changement.ApresChangement) < debut ||
+                std::min(changement.AvantChangement, changement.ApresChangement) > fin)
+                continue;
+            if (changements.empty() || changements.back().InstantUTC < instant) changements.push_back(changement);
+        }
+    }
+    return changements;
+}
+
+TInstants InstantsDe(TDateTime date)
+{
+    const qint64 lecture = date.time_since_epoch().count();
+    std::vector<qint64> instants;
+    const auto troncons = TronconsAutourDe(date);
+    for (const TTroncon& troncon : troncons) {
+        const qint64 instant = lecture - troncon.Decalage;
+        if (instant >= troncon.Debut && instant < troncon.Fin) instants.push_back(instant);
+    }
+    if (instants.empty()) {
+        // The skipped hour: the offset that held just before it.
+        const auto avant = std::find_if(troncons.rbegin(), troncons.rend(), [lecture](const TTroncon& troncon) {
+            return lecture - troncon.Decalage >= troncon.Debut;
+        });
+        return {lecture - (avant != troncons.rend() ? avant->Decalage : troncons.front().Decalage), {}};
+    }
+    std::sort(instants.begin(), instants.end());
+    if (instants.size() == 1) return {instants.front(), {}};
+    return {instants.front(), instants.back()};
+}
+
+TDateTime LocaleDe(qint64 instantUTC)
+{
+    const TDateTime approche = UnixVersDate(instantUTC);
+    for (const TTroncon& troncon : TronconsAutourDe(approche))
+        if (instantUTC >= troncon.Debut && instantUTC < troncon.Fin) return UnixVersDate(instantUTC + troncon.Decalage);
+    return approche;
+}
+
+seconds DureeReelle(TDateTime debut, TDateTime fin)
+{
+    const TInstants depart = InstantsDe(debut);
+    const TInstants arrivee = InstantsDe(fin);
+    std::optional<qint64> plusCourte;
+    for (const std::optional<qint64> de : {std::optional<qint64>(depart.Premier), depart.Second})
+        for (const std::optional<qint64> a : {std::optional<qint64>(arrivee.Premier), arrivee.Second})
+            if (de && a && *a >= *de && (!plusCourte || *a - *de < *plusCourte)) plusCourte = *a - *de;
+    return plusCourte ? seconds{*plusCourte} : fin - debut;
+}
+
+TDateTime ReculReel(TDateTime date, seconds duree)
+{
+    const TInstants instants = InstantsDe(date);
+    return LocaleDe(instants.Second.value_or(instants.Premier) - duree.count());
+}
+
+qint64 TSuiteHoraire::Instant(TDateTime date)
+{
+    const TInstants instants = InstantsDe(date);
+    qint64 instant = instants.Premier;
+    if (instants.Second && m_precedent && *m_precedent > instants.Premier) instant = *instants.Second;
+    m_precedent = instant;
+    return instant;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/time/clock.h"
+
+#include <QtGlobal>
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+// The station stores readings of its wall clock. Twice a year the clock changes: in spring an hour of readings
+// never comes, in autumn an hour of readings comes twice. These helpers give the true instants and lengths behind
+// such readings, from the changes of the system's time zone.
+
+/// One change of the station clock's offset.
+struct TChangementHeure
+{
+    /// The first true second (Unix time) under the new offset.
+    qint64 InstantUTC = 0;
+    /// The reading that the clock would show at that instant under the old offset (03:00 in autumn, 02:00 in spring)...
+    TDateTime AvantChangement;
+    /// ... and the one that it shows (02:00 in autumn, 03:00 in spring).
+    TDateTime ApresChangement;
+
+    /// The clock goes back: the readings from ApresChangement up to AvantChangement come twice.
+    bool Recul() const { return ApresChangement < AvantChangement; }
+};
+
+/// The changes whose readings fall between two readings, bounds included.
+std::vector<TChangementHeure> ChangementsHeure(TDateTime debut, TDateTime fin);
+
+/// The true instants (Unix time) that a reading names, the earlier first: two in the hour repeated in autumn; in the
+/// hour skipped in spring, which never comes, the one that the offset before the change gives.
+struct TInstants
+{
+    qint64 Premier = 0;
+    std::optional<qint64> Second;
+};
+TInstants InstantsDe(TDateTime date);
+
+/// The reading that the clock shows at a true instant.
+TDateTime LocaleDe(qint64 instantUTC);
+
+/// The real time from `debut` to `fin`, two readings taken in that order: the shortest length that is not negative
+/// once the changes of time are accounted for. Where none explains a later reading that is earlier, as when the clock
+/// was put back by hand, the plain difference of the readings, negative.
+std::chrono::seconds DureeReelle(TDateTime debut, TDateTime fin);
+
+/// The reading `duree` of real time before `date` (taken on its later pass when it names two instants).
+TDateTime ReculReel(TDateTime date, std::chrono::seconds duree);
+
+/// Gives readings taken in airing order (history ids, the order in which polls were written) their true instants:
+/// a reading of the repeated hour falls on its second pass once the readings before it have passed its first.
+class TSuiteHoraire
+{
+public:
+    TSuiteHoraire() = default;
+    /// Starts after a known true instant, such as that of the row before the first one read.
+    explicit TSuiteHoraire(qint64 precedentUTC) : m_precedent(precedentUTC) {}
+
+    /// The true instant of the next reading.
+    qint64 Instant(TDateTime date);
+    /// The instant of the last reading given.
+    std::optional<qint64> Precedent() const { return m_precedent; }
+
+private:
+    std::optional<qint64> m_precedent;
+};
