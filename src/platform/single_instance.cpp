@@ -61,6 +61,7 @@ bool TInstanceUnique::Transmettre(DemandeInstance demande)
         if (canal.waitForConnected(PatienceMs)) break;
         if (limite.hasExpired()) return false;
     }
+    // Known while connected: by the time its answer is read, the instance's process may have ended.
     const TProcessusDistant instance(canal.socketDescriptor());
     canal.write(demande == DemandeInstance::Montrer ? MotMontrer : MotQuitter);
     const bool remis = canal.waitForBytesWritten(PatienceLectureMs) || canal.bytesToWrite() == 0;
