@@ -48,7 +48,8 @@ const TTailleStation& TGrandeStation::Taille()
     return PetiteStation() ? petite : grande;
 }
 
-TGrandeStation::TGrandeStation() : m_dossier(DossierCache().filePath(u"copy"_s))
+// The copy lies in the topic's own temporary folder, which goes however the topic ends.
+TGrandeStation::TGrandeStation()
 {
     const QString original = DossierCache().filePath(PetiteStation() ? u"small-station.db"_s : u"large-station.db"_s);
     QLockFile verrou(original + u".lock"_s);

@@ -2,8 +2,10 @@
 #include "support/private_home.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMultiMap>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <iostream>
@@ -39,13 +41,16 @@ Issue Mesurer(const QString& sujet)
 constexpr char VariableSujet[] = "TARVOLEN_BENCH_TOPIC";
 
 /// Each topic gets a process, so that its memory figures are its own and a crash is told as the topic's. A topic that
-/// crashes could not run.
+/// crashes could not run. Its temporary folder is its own too: what it leaves there, a crash included, goes with it.
 Issue Lancer(const QString& sujet, const QStringList& options)
 {
+    const QTemporaryDir temporaire(QDir::temp().filePath(u"tarvolen-bench-XXXXXX"_s));
     QProcess processus;
     processus.setProcessChannelMode(QProcess::ForwardedChannels);
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QString::fromLatin1(VariableSujet), sujet);
+    for (const QString& variable : {u"TMPDIR"_s, u"TMP"_s, u"TEMP"_s})
+        environnement.insert(variable, QDir::toNativeSeparators(temporaire.path()));
     processus.setProcessEnvironment(environnement);
     processus.start(QCoreApplication::applicationFilePath(), options + QStringList{sujet});
     if (!processus.waitForFinished(-1) && processus.error() == QProcess::FailedToStart) {

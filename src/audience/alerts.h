@@ -42,7 +42,9 @@ public:
     /// Each alert makes its own call, after those of its kind raised before it.
     void GererAlerte(GenreAlerte genre, const TMethodesAlerte& methodes, const QList<TParametresPOST>& parametres);
 
-    /// Calls that have not gone out are dropped; the running ones are stopped with the other workers.
+    /// The calls that the last run left waiting go out first, in their order.
+    void Demarrer() override;
+    /// Calls that have not gone out are kept for the next start; the running ones are stopped with the other workers.
     void Arreter() override;
 
 signals:
@@ -64,7 +66,10 @@ private:
         TFilReseau Fil;
     };
 
+    void Mettre(TFileAppels& file, TAppel appel);
     void AppelerSuivant(TFileAppels& file);
+    void ConserverAppelsEnAttente();
+    void ReprendreAppelsEnAttente();
 
     std::array<TFileAppels, 3> m_files;
 };

@@ -61,19 +61,23 @@ bool TInstanceUnique::Transmettre(DemandeInstance demande)
         if (canal.waitForConnected(PatienceMs)) break;
         if (limite.hasExpired()) return false;
     }
+    // Known while connected: by the time its answer is read, the instance's process may have ended.
+    const TProcessusDistant instance(canal.socketDescriptor());
     canal.write(demande == DemandeInstance::Montrer ? MotMontrer : MotQuitter);
     const bool remis = canal.waitForBytesWritten(PatienceLectureMs) || canal.bytesToWrite() == 0;
     if (demande == DemandeInstance::Montrer || !remis) return remis;
 
     // The instance closes the connection as it ends, or at once when it refuses.
     bool fin = false;
-    for (QDeadlineTimer limite(PatienceQuitterMs);
-         canal.state() == QLocalSocket::ConnectedState && !limite.hasExpired();) {
+    QDeadlineTimer limite(PatienceQuitterMs);
+    while (canal.state() == QLocalSocket::ConnectedState && !limite.hasExpired()) {
         canal.waitForReadyRead(int(limite.remainingTime()));
         while (canal.canReadLine())
             if (canal.readLine() == MotFin && !std::exchange(fin, true)) limite.setRemainingTime(PatienceFinMs);
     }
-    return fin;
+    // The rest of the process outlives the connection: a script that copies the database, or starts the program again,
+    // must not meet it.
+    return fin && instance.AttendreFin(limite);
 }
 
 bool TInstanceUnique::QuitterAttendu()

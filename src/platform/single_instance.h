@@ -26,7 +26,8 @@ public:
     bool DejaLance();
 
     /// Hands a request to the running instance, which may serve it later. A request to quit waits until that
-    /// instance has ended or refused, for half a minute at most: true when it ends. False when it cannot be reached.
+    /// instance's process is gone, or it has refused: 25 s at most for its answer, then a minute for its end. True when
+    /// it has ended. False when it cannot be reached.
     bool Transmettre(DemandeInstance demande);
 
     /// True while a later start that asked this instance to quit still waits for the answer.

@@ -17,7 +17,7 @@ bool TTitrage::TitrageConfigure() const
 void TTitrage::ForcerMiseAJour(TDateTime maintenant)
 {
     Diffusion.Forcer();
-    // Should the script be busy, what is on air is still owed to the site, though it may have heard of it already.
+    // What is on air is owed to the site, though it may have heard of it already.
     Moteur.FileEnvoiURL.OublierAnnonce();
     Moteur.Annoncer(maintenant);
 }

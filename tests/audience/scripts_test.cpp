@@ -114,6 +114,42 @@ TEST_F(Scripts, AlertsThatComeTogetherEachReachTheScriptInTurnAndAHangingCallOnl
     }
 }
 
+// Behind a script that hangs through the night, the alerts of a quit are owed to the station at its next start.
+TEST_F(Scripts, AlertsLeftWaitingAtAQuitGoOutAtTheNextStartInTheirOrder)
+{
+    TServeurSimule script;
+    script.Repondre([](const TRequeteRecue& requete) {
+        return requete.Champs.value("fichier") == "http://a/1" ? TReponseSimulee::ResterEnLigne()
+                                                               : TReponseSimulee::Http("Mail envoyé !");
+    });
+    TReglagesSurveillance& reglages = Surveillance.Reglages;
+    reglages.AlerteParScript.Definir(true);
+    reglages.AdresseAlerte.Definir(script.Url(u"/alerte.php"_s));
+    const TMethodesAlerte methodes{reglages.AlerteParFenetre, reglages.AlerteParScript, reglages.AdresseAlerte};
+    const QList<QByteArray> fichiers{"http://a/1", "http://a/é 2", "http://a/3", "http://a/4"};
+    {
+        TServiceAlertes avant{Contexte};
+        for (const QByteArray& fichier : fichiers)
+            avant.GererAlerte(GenreAlerte::Telechargement, methodes,
+                              {{u"date"_s, u"1778846400"_s}, {u"fichier"_s, QString::fromUtf8(fichier)}});
+        ASSERT_TRUE(Attendre([&] { return script.Requetes().size() == 1; }));
+        avant.Arreter();
+    }
+    TServiceAlertes apres{Contexte};
+    apres.Demarrer();
+    ASSERT_TRUE(Attendre([&] { return script.Requetes().size() == 4; }));
+
+    QList<QByteArray> recus;
+    for (const TRequeteRecue& requete : script.Requetes()) {
+        recus << requete.Champs.value("fichier");
+        EXPECT_EQ(requete.NomsChamps, (QList<QByteArray>{"key", "date", "fichier"}));
+        EXPECT_EQ(requete.Champs.value("key"), Cle.toUtf8());
+    }
+    EXPECT_EQ(recus, fichiers);
+    apres.Arreter();
+    EXPECT_EQ(Lignes(u"SELECT Valeur FROM configuration WHERE Cle LIKE 'Alertes en attente'"_s), QStringList());
+}
+
 TEST_F(Scripts, TheGalleryKeepsOnlyPicturesUnderTheirBaseName)
 {
     const QString galerie = Php.Installer(u"phpuploadgraphe.php"_s, Cle);

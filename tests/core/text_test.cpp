@@ -1,10 +1,13 @@
 #include "core/crypto/digests.h"
 #include "core/crypto/scrambling.h"
+#include "core/error.h"
+#include "core/files/zip.h"
 #include "core/text/encoding.h"
 #include "core/text/html.h"
 #include "core/text/text.h"
 #include "core/text/url.h"
 #include "core/text/version.h"
+#include "support/language.h"
 #include "support/support.h"
 
 using namespace Qt::StringLiterals;
@@ -37,6 +40,28 @@ TEST(Text, HalvesRoundToTheEvenNeighbour)
     EXPECT_THAT(
         (std::array{FormaterTaille(1024), FormaterTaille(1280), FormaterTaille(1 << 20), FormaterTaille(5LL << 30)}),
         ElementsAre(u""_s, u"1"_s + QLocale().decimalPoint() + u"2 Ko"_s, u"1024 Ko"_s, u"5 Go"_s));
+}
+
+// What a user reads is in the window's language, down to a unit and the spacing of a colon in a line made of parts.
+TEST(Text, SizesAndJoinedPartsReadInTheWindowsLanguage)
+{
+    const struct
+    {
+        QString Langue;
+        QString Tailles;
+        std::string Echec;
+    } cas[] = {
+        {LangueFrancaise, u"1.2 Ko|1024 Ko|5 Go"_s, "ZIP : "},
+        {u"English"_s, u"1.2 KB|1024 KB|5 GB"_s, "ZIP: "},
+        {u"Español"_s, u"1.2 KB|1024 KB|5 GB"_s, "ZIP: "},
+    };
+    for (const auto& [langue, tailles, echec] : cas) {
+        const TLangueEssai essai(langue);
+        EXPECT_EQ(QStringList({FormaterTaille(1280), FormaterTaille(1 << 20), FormaterTaille(5LL << 30)}).join(u'|'),
+                  QString(tailles).replace(u'.', QLocale().decimalPoint()));
+        EXPECT_THAT([] { AjouterAuZip("x", u"a.xml"_s, "no archive"); },
+                    testing::ThrowsMessage<EErreur>(testing::StartsWith(echec)));
+    }
 }
 
 TEST(Text, ReplacesAndSplits)

@@ -109,6 +109,34 @@ TEST_F(SendingTest, ATitleThatComesDuringAPostGoesOutOnceTheScriptIsFree)
     EXPECT_EQ(site.Requetes().at(1).Champs.value("titre"), "Deux");
 }
 
+// The change is sent as soon as the script is free, not a second delay later, and the document tells its own time.
+TEST_F(SendingTest, ATitleThatComesDueDuringAPostGoesOutWithItsOwnTimeOnceTheScriptIsFree)
+{
+    QSemaphore reponses;
+    TServeurSimule site;
+    TenirSite(site, reponses);
+    Reglages.Decalage.Definir(20);
+
+    Deposer(Studio, "Un");
+    Secondes(22);
+    ASSERT_TRUE(Attendre([&] { return site.Requetes().size() == 1; }));
+    Deposer(Studio, "Deux");
+    Secondes(1);
+    const TDateTime lecture = Heure;
+    Secondes(29);
+    reponses.release();
+    ASSERT_TRUE(Attendre([&] { return !Titrage.EnvoiURL.EnvoiEnCours(); }));
+    reponses.release();
+    Avancer(2);
+
+    ASSERT_EQ(site.Requetes().size(), 2);
+    EXPECT_EQ(site.Requetes().at(1).Champs.value("titre"), "Deux");
+    const QString archive = Dossier.filePath(u"onair.zip"_s);
+    Deposer(archive, site.Requetes().at(1).Champs.value("data"));
+    EXPECT_THAT(SortieDe(u"unzip"_s, {u"-p"_s, archive}).toStdString(),
+                HasSubstr(u"<timestamp>%1</timestamp>"_s.arg(LocalVersUTC(lecture)).toStdString()));
+}
+
 /// One change of what is on air while the script is busy with the title before it.
 struct TChangementPendantEnvoi
 {

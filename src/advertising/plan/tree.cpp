@@ -2,6 +2,7 @@
 
 #include "advertising/plan/day_plan.h"
 #include "core/database/database.h"
+#include "core/language/punctuation.h"
 #include "core/language/texts.h"
 #include "core/text/text.h"
 #include "core/time/dates.h"
@@ -101,7 +102,7 @@ TArbrePublicites Construire(TDateTime premierJour, int nbJours, const std::funct
 
 QString Avertissement(Msg constat, Msg conseil, bool conseiller)
 {
-    return conseiller ? u"%1\n%2 : %3"_s.arg(Texte(constat), Texte(Msg::Conseil), Texte(conseil)) : Texte(constat);
+    return conseiller ? Texte(constat) + u'\n' + SujetEtCause(Texte(Msg::Conseil), Texte(conseil)) : Texte(constat);
 }
 
 class TExport
@@ -123,7 +124,7 @@ public:
             if (!entier && !m_chemins.contains(&noeud)) continue;
             QString ligne = QString(niveau, u'\t') + Rogner(noeud.Libelle(m_maintenant).replace(u'\n', u' '));
             if (const QString auditeurs = noeud.LibelleAuditeurs(); !auditeurs.isEmpty())
-                ligne += u"\t-\t%1 : %2"_s.arg(Texte(Msg::Auditeurs), auditeurs);
+                ligne += u"\t-\t"_s + SujetEtCause(Texte(Msg::Auditeurs), auditeurs);
             Lignes << ligne;
             EcrireEnfants(noeud, niveau + 1, entier);
         }

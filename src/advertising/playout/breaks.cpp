@@ -2,6 +2,7 @@
 
 #include "advertising/plan/spot_store.h"
 #include "core/database/database.h"
+#include "core/language/punctuation.h"
 #include "core/language/texts.h"
 #include "core/text/text.h"
 #include "core/time/dates.h"
@@ -121,7 +122,8 @@ void TServiceEcrans::SignalerManques(TDateTime ecran, const TResultat<std::vecto
             m_campagnesEnEchec.remove(spot.IDCampagne);
         } else if (!m_campagnesEnEchec.contains(spot.IDCampagne)) {
             m_campagnesEnEchec << spot.IDCampagne;
-            lignes << u"- %1 : %2 → %3"_s.arg(spot.Campagne, QDir::toNativeSeparators(spot.Repertoire), destination);
+            lignes << u"- "_s + SujetEtCause(spot.Campagne,
+                                             u"%1 → %2"_s.arg(QDir::toNativeSeparators(spot.Repertoire), destination));
         }
     }
     if (!lignes.isEmpty())

@@ -3,6 +3,7 @@
 #include "advertising/campaigns/campaign_store.h"
 #include "core/crypto/digests.h"
 #include "core/files/zip.h"
+#include "core/language/punctuation.h"
 #include "core/language/texts.h"
 #include "core/network/http.h"
 #include "core/product.h"
@@ -122,7 +123,7 @@ QString TexteRefus(int code, const QString& partie, const QString& url)
     case -1: return Texte(Msg::CleInvalide) + u'.';
     case -2: return Texte(Msg::ErreurTraitementDistant);
     case -3: return RemplacerTout(u"%", url, Texte(Msg::BaseInaccessible));
-    default: return Texte(Msg::ErreurInconnue) + u" : "_s + partie.left(512).remove(u'\n').replace(u'\r', u' ');
+    default: return SujetEtCause(Texte(Msg::ErreurInconnue), partie.left(512).remove(u'\n').replace(u'\r', u' '));
     }
 }
 

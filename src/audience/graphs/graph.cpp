@@ -2,6 +2,7 @@
 
 #include "audience/graphs/background.h"
 #include "core/colour.h"
+#include "core/language/punctuation.h"
 #include "core/language/texts.h"
 #include "core/text/text.h"
 #include "core/time/dates.h"
@@ -260,10 +261,12 @@ private:
 
 QString LignePied(Msg intitule, const TInfosGraphique& jour, int TCourbeAudience::*chiffre)
 {
-    const auto valeur = [&](const TCourbeAudience& courbe) { return u" : "_s + QString::number(courbe.*chiffre); };
-    if (!jour.Options.AvecTotal()) return Texte(intitule) + valeur(jour.Serveur);
-    const QString total = Texte(intitule) + valeur(jour.Total);
-    return jour.Options.IDServeur ? total + QString(6, u' ') + jour.Options.NomServeur + valeur(jour.Serveur) : total;
+    const auto valeur = [&](const QString& libelle, const TCourbeAudience& courbe) {
+        return SujetEtCause(libelle, QString::number(courbe.*chiffre));
+    };
+    if (!jour.Options.AvecTotal()) return valeur(Texte(intitule), jour.Serveur);
+    const QString total = valeur(Texte(intitule), jour.Total);
+    return jour.Options.IDServeur ? total + QString(6, u' ') + valeur(jour.Options.NomServeur, jour.Serveur) : total;
 }
 
 } // namespace

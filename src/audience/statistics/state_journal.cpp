@@ -1,6 +1,7 @@
 #include "audience/statistics/state_journal.h"
 
 #include "audience/monitoring/server.h"
+#include "core/language/punctuation.h"
 #include "core/language/texts.h"
 #include "core/text/text.h"
 #include "core/time/dates.h"
@@ -123,7 +124,7 @@ private:
             Ajouter(Texte(Msg::AucunIncident));
             Ajouter();
         }
-        if (m_duree.count() > 0) Ajouter(Rogner(Texte(Msg::Total)) + u" : "_s + Duree(m_duree));
+        if (m_duree.count() > 0) Ajouter(SujetEtCause(Rogner(Texte(Msg::Total)), Duree(m_duree)));
         if (derniere) Souligner(Texte(Msg::DernierEnregistrement) + u' ' + Horodater(*derniere));
     }
 

@@ -1,6 +1,7 @@
 #include "core/audio/audio_file.h"
 
 #include "core/audio/mp3_info_tag.h"
+#include "core/language/texts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -84,7 +85,8 @@ public:
 
         Verifier(avformat_find_stream_info(contexte, nullptr));
         m_piste = contexte->streams[Verifier(av_find_best_stream(contexte, AVMEDIA_TYPE_AUDIO, -1, -1, &m_codec, 0))];
-        if (Parametres().sample_rate <= 0 || Parametres().ch_layout.nb_channels <= 0) throw EAudio(u"No sound"_s);
+        if (Parametres().sample_rate <= 0 || Parametres().ch_layout.nb_channels <= 0)
+            throw EAudio(Texte(Msg::AucunSon));
     }
 
     const AVCodec* Codec() const { return m_codec; }

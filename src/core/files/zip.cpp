@@ -1,6 +1,7 @@
 #include "core/files/zip.h"
 
 #include "core/error.h"
+#include "core/language/punctuation.h"
 
 #include <zip.h>
 
@@ -17,7 +18,7 @@ constexpr zip_uint32_t NiveauCompression = 6;
 
 void Exiger(bool reussi, zip_error_t* erreur)
 {
-    if (!reussi) throw EErreur(u"ZIP : %1"_s.arg(QString::fromUtf8(zip_error_strerror(erreur))));
+    if (!reussi) throw EErreur(SujetEtCause(u"ZIP"_s, QString::fromUtf8(zip_error_strerror(erreur))));
 }
 
 /// Calls one of libzip's constructors, which all take their error last.

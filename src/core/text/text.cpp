@@ -1,5 +1,7 @@
 #include "core/text/text.h"
 
+#include "core/language/texts.h"
+
 #include <QLocale>
 #include <QRandomGenerator>
 
@@ -167,18 +169,18 @@ TDecoupeTitre DecouperTitre(QStringView texte)
 
 QString FormaterTaille(qint64 octets)
 {
-    QStringView unite;
+    std::optional<Msg> unite;
     auto valeur = static_cast<double>(octets);
-    for (const QStringView suivante : {u"Ko", u"Mo", u"Go"}) {
+    for (const Msg suivante : {Msg::UniteKo, Msg::UniteMo, Msg::UniteGo}) {
         if (valeur <= 1024) break;
         valeur /= 1024;
         unite = suivante;
     }
-    if (unite.isEmpty()) return {};
+    if (!unite) return {};
 
     const qint64 dixiemes = Arrondir(valeur * 10);
     const QString decimale = dixiemes % 10 == 0 ? QString() : QLocale().decimalPoint() + QString::number(dixiemes % 10);
-    return u"%1%2 %3"_s.arg(QString::number(dixiemes / 10), decimale, unite);
+    return u"%1%2 %3"_s.arg(QString::number(dixiemes / 10), decimale, Texte(*unite));
 }
 
 QString LettresAleatoires(int longueur)

@@ -54,7 +54,7 @@ struct TDecoupeTitre
 /// Splits at the first " - ". Without one the artist is "*".
 TDecoupeTitre DecouperTitre(QStringView texte);
 
-/// "1,5 Ko", with the user's decimal separator; empty up to 1024 bytes.
+/// "1,5 Ko", with the user's decimal separator and the language's unit; empty up to 1024 bytes.
 QString FormaterTaille(qint64 octets);
 
 /// Capitals from A to Z.

@@ -1,5 +1,6 @@
 #include "library/cd/cd_track.h"
 
+#include "core/language/texts.h"
 #include "library/cd/cd_commands.h"
 
 #include <QtEndian>
@@ -27,7 +28,7 @@ public:
         const int nombre = std::min(SecteursParLecture, m_secteurs.Secteurs() - m_lus);
         if (nombre <= 0) return {};
         const QByteArray octets = ReadRawSectors(*m_lecteur, m_secteurs.StartSectorLBA + m_lus, nombre, false);
-        if (octets.isEmpty()) throw EAudio(u"The drive cannot read the track"_s);
+        if (octets.isEmpty()) throw EAudio(Texte(Msg::PisteIllisible));
         m_lus += nombre;
         std::vector<qint16> echantillons(octets.size() / sizeof(qint16));
         qFromLittleEndian<qint16>(octets.constData(), std::ssize(echantillons), echantillons.data());

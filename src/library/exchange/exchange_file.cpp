@@ -2,6 +2,7 @@
 
 #include "core/database/schema.h"
 #include "core/files/files.h"
+#include "core/language/punctuation.h"
 #include "core/time/dates.h"
 #include "library/titles/title_row.h"
 
@@ -30,7 +31,7 @@ std::optional<TExtremite> LireExtremite(TSqliteBase& base, const TDemandeEchange
 
     const TDateTime date = ligne.Column_Date(0);
     QString texte =
-        u" - %1 : %2"_s.arg(FormaterDate(date, {.Heure = u"hh:mm:ss"_s, .AvecJour = true}), ligne.Column_Str(1));
+        u" - "_s + SujetEtCause(FormaterDate(date, {.Heure = u"hh:mm:ss"_s, .AvecJour = true}), ligne.Column_Str(1));
     if (const QString artiste = ligne.Column_Str(2); artiste != ArtisteInconnu) texte += u" - "_s + artiste;
     return TExtremite{date, texte};
 }

@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 
 using namespace Qt::StringLiterals;
 
@@ -52,4 +56,42 @@ bool TVerrouInstance::Prendre()
 QString TVerrouInstance::NomCanal() const
 {
     return u"/proc/self/fd/%1/%2"_s.arg(m_systeme->Dossier.Numero()).arg(m_systeme->Nom);
+}
+
+namespace {
+
+int OuvrirProcessusDistant(qintptr descripteur)
+{
+    ucred distant{};
+    socklen_t taille = sizeof distant;
+    if (getsockopt(int(descripteur), SOL_SOCKET, SO_PEERCRED, &distant, &taille) != 0 || distant.pid <= 0 ||
+        distant.pid == getpid())
+        return -1;
+    // Unlike its number, this stays with the process: it is ready once the process has ended, and never names another.
+    return int(syscall(SYS_pidfd_open, distant.pid, 0));
+}
+
+} // namespace
+
+struct TProcessusDistant::TSysteme
+{
+    explicit TSysteme(int processus) : Processus(processus) {}
+
+    TDescripteurFichier Processus;
+};
+
+TProcessusDistant::TProcessusDistant(qintptr descripteur)
+    : m_systeme(std::make_unique<TSysteme>(OuvrirProcessusDistant(descripteur)))
+{
+}
+
+TProcessusDistant::~TProcessusDistant() = default;
+
+bool TProcessusDistant::AttendreFin(QDeadlineTimer limite) const
+{
+    if (!m_systeme->Processus.Ouvert()) return true;
+    for (pollfd attente{m_systeme->Processus.Numero(), POLLIN, 0};;) {
+        const int pret = poll(&attente, 1, limite.isForever() ? -1 : int(limite.remainingTime()));
+        if (pret >= 0 || errno != EINTR) return pret != 0;
+    }
 }

@@ -37,3 +37,24 @@ QString TVerrouInstance::NomCanal() const
     ProcessIdToSessionId(GetCurrentProcessId(), &session);
     return u"%1-%2"_s.arg(m_systeme->Nom).arg(session);
 }
+
+struct TProcessusDistant::TSysteme
+{
+    TPoignee Processus;
+};
+
+TProcessusDistant::TProcessusDistant(qintptr descripteur) : m_systeme(std::make_unique<TSysteme>())
+{
+    ULONG numero = 0;
+    if (GetNamedPipeServerProcessId(reinterpret_cast<HANDLE>(descripteur), &numero) && numero != GetCurrentProcessId())
+        m_systeme->Processus.reset(OpenProcess(SYNCHRONIZE, FALSE, numero));
+}
+
+TProcessusDistant::~TProcessusDistant() = default;
+
+bool TProcessusDistant::AttendreFin(QDeadlineTimer limite) const
+{
+    if (!m_systeme->Processus) return true;
+    const DWORD delai = limite.isForever() ? INFINITE : DWORD(limite.remainingTime());
+    return WaitForSingleObject(m_systeme->Processus.get(), delai) != WAIT_TIMEOUT;
+}

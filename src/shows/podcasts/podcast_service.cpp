@@ -166,7 +166,7 @@ void TServicePodcasts::LancerPodcasting(TPodcast& podcast)
             }
         },
         [this, id = podcast.IDBase](const TResultat<Issue>& issue) {
-            Conclure(id, issue ? *issue : issue.Interrompu ? Issue::Stoppe : Issue::ProblemeTransfert);
+            Conclure(id, issue ? *issue : issue.Interrompu ? Issue::Stoppe : Issue::ProblemeTransfert, issue.Erreur);
         });
     emit ListeChangee();
 }
@@ -182,7 +182,7 @@ TFichierDistant TServicePodcasts::CibleDe(const TPodcast& podcast) const
             Reglages.Debit.Valeur(), Reglages.Passif.Valeur()};
 }
 
-void TServicePodcasts::Conclure(qint64 id, Issue issue)
+void TServicePodcasts::Conclure(qint64 id, Issue issue, const QString& raison)
 {
     const int index = IndexDe(id);
     if (index < 0) return;
@@ -195,8 +195,10 @@ void TServicePodcasts::Conclure(qint64 id, Issue issue)
     const TPodcast podcast = m_liste[index];
     EnregistrerInfosPodcast(podcast, &TMagasinPodcasts::Modifier);
     if (issue == Issue::Stoppe) return Noter(Msg::PodcastStoppe, podcast);
-    Noter(issue == Issue::FichierInaccessible ? Msg::PodcastFichierInaccessible : Msg::PodcastProblemeTransfert,
-          podcast);
+    if (issue == Issue::FichierInaccessible)
+        Noter(Msg::PodcastFichierInaccessible, podcast);
+    else
+        Noter(Msg::PodcastProblemeTransfert, podcast, raison);
     m_alertes.GererAlerte(GenreAlerte::Podcast,
                           {Reglages.AlerteParFenetre, Reglages.AlerteParScript, Reglages.AdresseAlerte},
                           {{u"date"_s, QString::number(LocalVersUTC(podcast.Date))},
@@ -204,7 +206,9 @@ void TServicePodcasts::Conclure(qint64 id, Issue issue)
                            {u"destination"_s, podcast.CheminDistant()}});
 }
 
-void TServicePodcasts::Noter(Msg message, const TPodcast& podcast)
+void TServicePodcasts::Noter(Msg message, const TPodcast& podcast, const QString& raison)
 {
-    m_journal.Ajouter(Texte(message).replace(u'%', podcast.NomCourt()));
+    QString ligne = Texte(message).replace(u'%', podcast.NomCourt());
+    if (!raison.isEmpty()) ligne += u" (%1)"_s.arg(raison);
+    m_journal.Ajouter(ligne);
 }

@@ -77,8 +77,9 @@ private:
     void Ecrire(const TPodcast& podcast, TEcriture ecriture);
     void LancerPodcasting(TPodcast& podcast);
     TFichierDistant CibleDe(const TPodcast& podcast) const;
-    void Conclure(qint64 id, Issue issue);
-    void Noter(Msg message, const TPodcast& podcast);
+    /// `raison` is the transfer's own account of a failure.
+    void Conclure(qint64 id, Issue issue, const QString& raison);
+    void Noter(Msg message, const TPodcast& podcast, const QString& raison = {});
 
     TServiceAlertes& m_alertes;
     TMagasinPodcasts m_magasin;

@@ -115,7 +115,7 @@ QString TPlanning::Semaine() const
         QStringList lignes{nom, QString(nom.size(), u'-')};
         const std::vector<TTableSemaine::TCreneau> creneaux = m_table.Creneaux(jour);
         for (const auto& [plage, index] : creneaux)
-            lignes << FormaterPlage(plage.Debut, plage.Fin) + u" : "_s + Element(index).Titre;
+            lignes << SujetEtCause(FormaterPlage(plage.Debut, plage.Fin), Element(index).Titre);
         if (creneaux.empty()) lignes << TexteSansElement();
         jours << lignes.join(u'\n');
     }

@@ -40,17 +40,22 @@ public:
 
     /// The site has heard of this entry, or there is no site to tell.
     void MarquerAnnonce(const TEnvoiURL& entree) { m_dernierAnnonce = {entree.Titre_Affiche, entree.Titre_Source}; }
+    /// The site heard of these very titles last, so that the entry has nothing to tell it.
+    bool DejaAnnonce(const TEnvoiURL& entree) const
+    {
+        return m_dernierAnnonce && m_dernierAnnonce->Affiche == entree.Titre_Affiche &&
+               m_dernierAnnonce->Source == entree.Titre_Source;
+    }
     /// What is on air is owed to the site again, even where it has heard of it already.
     void OublierAnnonce() { m_dernierAnnonce.reset(); }
 
     /// The site hears of this displayed title and source title last: they are those of the newest entry waiting,
-    /// else of the last one announced. An entry dropped while the script was busy is not announced, so that what is
-    /// on air is queued again.
+    /// else of the last one announced.
     bool AnnonceFinale(const QString& titreAffiche, const QString& titreSource) const
     {
         if (!m_entrees.empty())
             return m_entrees.back().Titre_Affiche == titreAffiche && m_entrees.back().Titre_Source == titreSource;
-        return m_dernierAnnonce && m_dernierAnnonce->Affiche == titreAffiche && m_dernierAnnonce->Source == titreSource;
+        return DejaAnnonce({.Titre_Affiche = titreAffiche, .Titre_Source = titreSource});
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "titling/rds/link.h"
 
+#include "core/language/punctuation.h"
 #include "core/text/encoding.h"
 #include "core/text/text.h"
 
@@ -153,7 +154,7 @@ private:
             return true;
         } catch (const std::exception& cause) {
             m_canal.reset();
-            const QString erreur = m_reglages.Description() + u" : "_s + DecoderOctets(cause.what());
+            const QString erreur = SujetEtCause(m_reglages.Description(), DecoderOctets(cause.what()));
             Journal(u'!', erreur);
             SignalerEtat(erreur);
             return false;

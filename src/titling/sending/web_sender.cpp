@@ -79,14 +79,14 @@ bool TServiceEnvoiURL::AdresseValide() const
 
 void TServiceEnvoiURL::Battre(TDateTime maintenant)
 {
-    const std::optional<TEnvoiURL> due =
-        m_moteur.FileEnvoiURL.Retirer(std::chrono::seconds{Reglages.Decalage.Valeur()}, maintenant);
-    if (!due) return;
     const bool adresse = AdresseValide();
-    // Dropped while the script is busy, the entry is not announced: its title is queued again and goes out later.
+    // What comes due while the script is busy waits for it, and then goes out at once with its own time.
     if (adresse && m_fil.EnCours()) return;
+    TFileEnvoiURL& file = m_moteur.FileEnvoiURL;
+    const std::optional<TEnvoiURL> due = file.Retirer(std::chrono::seconds{Reglages.Decalage.Valeur()}, maintenant);
+    if (!due || file.DejaAnnonce(*due)) return;
     // With nowhere to send it, it counts as announced all the same, or it would come back at every pass.
-    m_moteur.FileEnvoiURL.MarquerAnnonce(*due);
+    file.MarquerAnnonce(*due);
     if (adresse) Envoyer(*due, maintenant);
 }
 
