@@ -143,6 +143,7 @@ protected:
                            !(evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         const bool toutChoisi = ligne->hasSelectedText() && ligne->selectedText().size() == ligne->text().size();
         const bool effacement = touche == Qt::Key_Backspace || touche == Qt::Key_Delete;
+        if (!signe && !effacement && !EstDeLaSaisie(*evenement)) return TSaisie::keyPressEvent(evenement);
         {
             // Qt would read the text as it goes, and move the caret to the sections it finds.
             const QSignalBlocker silence(ligne);
@@ -184,6 +185,16 @@ private:
         return touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Tab ||
                touche == Qt::Key_Backtab || touche == Qt::Key_Up || touche == Qt::Key_Down ||
                touche == Qt::Key_PageUp || touche == Qt::Key_PageDown;
+    }
+
+    /// The keys that move in the text or edit it as a line edit does, which the field leaves to its edit.
+    static bool EstDeLaSaisie(const QKeyEvent& touche)
+    {
+        for (const auto sequence : {QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
+                                    QKeySequence::Copy, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord})
+            if (touche.matches(sequence)) return true;
+        return touche.key() == Qt::Key_Left || touche.key() == Qt::Key_Right || touche.key() == Qt::Key_Home ||
+               touche.key() == Qt::Key_End;
     }
 
     void TaperChiffre(QChar chiffre)
@@ -244,13 +255,21 @@ private:
         ligne->setSelection(groupes[rang].first, groupes[rang].second - groupes[rang].first);
     }
 
-    /// A paste is a whole value: a date and a time take the part that is theirs.
+    /// A date and a time, pasted or typed, give a date field its date and a time field its time.
+    std::optional<QDateTime> LireValeur(const QString& texte) const
+    {
+        const QString simple = texte.simplified();
+        const QStringList mots = simple.split(u' ');
+        std::optional<QDateTime> valeur = Lire(simple, FormeSaisie::Libre);
+        if (!valeur && mots.size() == 2) valeur = Lire(EstDate ? mots.front() : mots.back(), FormeSaisie::Libre);
+        return valeur;
+    }
+
+    /// A paste is a whole value.
     void Coller()
     {
         const QString colle = QGuiApplication::clipboard()->text().simplified();
-        const QStringList mots = colle.split(u' ');
-        std::optional<QDateTime> valeur = Lire(colle, FormeSaisie::Libre);
-        if (!valeur && mots.size() > 1) valeur = Lire(EstDate ? mots.front() : mots.back(), FormeSaisie::Libre);
+        const std::optional<QDateTime> valeur = LireValeur(colle);
         m_tapee = false;
         if (valeur)
             this->setDateTime(*valeur);
@@ -264,7 +283,7 @@ private:
     {
         if (!std::exchange(m_tapee, false)) return;
         const QString texte = this->lineEdit()->text();
-        if (const std::optional<QDateTime> valeur = Lire(texte, FormeSaisie::Libre))
+        if (const std::optional<QDateTime> valeur = LireValeur(texte))
             this->setDateTime(*valeur);
         else if (!texte.trimmed().isEmpty())
             Refuser(texte);
