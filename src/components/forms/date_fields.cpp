@@ -12,6 +12,9 @@
 #include <QMouseEvent>
 #include <QTextCharFormat>
 
+#include <algorithm>
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
