@@ -115,6 +115,8 @@ protected:
             const QSignalBlocker silence(ligne);
             ligne->event(evenement);
         }
+        // A middle click pastes the selection of the desktop.
+        NoterSaisie();
         // A click that selects nothing chooses the section under it, as Tab does, and the digits typed replace it.
         if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton &&
             !ligne->hasSelectedText())
@@ -160,8 +162,7 @@ protected:
             else
                 ligne->event(evenement);
         }
-        m_tapee = m_tapee || ligne->isModified();
-        ligne->setModified(false);
+        NoterSaisie();
         if (!this->keyboardTracking()) return;
         if (const std::optional<QDateTime> valeur = EnForme(ligne->text())) {
             m_tapee = false;
@@ -182,6 +183,12 @@ protected:
     }
 
 private:
+    void NoterSaisie()
+    {
+        m_tapee = m_tapee || this->lineEdit()->isModified();
+        this->lineEdit()->setModified(false);
+    }
+
     /// The keys that end the typing: Qt steps the section under the caret, or moves on.
     static bool EstFin(int touche)
     {
