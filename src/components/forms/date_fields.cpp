@@ -279,6 +279,7 @@ private:
     void Coller()
     {
         const QString colle = QGuiApplication::clipboard()->text().simplified();
+        if (colle.isEmpty()) return;
         const std::optional<QDateTime> valeur = LireValeur(colle);
         m_tapee = false;
         if (valeur)
