@@ -1,8 +1,10 @@
+#include "components/controls/balloon.h"
 #include "components/controls/cell_editors.h"
 #include "components/page.h"
 #include "support/language.h"
 #include "support/ui/pages.h"
 
+#include <QClipboard>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -133,6 +135,91 @@ TEST(DateAndTimeFields, ASeparatorTypedAfterASectionFilledItselfDoesNotSkipTheNe
     QTest::keyRelease(secondes, Qt::Key_Shift);
     QTest::keyClicks(secondes, "30");
     EXPECT_EQ(secondes->time().toString(Qt::ISODate), "08:30:09");
+}
+
+TEST(DateAndTimeFields, TakeAWholeValueTypedOrPastedAsPeopleWriteItAndSignalOnlyWhatIsComplete)
+{
+    auto* date = CreerDate("Date");
+    auto* heure = CreerHeure("Heure", true);
+    auto* jour = CreerDate("Jour");
+    jour->setMaximumDate({2027, 6, 30});
+    TFondPage page("Page");
+    page.Disposer({date, heure, jour});
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QStringList signales;
+    for (QDateTimeEdit* saisie :
+         {static_cast<QDateTimeEdit*>(date), static_cast<QDateTimeEdit*>(heure), static_cast<QDateTimeEdit*>(jour)}) {
+        QObject::connect(saisie, &QDateTimeEdit::dateTimeChanged, saisie, [saisie, &signales] {
+            signales << (qobject_cast<QTimeEdit*>(saisie) ? saisie->time().toString(Qt::ISODate)
+                                                          : saisie->date().toString(Qt::ISODate));
+        });
+    }
+    enum class Debut { ToutChoisi, Origine, Clic, Colle };
+    // Each typed over 10/02/2027 and 09:00:00, then the field is left. A refused value leaves the old one and a word.
+    for (const auto& [nom, debut, frappe, attendue] :
+         {std::tuple{"Date", Debut::ToutChoisi, "31/03/2027", u"2027-03-31"_s},
+          {"Date", Debut::Clic, "31/03/2027", "2027-03-31"},
+          {"Date", Debut::Clic, "1/2/2028", "2028-02-01"},
+          {"Date", Debut::Origine, "10/01/2028", "2028-01-10"},
+          {"Date", Debut::ToutChoisi, "01/02/2028", "2028-02-01"},
+          {"Date", Debut::ToutChoisi, "1/2/28", "2028-02-01"},
+          {"Date", Debut::ToutChoisi, "1/2", "2027-02-01"},
+          {"Date", Debut::ToutChoisi, "5.3.2027", "2027-03-05"},
+          {"Date", Debut::ToutChoisi, "01032027", "2027-03-01"},
+          {"Date", Debut::Colle, "01/02/2028 10:00", "2028-02-01"},
+          {"Date", Debut::ToutChoisi, "31/02/2027", ""},
+          {"Date", Debut::ToutChoisi, "1/1/1969", ""},
+          {"Date", Debut::Colle, "demain", ""},
+          {"Jour", Debut::ToutChoisi, "01/03/2027", "2027-03-01"},
+          {"Jour", Debut::ToutChoisi, "01/07/2027", ""},
+          {"Heure", Debut::Origine, "10:00:00", "10:00:00"},
+          {"Heure", Debut::ToutChoisi, "1:2:5", "01:02:05"},
+          {"Heure", Debut::ToutChoisi, "1015", "10:15:00"},
+          {"Heure", Debut::Colle, "10:30", "10:30:00"},
+          {"Heure", Debut::Colle, "01/02/2028 10:00", "10:00:00"},
+          {"Heure", Debut::ToutChoisi, "25:00", ""}}) {
+        for (QDateEdit* saisie : {date, jour})
+            saisie->setDate({2027, 2, 10});
+        heure->setTime({9, 0});
+        signales.clear();
+        auto* saisie = Trouver<QDateTimeEdit>(page, nom);
+        auto* bulle = saisie->findChild<TBulleInfo*>();
+        if (bulle) bulle->hide();
+        const QString avant = saisie->text();
+        saisie->setFocus(Qt::TabFocusReason);
+        switch (debut) {
+        case Debut::ToutChoisi: QTest::keyClick(saisie, Qt::Key_A, Qt::ControlModifier); break;
+        case Debut::Origine: QTest::keyClick(saisie, Qt::Key_Home); break;
+        case Debut::Clic: CliquerEtTaper(page, nom, 0, {}); break;
+        case Debut::Colle: QGuiApplication::clipboard()->setText(frappe); break;
+        }
+        if (debut == Debut::Colle)
+            QTest::keyClick(saisie, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClicks(saisie, frappe);
+        saisie->clearFocus();
+        const QString trace = u"%1 %2 %3"_s.arg(nom, QString::number(int(debut)), frappe);
+        if (QString(attendue).isEmpty()) {
+            EXPECT_EQ(saisie->text(), avant) << trace.toStdString();
+            EXPECT_THAT(signales, testing::IsEmpty()) << trace.toStdString();
+            bulle = saisie->findChild<TBulleInfo*>();
+            EXPECT_TRUE(bulle && bulle->isVisible()) << trace.toStdString();
+        } else {
+            EXPECT_THAT(signales, testing::ElementsAre(attendue)) << trace.toStdString();
+        }
+    }
+
+    const TLangueEssai anglais("English");
+    date->setDate({2027, 2, 10});
+    signales.clear();
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(date, "2028/3/1");
+    QTest::keyClick(date, Qt::Key_Return);
+    // Qt signals the value once more on Return, as it always does.
+    EXPECT_THAT(signales, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(u"2028-03-01"_s)));
+    EXPECT_EQ(date->text(), "2028/03/01");
 }
 
 TEST(Bindings, AControlThatCannotShowAValueLeavesItAlone)

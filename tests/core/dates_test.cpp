@@ -1,6 +1,7 @@
 #include "core/files/file_names.h"
 #include "core/time/date_pattern.h"
 #include "core/time/dates.h"
+#include "core/time/typed_values.h"
 #include "core/time/week.h"
 #include "support/support.h"
 
@@ -76,4 +77,48 @@ TEST(Week, StoredForms)
         EXPECT_EQ(JoursVersMasque(MasqueVersJours(stocke)), lu);
     EXPECT_EQ(ProgrammationVersTexte(TexteVersProgrammation(u"1*480$600|0*x$5|1*7$")),
               u"1*480$600|0*-1$5|1*7$-1|"_s + u"0*-1$-1|"_s.repeated(4));
+}
+
+TEST(TypedValues, ReadDatesAndTimesAsPeopleWriteThem)
+{
+    using enum FormeSaisie;
+    const QDate reference(2027, 2, 10);
+    // Typed in the order of the pattern; nothing is a whole date while a digit could still change it.
+    for (const auto& [texte, motif, forme, attendue] :
+         {std::tuple{u"01/02/2028"_s, u"dd/MM/yyyy"_s, Entiere, QDate(2028, 2, 1)},
+          {"1/2/2028", "dd/MM/yyyy", Entiere, QDate()},
+          {"1/2/2028", "dd/MM/yyyy", Libre, QDate(2028, 2, 1)},
+          {"01022028", "dd/MM/yyyy", Entiere, QDate(2028, 2, 1)},
+          {"010228", "dd/MM/yyyy", Libre, QDate(2028, 2, 1)},
+          {"1-2-99", "dd/MM/yyyy", Libre, QDate(1999, 2, 1)},
+          {"1.2.76", "dd/MM/yyyy", Libre, QDate(2076, 2, 1)},
+          {"1/2", "dd/MM/yyyy", Libre, QDate(2027, 2, 1)},
+          {"2028/2/1", "yyyy/MM/dd", Libre, QDate(2028, 2, 1)},
+          {"2/1", "yyyy/MM/dd", Libre, QDate(2027, 2, 1)},
+          {"29/02/2027", "dd/MM/yyyy", Libre, QDate()},
+          {"31/12/1969", "dd/MM/yyyy", Libre, QDate()},
+          {"1/2/202", "dd/MM/yyyy", Libre, QDate()},
+          {"1er/2/2028", "dd/MM/yyyy", Libre, QDate()},
+          {"1/2/3/4", "dd/MM/yyyy", Libre, QDate()}})
+        EXPECT_EQ(LireDateTapee(texte, motif, reference, forme).value_or(QDate()), attendue) << texte.toStdString();
+
+    for (const auto& [texte, secondes, forme, attendue] : {std::tuple{u"10:30:15"_s, true, Entiere, QTime(10, 30, 15)},
+                                                           {"10:30:1", true, Entiere, QTime()},
+                                                           {"10:30", true, Entiere, QTime()},
+                                                           {"10:30", true, Libre, QTime(10, 30)},
+                                                           {"1:2:5", true, Libre, QTime(1, 2, 5)},
+                                                           {"7", false, Libre, QTime(7, 0)},
+                                                           {"1030", false, Entiere, QTime(10, 30)},
+                                                           {"10:30:15", false, Libre, QTime(10, 30)},
+                                                           {"24:00", false, Libre, QTime()},
+                                                           {"10:60", false, Libre, QTime()}})
+        EXPECT_EQ(LireHeureTapee(texte, secondes, forme).value_or(QTime()), attendue) << texte.toStdString();
+
+    for (const auto& [texte, attendue] : {std::pair{u"1:2:5"_s, std::optional(3725s)},
+                                          {"010205", 3725s},
+                                          {"99:59:59", 359999s},
+                                          {"00:61:00", std::nullopt},
+                                          {"1:2", std::nullopt},
+                                          {"100:00:00", std::nullopt}})
+        EXPECT_EQ(LireDureeTapee(texte), attendue) << texte.toStdString();
 }

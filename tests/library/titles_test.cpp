@@ -44,8 +44,12 @@ TEST(ColumnFormats, ChecksWhatIsTyped)
 {
     const std::tuple<TTypeColumn, QString, std::optional<TValeurColonne>> cas[] = {
         {tcDuree, "01:02:05", 3725},
+        {tcDuree, "1:2:5", 3725},
+        {tcDuree, "99:59:59", 359999},
         {tcDuree, "00:61:00", {}},
+        {tcDuree, "1:2", {}},
         {tcDuree, "00:00:00", QString()},
+        {tcDuree, "", QString()},
         {tcISRC, "fr-ABC-24-00017", QString("FRABC2400017")},
         {tcISRC, "FR-AB1-24-000__", {}},
         {tcISRC, "__-___-__-_____", QString()},

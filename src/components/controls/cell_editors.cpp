@@ -2,6 +2,7 @@
 
 #include "components/forms/controls.h"
 
+#include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QValidator>
 
@@ -34,6 +35,13 @@ private:
 TEditNombre::TEditNombre(bool decimales, QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new TValidateurNombre(decimales, this));
+}
+
+TEditDuree::TEditDuree(QWidget* parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,6}|[0-9]{0,2}:[0-9]{0,2}(:[0-9]{0,2})?")), this));
 }
 
 TAlignMaskEdit::TAlignMaskEdit(const QString& masque, QWidget* parent) : QLineEdit(parent)

@@ -12,6 +12,16 @@ public:
     explicit TEditNombre(bool decimales = false, QWidget* parent = nullptr);
 };
 
+/// A centred edit for a length of time "h:mm:ss", typed as a time field takes it: "1:2:5" is 01:02:05, and so are its
+/// six digits run together.
+class TEditDuree : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TEditDuree(QWidget* parent = nullptr);
+};
+
 /// A centred edit with one of Qt's input masks. An entry left incomplete is emptied, without a message.
 class TAlignMaskEdit : public QLineEdit
 {

@@ -1,14 +1,9 @@
 #include "components/forms/controls.h"
 
-#include "components/desktop/qt_language.h"
 #include "components/look/look.h"
 
-#include <QCalendarWidget>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QStyledItemDelegate>
-#include <QTextCharFormat>
 
 using namespace Qt::StringLiterals;
 
@@ -29,88 +24,6 @@ TControle* Creer(QAnyStringView nom, const TLibelle& libelle)
     libelle.Suivre(controle, [controle](const QString& texte) { controle->setText(texte.trimmed()); });
     return controle;
 }
-
-void TraduireDate(QDateEdit* date)
-{
-    const QString motif = Texte(Msg::FormatDateCourt).toLower().replace(u'm', u'M');
-    const bool complet = motif.contains(u'd') && motif.contains(u'M') && motif.contains(u"yy");
-    date->setDisplayFormat(complet ? motif : u"dd/MM/yyyy"_s);
-    date->setLocale(LocaleDeLaLangue());
-}
-
-/// A click leaves the caret inside a full section, where Qt inserts a typed digit rather than overwriting one, and then
-/// refuses the section as too long: "07" typed after a click on "10" would leave 10. So a click that selects nothing
-/// selects the section under it, as Tab does, and the digits typed replace it.
-///
-/// Once a section is full, Qt moves on to the next by itself, and a separator typed then would move once more: "07:15"
-/// would put 15 in the seconds. So the one separator typed right after such a move is taken as the end of the section
-/// that was left, and moves nothing.
-template <class TSaisie>
-class TSaisieParSections : public TSaisie
-{
-public:
-    TSaisieParSections() { this->lineEdit()->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override
-    {
-        QLineEdit* ligne = this->lineEdit();
-        if (objet != ligne || evenement->type() != QEvent::MouseButtonRelease)
-            return TSaisie::eventFilter(objet, evenement);
-        m_partieSeule = false;
-        // The edit ends the click first: a click inside a selection clears it only now.
-        ligne->event(evenement);
-        if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton && !ligne->hasSelectedText())
-            this->setSelectedSection(this->currentSection());
-        return true;
-    }
-
-    void keyPressEvent(QKeyEvent* evenement) override
-    {
-        // The Shift that a separator needs on many keyboards comes as a key of its own.
-        if (evenement->key() == Qt::Key_Shift || evenement->key() == Qt::Key_AltGr)
-            return TSaisie::keyPressEvent(evenement);
-        const QString texte = evenement->text();
-        const bool signe = texte.size() == 1 && texte[0].isPrint() && !texte[0].isSpace();
-        if (std::exchange(m_partieSeule, false) && signe && !texte[0].isLetterOrNumber() &&
-            this->displayFormat().contains(texte[0])) {
-            evenement->accept();
-            return;
-        }
-        const int avant = this->currentSectionIndex();
-        TSaisie::keyPressEvent(evenement);
-        m_partieSeule = signe && texte[0].isLetterOrNumber() && this->currentSectionIndex() > avant;
-    }
-
-    void focusInEvent(QFocusEvent* evenement) override
-    {
-        m_partieSeule = false;
-        TSaisie::focusInEvent(evenement);
-    }
-
-private:
-    /// The last key filled a section, and the field moved on by itself.
-    bool m_partieSeule = false;
-};
-
-using TSaisieHeure = TSaisieParSections<QTimeEdit>;
-
-/// Builds its calendar, which is dozens of widgets, only when the user first reaches for it.
-class TSaisieDate : public TSaisieParSections<QDateEdit>
-{
-protected:
-    void focusInEvent(QFocusEvent* evenement) override
-    {
-        QCalendarWidget* calendrier = calendarWidget();
-        calendrier->setLocale(locale());
-        calendrier->setFirstDayOfWeek(Qt::Monday);
-        QTextCharFormat finDeSemaine;
-        finDeSemaine.setForeground(Nuancier().Accent);
-        for (const auto jour : {Qt::Saturday, Qt::Sunday})
-            calendrier->setWeekdayTextFormat(jour, finDeSemaine);
-        TSaisieParSections::focusInEvent(evenement);
-    }
-};
 
 } // namespace
 
@@ -313,25 +226,6 @@ void RemplirListe(QComboBox* liste, const QStringList& elements)
     liste->clear();
     liste->addItems(elements);
     liste->setCurrentIndex(std::min(index, liste->count() - 1));
-}
-
-QDateEdit* CreerDate(QAnyStringView nom)
-{
-    QDateEdit* date = Creer<TSaisieDate>(nom);
-    date->setTimeSpec(Qt::UTC); // a wall-clock reading: no hour is ever skipped
-    date->setCalendarPopup(true);
-    date->setDate(QDate::currentDate());
-    SuivreLangue(date, [date] { TraduireDate(date); });
-    return date;
-}
-
-QTimeEdit* CreerHeure(QAnyStringView nom, bool avecSecondes)
-{
-    QTimeEdit* heure = Creer<TSaisieHeure>(nom);
-    heure->setTimeSpec(Qt::UTC);
-    heure->setDisplayFormat(avecSecondes ? u"HH:mm:ss"_s : u"HH:mm"_s);
-    heure->setWrapping(true);
-    return heure;
 }
 
 QTableView* CreerGrille(QAnyStringView nom, QAbstractItemModel* modele)

@@ -2,6 +2,7 @@
 
 #include "core/text/text.h"
 #include "core/time/dates.h"
+#include "core/time/typed_values.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -27,10 +28,12 @@ QString Ponctuer(const QString& code, TTypeColumn colonne)
 
 std::optional<TValeurColonne> LireDuree(const QString& texte)
 {
-    static const QRegularExpression forme(u"^([0-9]{2}):([0-5][0-9]):([0-5][0-9])$"_s);
-    const QRegularExpressionMatch parties = forme.match(texte);
-    if (!parties.hasMatch()) return std::nullopt;
-    return parties.captured(1).toInt() * 3600 + parties.captured(2).toInt() * 60 + parties.captured(3).toInt();
+    if (texte.trimmed().isEmpty()) return QString();
+    const std::optional<std::chrono::seconds> duree = LireDureeTapee(texte);
+    if (!duree) return std::nullopt;
+    // No length at all is the blank pattern's.
+    if (*duree == std::chrono::seconds::zero()) return QString();
+    return static_cast<int>(duree->count());
 }
 
 std::optional<TValeurColonne> LireCode(QString texte, const QString& forme)
@@ -52,7 +55,6 @@ std::optional<TMaskInfos> MasqueColonne(TTypeColumn colonne)
 {
     // Every place is optional, so that an entry can always be ended, and the blank pattern entered.
     switch (colonne) {
-    case tcDuree: return TMaskInfos{u"00:00:00;0"_s, u"00:00:00"_s};
     case tcISRC: return TMaskInfos{u">aa-nnn-00-00000;_"_s, u"__-___-__-_____"_s};
     case tcCode_Barre: return TMaskInfos{u"0-000000-000000;0"_s, u"0-000000-000000"_s};
     default: return std::nullopt;

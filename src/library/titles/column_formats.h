@@ -12,7 +12,7 @@ struct TMaskInfos
     QString DefaultValue;
 };
 
-/// Nothing but for the duration, the ISRC and the bar code.
+/// Nothing but for the ISRC and the bar code.
 std::optional<TMaskInfos> MasqueColonne(TTypeColumn colonne);
 
 /// Turns stored values into the grid's texts and back, in the language in force when it was made.

@@ -119,8 +119,9 @@ void TEditeurPodcast::Valider()
     m_service.Valider({.IDBase = m_podcast->IDBase,
                        .Date = ComposerDate(m_jour->date(), m_heure->time()),
                        .Nom = m_fichier->Valeur(),
-                       .Repertoire_FTP = m_repertoire->text(),
-                       .Nom_FTP = m_nom->text()});
+                       // As the edits show them: a pasted line break is a blank there.
+                       .Repertoire_FTP = m_repertoire->displayText(),
+                       .Nom_FTP = m_nom->displayText()});
 }
 
 void TEditeurPodcast::Interrompre()

@@ -33,11 +33,15 @@ public:
         setSizePolicy(Saisie->sizePolicy());
         setFocusProxy(Saisie);
         Saisie->installEventFilter(this);
-        connect(Saisie, &QLineEdit::textChanged, apercu, [apercu](const QString& modele) {
-            apercu->setText(NomEnregistrement(modele, Maintenant()));
+        connect(Saisie, &QLineEdit::textChanged, apercu, [this, apercu] {
+            apercu->setText(NomEnregistrement(Modele(), Maintenant()));
             apercu->setToolTip(TexteDeBulle(apercu->text()));
         });
     }
+
+    /// The pattern that is saved: the text as the edit shows it, where a pasted line break is a blank, and without the
+    /// blanks around it.
+    QString Modele() const { return Saisie->displayText().trimmed(); }
 
     QLineEdit* const Saisie;
 
@@ -200,9 +204,9 @@ TCaptationEmission TPageEnregistrement::CaptationAffichee() const
     return {.Enregistrer = m_enregistrer->isChecked(),
             .Podcast = m_podcaster->isChecked(),
             .Repertoire = m_repertoire->Valeur().trimmed(),
-            .Nom = m_nom->Saisie->text().trimmed(),
-            .Podcast_Repertoire = m_repertoireFtp->text().trimmed(),
-            .Podcast_Nom = m_nomFtp->Saisie->text().trimmed(),
+            .Nom = m_nom->Modele(),
+            .Podcast_Repertoire = m_repertoireFtp->displayText().trimmed(),
+            .Podcast_Nom = m_nomFtp->Modele(),
             .Source = m_source->currentIndex(),
             .Podcast_Delai = m_delai->value()};
 }

@@ -122,6 +122,9 @@ TEST_F(PlaylistPage, EachEditorStoresItsValue)
 
     Editer(2, tcDuree, "010205");
     Editer(2, tcDuree, "006100");
+    Editer(2, tcDuree, "1:2:4");
+    EXPECT_THAT(Titres("duree"), Contains("Björk|Joga|3724"));
+    Editer(2, tcDuree, "1:02:05");
     Editer(2, tcISRC, "frab12400017");
     Editer(2, tcISRC, "GB");
     Editer(2, tcCode_Barre, "0700000123450");

@@ -298,6 +298,10 @@ TEST_F(Recording, ThePageOffersDefaultsAndStoresEachShowsEdits)
     EXPECT_FALSE(Trouver(page, "TitreRecord2")->isHidden());
     Capturer(page, "recording");
     Saisir(page, "Enregistrement_OptionNom", "../l'aube");
+    // A pasted line break is the blank that the edit shows, and the preview shows the name that is made.
+    Saisir(page, "Enregistrement_Nom", "ma\ntin ");
+    Saisir(page, "Enregistrement_OptionRepertoire", "/pod\ncasts");
+    EXPECT_EQ(TexteDe(page, "Enregistrement_NomLabel2"), NomEnregistrement("ma tin", Maintenant()));
 
     emission->setCurrentText("Midi");
     EXPECT_FALSE(Trouver(page, "Enregistrement_OptionNom")->isEnabled());
@@ -308,7 +312,8 @@ TEST_F(Recording, ThePageOffersDefaultsAndStoresEachShowsEdits)
     ASSERT_TRUE(Attendre([&] { return m_emissions.Emission(Midi)->Enregistrer; }));
     EXPECT_THAT(m_station.Lignes("SELECT enregistrement, source, nom, podcast, podcast_repertoire, podcast_nom, "
                                  "podcast_delai FROM emissions ORDER BY id"),
-                ElementsAre("0|0|Aube \\DD-MM-YYYY\\|0|/sons|aube_\\dd_mm_yyyy\\|3", "1|1|matin|1|/podcasts|..l'aube|3",
+                ElementsAre("0|0|Aube \\DD-MM-YYYY\\|0|/sons|aube_\\dd_mm_yyyy\\|3",
+                            "1|1|ma tin|1|/pod casts|..l'aube|3",
                             "1|1|Midi \\DD-MM-YYYY\\|1|/sons|midi_\\dd_mm_yyyy\\|3"));
     EXPECT_EQ(m_emissions.Emission(Midi)->Repertoire, m_captation.Repertoire);
 }

@@ -31,7 +31,9 @@ QString TexteDe(const QWidget* editeur)
 QLineEdit* CreerSaisieCellule(TTypeColumn colonne, QWidget* parent)
 {
     QLineEdit* saisie = nullptr;
-    if (const std::optional<TMaskInfos> masque = MasqueColonne(colonne)) {
+    if (colonne == tcDuree) {
+        saisie = new TEditDuree(parent);
+    } else if (const std::optional<TMaskInfos> masque = MasqueColonne(colonne)) {
         saisie = new TAlignMaskEdit(masque->Mask, parent);
     } else {
         const bool nombre = EstParmi(colonne, {tcIntro_Timing, tcRondelle, tcPiste});
