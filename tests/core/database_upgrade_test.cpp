@@ -79,6 +79,12 @@ TEST_F(DatabaseUpgrade, OlderLayoutsKeepTheirRows)
              R"(); INSERT INTO telechargements VALUES (4, 'ftp://moi:hackme@hote/a_\DD\.mp3#x', 'r', 'n', 60, 3, 9))",
          "SELECT id, source, login, passe, jours, date, debut > 40000, actif, supprimer, passif FROM telechargements",
          {R"(4|ftp://hote/a_\DD\.mp3|moi|pL9kjrOc|3|0|1|1|1|0)"}},
+        // The address escaped its "@" and "%"; the fields hold them as typed.
+        {"CREATE TABLE telechargements (" + telechargement +
+             "); INSERT INTO telechargements VALUES (5, 'ftp://moi%40radio:p%40ss%25w%2F@hote/a.mp3', 'r', 'n', 0, 0, "
+             "0)",
+         "SELECT id, source, login, passe FROM telechargements",
+         {"5|ftp://hote/a.mp3|moi@radio|" + BrouillerMotDePasse("p@ss%w/")}},
         {"CREATE TABLE telechargements (" + telechargement +
              ", login, passe, date, debut, fin, actif, supprimer, passif);"
              "INSERT INTO telechargements VALUES (1, 's', 'r', 'n', 0, 0, 0, 'l', 'p', 1, 5, 6, 0, 0, -1)",
