@@ -105,7 +105,7 @@ std::optional<int> TProgramme::PasserLaMain()
 
 void TProgramme::PreparerInstallation()
 {
-    ReprendreDonneesAnciennes(m_arguments);
+    const bool reprise = ReprendreDonneesAnciennes(m_arguments);
     if (QDir().mkpath(RepertoireDonnees())) {
         ReserverAuProprietaire(RepertoireDonnees());
     } else {
@@ -123,6 +123,8 @@ void TProgramme::PreparerInstallation()
         m_installation.OublierRaccourciDemarrageRetire();
     m_origineCle = m_installation.ChargerCleBrouillage(m_premierLancement);
     m_installation.ChargerLangue();
+    if (!reprise)
+        Avertir(Texte(Msg::RienAReprendre).replace(u'%', QDir::toNativeSeparators(LireDossierAncien(m_arguments))));
 }
 
 void TProgramme::ChangerDeBase()
