@@ -30,32 +30,6 @@ QDate JourStocke(int numero)
     return numero < 1 ? QDate() : JourZero.addDays(numero);
 }
 
-} // namespace
-
-QString TTelechargement::Adresse(TDateTime date) const
-{
-    return Dater(URLBase, date);
-}
-
-QString TTelechargement::CheminLocal(TDateTime date) const
-{
-    return AvecBarreFinale(Repertoire) + NomLocalTelechargement(URLBase, Nom, date);
-}
-
-bool TTelechargement::EstProgramme(TDateTime date) const
-{
-    const QDate jour = JourDe(date);
-    return MinuteDuJour(date) == Heure && MasqueVersJours(Jours)[IndexJour(date)] &&
-           (!Date || (Debut <= jour && jour <= Fin));
-}
-
-QString NomLocalTelechargement(const QString& url, const QString& nom, TDateTime date)
-{
-    return Dater(VueRognee(nom).isEmpty() ? url.section(u'/', -1) : nom, date);
-}
-
-namespace {
-
 /// Where the login of an address lies: from `Debut` to the "@" at `Fin`.
 struct TPlaceLogin
 {
@@ -94,6 +68,28 @@ std::optional<TPlaceLogin> PlaceLogin(const QString& url)
 }
 
 } // namespace
+
+QString TTelechargement::Adresse(TDateTime date) const
+{
+    return Dater(URLBase, date);
+}
+
+QString TTelechargement::CheminLocal(TDateTime date) const
+{
+    return AvecBarreFinale(Repertoire) + NomLocalTelechargement(URLBase, Nom, date);
+}
+
+bool TTelechargement::EstProgramme(TDateTime date) const
+{
+    const QDate jour = JourDe(date);
+    return MinuteDuJour(date) == Heure && MasqueVersJours(Jours)[IndexJour(date)] &&
+           (!Date || (Debut <= jour && jour <= Fin));
+}
+
+QString NomLocalTelechargement(const QString& url, const QString& nom, TDateTime date)
+{
+    return Dater(VueRognee(nom).isEmpty() ? url.section(u'/', -1) : nom, date);
+}
 
 QString SansIdentifiants(QString url)
 {
