@@ -148,11 +148,11 @@ std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
     SignalerPertes(ouverte.Pertes);
     try {
         if (!*preparer) AdopterCleBrouillage(*ouverte.Base, CleBrouillage());
+        m_installation.OublierLigneCleDisparue();
     } catch (const ESqlite& erreur) {
         // Without a check the station still runs; the next start tries again.
         qWarning("%s", erreur.what());
     }
-    m_installation.OublierLigneCleDisparue();
     return std::move(ouverte.Base);
 }
 
