@@ -79,6 +79,12 @@ TEST_F(DatabaseUpgrade, OlderLayoutsKeepTheirRows)
              R"(); INSERT INTO telechargements VALUES (4, 'ftp://moi:hackme@hote/a_\DD\.mp3#x', 'r', 'n', 60, 3, 9))",
          "SELECT id, source, login, passe, jours, date, debut > 40000, actif, supprimer, passif FROM telechargements",
          {R"(4|ftp://hote/a_\DD\.mp3|moi|pL9kjrOc|3|0|1|1|1|0)"}},
+        // The address escaped its "@" and "%"; the fields hold them as typed.
+        {"CREATE TABLE telechargements (" + telechargement +
+             "); INSERT INTO telechargements VALUES (5, 'ftp://moi%40radio:p%40ss%25w%2F@hote/a.mp3', 'r', 'n', 0, 0, "
+             "0)",
+         "SELECT id, source, login, passe FROM telechargements",
+         {"5|ftp://hote/a.mp3|moi@radio|" + BrouillerMotDePasse("p@ss%w/")}},
         {"CREATE TABLE telechargements (" + telechargement +
              ", login, passe, date, debut, fin, actif, supprimer, passif);"
              "INSERT INTO telechargements VALUES (1, 's', 'r', 'n', 0, 0, 0, 'l', 'p', 1, 5, 6, 0, 0, -1)",
@@ -197,33 +203,40 @@ TEST_F(DatabaseUpgrade, TheScramblingKeyIsCheckedAndAMismatchRewritesNothing)
     EXPECT_EQ(LignesDe(base.Prepare("SELECT * FROM configuration ORDER BY Cle")), avant);
 }
 
-TEST_F(DatabaseUpgrade, ADatabaseWithoutACheckIsTakenAsTheKeysOwnOnlyWhenItsPasswordsReadRight)
+TEST_F(DatabaseUpgrade, ADatabaseWithoutACheckIsTheKeysOwnWhenItStayedInPlaceOrItsPasswordsReadRight)
 {
     const QString cle = "cle-de-cette-radio";
     const QString ici = BrouillerMotDePasse("Écoute-2019!", cle);
+    const QString signes = BrouillerMotDePasse("«Radio» × 2 ©", cle);
     const QString ailleurs = BrouillerMotDePasse("mot de passe d'une autre radio", "cle-d-une-autre-radio");
     const struct
     {
         QString Table;
         TOrigineCle Origine;
         QString Secret;
+        bool Importee;
         bool Lisible;
     } cas[] = {
-        {"", TOrigineCle::Nouvelle, {}, true},
-        {"", TOrigineCle::Anterieure, {}, true},
+        {"", TOrigineCle::Nouvelle, {}, true, true},
+        {"", TOrigineCle::Anterieure, {}, true, true},
         // A key drawn at this start has scrambled nothing, whatever the values look like.
-        {"configuration", TOrigineCle::Nouvelle, ici, false},
-        {"serveurs", TOrigineCle::Anterieure, ailleurs, false},
-        {"telechargements", TOrigineCle::Nouvelle, ici, false},
-        {"titrage_serveurs", TOrigineCle::Anterieure, ailleurs, false},
-        {"pub_annonceurs", TOrigineCle::Nouvelle, ici, false},
-        {"configuration", TOrigineCle::Anterieure, ici, true},
-        {"configuration", TOrigineCle::Anterieure, ailleurs, false},
+        {"configuration", TOrigineCle::Nouvelle, ici, true, false},
+        {"serveurs", TOrigineCle::Anterieure, ailleurs, true, false},
+        {"telechargements", TOrigineCle::Nouvelle, ici, true, false},
+        {"titrage_serveurs", TOrigineCle::Anterieure, ailleurs, true, false},
+        {"pub_annonceurs", TOrigineCle::Nouvelle, ici, true, false},
+        {"configuration", TOrigineCle::Anterieure, ici, true, true},
+        {"configuration", TOrigineCle::Anterieure, ailleurs, true, false},
         // A short value that reads as garbage under this key.
-        {"serveurs", TOrigineCle::Anterieure, "pL9kjrOc", false},
-        {"pub_annonceurs", TOrigineCle::Anterieure, ici, true},
+        {"serveurs", TOrigineCle::Anterieure, "pL9kjrOc", true, false},
+        {"serveurs", TOrigineCle::Anterieure, signes, true, false},
+        // Left in place by a version that kept no check: what it holds was stored with the key in force.
+        {"serveurs", TOrigineCle::Anterieure, signes, false, true},
+        {"configuration", TOrigineCle::Anterieure, signes, false, true},
+        {"telechargements", TOrigineCle::Nouvelle, signes, false, false},
+        {"pub_annonceurs", TOrigineCle::Anterieure, ici, true, true},
     };
-    for (const auto& [table, origine, valeur, lisible] : cas) {
+    for (const auto& [table, origine, valeur, importee, lisible] : cas) {
         Deposer(Fichier, {});
         Ouvrir();
         Preparer("INSERT INTO configuration VALUES ('Option cle scripts', ''), ('Option nom radio', 'pL9kjrOc');");
@@ -232,6 +245,10 @@ TEST_F(DatabaseUpgrade, ADatabaseWithoutACheckIsTakenAsTheKeysOwnOnlyWhenItsPass
                                                              "Cle = 'Option cle scripts'"_s.arg(valeur)
                                                            : RangeeAvecSecret(table, valeur);
         Preparer(secret);
+        if (importee) {
+            TSqliteBase base(Fichier);
+            MarquerBaseImportee(base);
+        }
         const QStringList avant = Ouvrir("SELECT * FROM configuration ORDER BY Cle");
         {
             TSqliteBase base(Fichier);
@@ -242,12 +259,14 @@ TEST_F(DatabaseUpgrade, ADatabaseWithoutACheckIsTakenAsTheKeysOwnOnlyWhenItsPass
         if (lisible) {
             // Checked from now on: another key is told apart.
             AdopterCleBrouillage(base, cle);
+            EXPECT_FALSE(LireConfiguration(base, "base_importee")) << secret.toStdString();
             EXPECT_TRUE(CleBrouillageReconnue(base, cle, TOrigineCle::Nouvelle)) << secret.toStdString();
             EXPECT_EQ(CleBrouillageReconnue(base, "cle-d-une-autre-radio", TOrigineCle::Anterieure), table.isEmpty());
             continue;
         }
         // A loss given up once is not asked again.
         AbandonnerSecrets(base, cle);
+        EXPECT_FALSE(LireConfiguration(base, "base_importee")) << secret.toStdString();
         EXPECT_TRUE(CleBrouillageReconnue(base, cle, TOrigineCle::Nouvelle)) << secret.toStdString();
     }
 
@@ -274,6 +293,10 @@ TEST_F(DatabaseUpgrade, TheKeyIsJudgedBeforeTheUpgradeAndTheOldDownloadAddressIs
              "INSERT INTO telechargements VALUES (4, 'ftp://moi:hackme@hote/a.mp3', 'r', 'n', 60, 3, 9);"
              "INSERT INTO configuration VALUES ('version', '4'), ('FTP Passe', '" +
              BrouillerMotDePasse("mot de passe d'une autre radio", "cle-d-une-autre-radio") + "')");
+    {
+        TSqliteBase base(Fichier);
+        MarquerBaseImportee(base);
+    }
     const QByteArray avant = ContenuDe(Fichier);
     {
         TSqliteBase base(Fichier, TSqliteBase::Ouverture::LectureSeule);

@@ -204,18 +204,27 @@ TEST(DownloadAddresses, ShowNoLoginWhereverItsPasswordTurnsTheAddressAround)
     {
         QString Adresse;
         QString Affichee;
+        bool Inenvoyable;
     } cas[] = {
-        {"http://me:hunter2@h/a.mp3", "http://h/a.mp3"},
-        {"ftp://me:p@ss@h:21/a.mp3", "ftp://h:21/a.mp3"},
-        {"http://user:pa/ss@127.0.0.1:8000/f", "http://127.0.0.1:8000/f"},
-        {"http://user:p/a@b/c@h/\\DD\\.mp3", "http://h/\\DD\\.mp3"},
-        {"me:pa/ss@h/f", "h/f"},
-        {"http://h:8000/users/@me/f.mp3", "http://h:8000/users/@me/f.mp3"},
-        {"http://[::1]/a@b.mp3", "http://[::1]/a@b.mp3"},
-        {"http://h/f.mp3?mail=a@b", "http://h/f.mp3?mail=a@b"},
+        {"http://me:hunter2@h/a.mp3", "http://h/a.mp3", false},
+        {"ftp://me:p@ss@h:21/a.mp3", "ftp://h:21/a.mp3", false},
+        {"http://user:pa/ss@127.0.0.1:8000/f", "http://127.0.0.1:8000/f", true},
+        {"http://user:p/a@b/c@h/\\DD\\.mp3", "http://h/\\DD\\.mp3", true},
+        {"me:pa/ss@h/f", "h/f", true},
+        {"ftp://user:pa?ss@host/f", "ftp://host/f", true},
+        {"ftp://user:pa#ss@host/f", "ftp://host/f", true},
+        {"ftp://user:1?2#3@4@127.0.0.1:18521/a.mp3?x=y@z", "ftp://127.0.0.1:18521/a.mp3?x=y@z", true},
+        {"ftp://user:1234?@host/f", "ftp://host/f", true},
+        {"http://h:8000/users/@me/f.mp3", "http://h:8000/users/@me/f.mp3", false},
+        {"http://[::1]/a@b.mp3", "http://[::1]/a@b.mp3", false},
+        {"http://h/f.mp3?mail=a@b", "http://h/f.mp3?mail=a@b", false},
+        {"http://h/f.mp3#a@b", "http://h/f.mp3#a@b", false},
+        {"http://h?f", "http://h?f", false},
     };
-    for (const auto& essai : cas)
-        EXPECT_EQ(SansIdentifiants(essai.Adresse), essai.Affichee) << essai.Adresse.toStdString();
+    for (const auto& [adresse, affichee, inenvoyable] : cas) {
+        EXPECT_EQ(SansIdentifiants(adresse), affichee) << adresse.toStdString();
+        EXPECT_EQ(LoginInenvoyable(adresse), inenvoyable) << adresse.toStdString();
+    }
 }
 
 TEST_F(Downloads, JobsKeepTheirStoredForm)

@@ -161,13 +161,18 @@ TEST_F(Shell, ADatabaseFromAnotherInstallationRunsOnlyOnceItsKeyIsBroughtOrItsPa
         demarrerSansQuestion();
     EXPECT_EQ(DebrouillerMotDePasse(Reglage("FTP Passe"), autreCle), "hackme");
 
-    // Without a check, in an installation that starts for the first time, then under a key that reads it wrong.
+    // Without a check, in an installation that starts for the first time, then imported under a key that reads it
+    // wrong.
     SupprimerConfiguration(Programme.Base(), "controle_brouillage");
     ASSERT_TRUE(QFile::remove(Programme.Fichier(".ini")));
     refuser("unchecked-database-in-a-new-installation");
     EXPECT_TRUE(Ini().Lire(u"Général", u"Contrôle de brouillage").isEmpty());
     const QString nouvelle = Ini().Lire(u"Général", u"Clé de brouillage");
     Programme.ReglerIni("Général", "Clé de brouillage", "CleDUnAutrePoste18");
+    const QString exportee = Programme.Maison() + "/exportee.db";
+    ASSERT_TRUE(QFile::copy(Programme.Fichier(".db"), exportee));
+    Programme.ReglerIni("Général", "Database", exportee);
+    refuser("unchecked-database-under-another-key");
     refuser("unchecked-database-under-another-key");
     Programme.ReglerIni("Général", "Clé de brouillage", autreCle);
     for (int demarrage = 0; demarrage < 2; ++demarrage)
@@ -265,17 +270,17 @@ TEST(ShellMove, AStationMovesWithItsKeyLineAtTheFirstTryAndKeepsItsPasswordsAsTy
     }
 }
 
-// Brought before the key line is in place: "Non" leaves the database and the INI file as they were, the old download
+// Imported before the key line is in place: "Non" leaves the database and the INI file as they were, the old download
 // address included, so that the key brought afterwards reads every password.
 TEST_F(Shell, ANoToTheKeyQuestionLeavesTheFilesAsTheyWere)
 {
     ASSERT_TRUE(DemarrerSansQuestion(Programme));
-    ASSERT_TRUE(QFile::remove(Programme.Fichier(".db")));
-    ASSERT_TRUE(QFile::copy(BaseExportee(Programme.Maison() + "/b.db", false), Programme.Fichier(".db")));
+    Programme.ReglerIni("Général", "Database", BaseExportee(Programme.Maison() + "/b.db", false));
+    EXPECT_FALSE(DemarrerSansQuestion(Programme));
     const QByteArray base = Empreinte(Programme.Fichier(".db")), ini = Empreinte(Programme.Fichier(".ini"));
 
     EXPECT_FALSE(DemarrerSansQuestion(Programme));
-    EXPECT_EQ(Programme.Journal().count("Clé de brouillage"), 1);
+    EXPECT_EQ(Programme.Journal().count("Clé de brouillage"), 2);
     EXPECT_EQ(Empreinte(Programme.Fichier(".db")), base);
     EXPECT_EQ(Empreinte(Programme.Fichier(".ini")), ini);
 
@@ -284,7 +289,68 @@ TEST_F(Shell, ANoToTheKeyQuestionLeavesTheFilesAsTheyWere)
     EXPECT_EQ(DebrouillerMotDePasse(Reglage("FTP Passe"), CleAncienne), "Écoute-2019!");
     EXPECT_EQ(DebrouillerMotDePasse(Programme.Lignes("SELECT passe FROM telechargements").value(0), CleAncienne),
               "tapé-2019");
+    EXPECT_EQ(Programme.Journal().count("Clé de brouillage"), 2);
+}
+
+// As a version that kept no check left its folder: the database is the key's own, whatever its passwords hold.
+TEST_F(Shell, AStationUpgradedInPlaceKeepsItsPasswordsWithoutAQuestion)
+{
+    const QString signes = "«Radio» × 2 ©";
+    Programme.Regler("FTP Passe", BrouillerMotDePasse(signes, CleBrouillage()));
+    Programme.Base().ExecuterScript(
+        "DROP TABLE telechargements; CREATE TABLE telechargements (id INTEGER PRIMARY KEY, "
+        "source, repertoire, nom, heure, jours, debit_max);"
+        "INSERT INTO telechargements VALUES (4, 'ftp://moi%40radio:p%40ss%C2%AB@127.0.0.1:9/j.mp3',"
+        " '/tmp', 'j.mp3', 480, 0, 0)");
+    for (int demarrage = 0; demarrage < 2; ++demarrage)
+        ASSERT_TRUE(DemarrerSansQuestion(Programme));
+    EXPECT_EQ(Programme.Journal().count("Clé de brouillage"), 0);
+    EXPECT_EQ(DebrouillerMotDePasse(Reglage("FTP Passe"), CleBrouillage()), signes);
+    EXPECT_EQ(Reglage("controle_brouillage"), ControleBrouillage(CleBrouillage()));
+    EXPECT_EQ(Programme.Lignes("SELECT source || '|' || login FROM telechargements"),
+              QStringList{"ftp://127.0.0.1:9/j.mp3|moi@radio"});
+    EXPECT_EQ(DebrouillerMotDePasse(Programme.Lignes("SELECT passe FROM telechargements").value(0)), "p@ss«");
+}
+
+// The station's own INI file, emptied: the question says that its key line is lost, at every start until it is back.
+TEST_F(Shell, AnEmptiedSettingsFileAsksForItsOwnKeyLine)
+{
+    AdopterCleBrouillage(Programme.Base(), CleBrouillage());
+    Programme.Regler("FTP Passe", BrouillerMotDePasse("hackme", CleBrouillage()));
+    ASSERT_TRUE(DemarrerSansQuestion(Programme));
+    const QString ligne = Ini().Lire(u"Général", u"Clé de brouillage");
+    Deposer(Programme.Fichier(".ini"), {});
+    for (int demarrage = 1; demarrage <= 2; ++demarrage) {
+        EXPECT_FALSE(DemarrerSansQuestion(Programme));
+        EXPECT_EQ(Programme.Journal().count("a perdu sa ligne « Clé de brouillage »"), demarrage);
+        EXPECT_EQ(Programme.Journal().count("une autre installation"), 0);
+    }
+    Programme.Ecran.Capturer("settings-file-lost-its-key-line");
+    Programme.ReglerIni("Général", "Clé de brouillage", ligne);
+    ASSERT_TRUE(DemarrerSansQuestion(Programme));
+    ASSERT_TRUE(DemarrerSansQuestion(Programme));
+    EXPECT_EQ(Programme.Journal().count("a perdu sa ligne"), 2);
+    EXPECT_EQ(DebrouillerMotDePasse(Reglage("FTP Passe"), ligne), "hackme");
+    EXPECT_EQ(Ini().Lire(u"Général", u"Clé de brouillage disparue"), "");
+}
+
+// The rebuild asks as a start does, before it writes anything.
+TEST_F(Shell, ARebuildAsksAboutAnotherKeysPasswordsBeforeItWrites)
+{
+    AdopterCleBrouillage(Programme.Base(), "AutreInstallation1");
+    Programme.Regler("FTP Passe", BrouillerMotDePasse("hackme", "AutreInstallation1"));
+    Programme.Regler("lest", QString(100'000, u'x'));
+    SupprimerConfiguration(Programme.Base(), "lest");
+    const QByteArray avant = Empreinte(Programme.Fichier(".db"));
+
+    Programme.Lancer({"/R"});
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+    EXPECT_TRUE(Programme.Ecran.Fenetre("^Tarvolen$").isEmpty());
+    Programme.Ecran.Taper("^Avertissement$", {"Escape"});
+    EXPECT_TRUE(Programme.AttendreLaFin());
+    EXPECT_FALSE(Programme.EnCours());
     EXPECT_EQ(Programme.Journal().count("Clé de brouillage"), 1);
+    EXPECT_EQ(Empreinte(Programme.Fichier(".db")), avant);
 }
 
 TEST_F(Shell, TheRebuildShrinksTheFileAndComesBack)

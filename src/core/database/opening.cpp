@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString CleControle = u"controle_brouillage"_s;
+const QString CleImportee = u"base_importee"_s;
 
 // Every place where a password or a key is stored scrambled.
 const QStringList TablesSecretes{u"serveurs"_s, u"telechargements"_s, u"titrage_serveurs"_s, u"pub_annonceurs"_s};
@@ -137,14 +138,22 @@ bool CleBrouillageReconnue(TSqliteBase& base, const QString& cle, TOrigineCle or
         return *controle == ControleBrouillage(cle);
     // A new key has scrambled nothing: the passwords come from elsewhere.
     if (origine == TOrigineCle::Nouvelle) return false;
+    // Left in its folder by a version that kept no check: the key in force stored whatever it holds.
+    if (!LireConfiguration(base, CleImportee)) return true;
     return std::ranges::all_of(
         secrets, [&cle](const QString& secret) { return TexteSaisi(DebrouillerMotDePasse(secret, cle)); });
+}
+
+void MarquerBaseImportee(TSqliteBase& base)
+{
+    if (!LireConfiguration(base, CleControle)) EcrireConfiguration(base, CleImportee, u"1"_s);
 }
 
 void AdopterCleBrouillage(TSqliteBase& base, const QString& cle)
 {
     if (LireConfiguration(base, CleControle) != ControleBrouillage(cle))
         EcrireConfiguration(base, CleControle, ControleBrouillage(cle));
+    if (LireConfiguration(base, CleImportee)) SupprimerConfiguration(base, CleImportee);
 }
 
 void AbandonnerSecrets(TSqliteBase& base, const QString& cle)
@@ -155,6 +164,7 @@ void AbandonnerSecrets(TSqliteBase& base, const QString& cle)
     for (const QString& reglage : ReglagesSecrets)
         base.Execute(u"UPDATE configuration SET Valeur = '' WHERE Cle = ?"_s, reglage);
     EcrireConfiguration(base, CleControle, ControleBrouillage(cle));
+    SupprimerConfiguration(base, CleImportee);
     lot.Valider();
 }
 

@@ -34,7 +34,7 @@ using TPreparationBase = std::function<void(TSqliteBase&)>;
 
 /// Whether the installation's scrambling key can have stored the passwords of a database that carries no check.
 enum class TOrigineCle {
-    /// Drawn at this start: it has scrambled nothing yet.
+    /// Drawn at this start, or in place of a lost key line that no start has settled since: it has scrambled nothing.
     Nouvelle,
     /// Older than this start: the installation's own, or a key line brought across from the one that wrote the
     /// database.
@@ -42,9 +42,15 @@ enum class TOrigineCle {
 };
 
 /// True when the passwords and keys that the database stores read right with `cle`: there are none, or its check of
-/// the scrambling key is the one of `cle`, or it has no check, `origine` is `Anterieure` and every one of them reads
-/// as typed text. Reads any layout that an upgrade takes, and writes nothing, so that it can come before the upgrade.
+/// the scrambling key is the one of `cle`, or it has no check and `origine` is `Anterieure`. A database without a
+/// check that came from elsewhere (`MarquerBaseImportee`) must then also have every one of them read as typed text; one
+/// that a version without checks left in its folder holds what the key in force stored. Reads any layout that an
+/// upgrade takes, and writes nothing, so that it can come before the upgrade.
 bool CleBrouillageReconnue(TSqliteBase& base, const QString& cle, TOrigineCle origine);
+
+/// Notes, in a database without a check that has just taken the place of the station's, that it comes from elsewhere,
+/// until its key is settled by `AdopterCleBrouillage` or `AbandonnerSecrets`.
+void MarquerBaseImportee(TSqliteBase& base);
 
 /// Gives the database the check of `cle`, once its passwords are known to read right with it.
 void AdopterCleBrouillage(TSqliteBase& base, const QString& cle);

@@ -189,8 +189,11 @@ private:
 
             const QString identifiants = source.mid(debut, arobase);
             const QString adresse = source.left(debut) + source.mid(debut + arobase + 1).section(u'#', 0, 0);
+            // Escaped once in the address, as a transfer read them there; the fields hold them as typed.
+            const auto decoder = [](const QString& texte) { return QUrl::fromPercentEncoding(texte.toUtf8()); };
             m_base.Execute(u"UPDATE telechargements SET source = ?, login = ?, passe = ? WHERE id = ?"_s, adresse,
-                           identifiants.section(u':', 0, 0), BrouillerMotDePasse(identifiants.section(u':', 1)), id);
+                           decoder(identifiants.section(u':', 0, 0)),
+                           BrouillerMotDePasse(decoder(identifiants.section(u':', 1))), id);
         }
     }
 

@@ -102,18 +102,19 @@ QString LireDossierAncien(const QStringList& arguments)
     return AvecBarreFinale(QFileInfo(dossier).isDir() ? CheminLong(dossier) : dossier);
 }
 
-void ReprendreDonneesAnciennes(const QStringList& arguments)
+bool ReprendreDonneesAnciennes(const QStringList& arguments)
 {
     const QString ancien = LireDossierAncien(arguments);
-    if (ancien.isEmpty() || !arguments.contains(u"/reprise", Qt::CaseInsensitive)) return;
+    if (ancien.isEmpty() || !arguments.contains(u"/reprise", Qt::CaseInsensitive)) return true;
+    const QDir source(AncienRepertoireDonnees(ancien));
+    const QDir cible(RepertoireDonnees());
+    if (!source.exists() || source.isEmpty(ToutesEntrees) || MemeChemin(source.path(), cible.path())) return false;
     try {
-        const QDir source(AncienRepertoireDonnees(ancien));
-        const QDir cible(RepertoireDonnees());
-        if (source.exists() && !MemeChemin(source.path(), cible.path()) && cible.isEmpty(ToutesEntrees))
-            CopierDonnees(source, cible);
+        if (cible.isEmpty(ToutesEntrees)) CopierDonnees(source, cible);
     } catch (const EErreur& erreur) {
         qWarning("Older data not taken over: %s", erreur.what());
     }
+    return true;
 }
 
 QString NomBaseNumerotee(const QString& cheminBase, int numero)

@@ -31,8 +31,8 @@ QString AncienRepertoireDonnees(const QString& dossierProgramme);
 QString LireDossierAncien(const QStringList& arguments);
 
 /// With "/ancien=" and "/reprise", copies the older installation's data into a data folder that is still empty.
-/// What cannot be copied is left out.
-void ReprendreDonneesAnciennes(const QStringList& arguments);
+/// What cannot be copied is left out. False when that folder holds no data of an older installation.
+bool ReprendreDonneesAnciennes(const QStringList& arguments);
 
 /// "Tarvolen.db" and 2 give "Tarvolen (2).db", in the same folder.
 QString NomBaseNumerotee(const QString& cheminBase, int numero);

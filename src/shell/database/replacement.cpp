@@ -37,6 +37,8 @@ void RemplacerBase(const QString& cheminBase, const QString& source)
     FermerBase(std::make_unique<TSqliteBase>(cheminBase, TSqliteBase::Ouverture::Creer));
     nouvelle.CopierVers(cheminBase);
     SupprimerJournaux(cheminBase);
+    TSqliteBase copie(cheminBase);
+    MarquerBaseImportee(copie);
 }
 
 QString ExecuterRemplacement(const TInstallation& installation)

@@ -17,6 +17,8 @@ namespace {
 constexpr QStringView General = u"Général";
 constexpr QStringView CleRemplacement = u"Database";
 constexpr QStringView LigneCle = u"Clé de brouillage";
+// The check of the key drawn in place of a lost key line, until a start settles it with the database.
+constexpr QStringView LigneCleTireeApresPerte = u"Clé de brouillage disparue";
 // Written by packaging/windows/installer.nsh.
 constexpr QStringView SectionOptions = u"Options";
 constexpr QStringView LigneDemarrageRetire = u"Lancer avec Windows";
@@ -92,17 +94,29 @@ void TInstallation::ModifierIni(const std::function<void(TFichierIni&)>& modifie
     }
 }
 
-TOrigineCle TInstallation::ChargerCleBrouillage() const
+TOrigineCle TInstallation::ChargerCleBrouillage(bool premierLancement) const
 {
-    TOrigineCle origine = TOrigineCle::Anterieure;
-    ModifierIni([&origine](TFichierIni& ini) {
+    bool tiree = false;
+    ModifierIni([&](TFichierIni& ini) {
         if (ini.Lire(General, LigneCle).isEmpty()) {
+            tiree = true;
             ini.Ecrire(General, LigneCle, NouvelleCleBrouillage());
-            origine = TOrigineCle::Nouvelle;
+            if (!premierLancement)
+                ini.Ecrire(General, LigneCleTireeApresPerte, ControleBrouillage(ini.Lire(General, LigneCle)));
         }
         DefinirCleBrouillage(ini.Lire(General, LigneCle));
     });
-    return origine;
+    return tiree || LigneCleDisparue() ? TOrigineCle::Nouvelle : TOrigineCle::Anterieure;
+}
+
+bool TInstallation::LigneCleDisparue() const
+{
+    return LireIni().Lire(General, LigneCleTireeApresPerte) == ControleBrouillage(CleBrouillage());
+}
+
+void TInstallation::OublierLigneCleDisparue() const
+{
+    ModifierIni([](TFichierIni& ini) { ini.SupprimerCle(General, LigneCleTireeApresPerte); });
 }
 
 TParametresIni TInstallation::Parametres() const

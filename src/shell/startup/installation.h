@@ -35,8 +35,13 @@ public:
     /// Older versions kept their files beside the program. A file that is already here is never replaced.
     void ReprendreFichiers(const QString& dossierProgramme) const;
 
-    /// Puts the scrambling key in force, drawing it at the first start.
-    TOrigineCle ChargerCleBrouillage() const;
+    /// Puts the scrambling key in force, drawing it at the first start, or when the INI file has lost its key line.
+    TOrigineCle ChargerCleBrouillage(bool premierLancement) const;
+    /// True while the key in force was drawn because the INI file had lost its key line, and no start has settled the
+    /// database with it since.
+    bool LigneCleDisparue() const;
+    /// Once the database's passwords are known to read right with the key in force, or have been given up.
+    void OublierLigneCleDisparue() const;
     TParametresIni Parametres() const;
 
     /// The start-up shortcut goes with the program, and is the option's only record: an uninstaller notes here that

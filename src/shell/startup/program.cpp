@@ -105,7 +105,7 @@ std::optional<int> TProgramme::PasserLaMain()
 
 void TProgramme::PreparerInstallation()
 {
-    ReprendreDonneesAnciennes(m_arguments);
+    const bool reprise = ReprendreDonneesAnciennes(m_arguments);
     if (QDir().mkpath(RepertoireDonnees())) {
         ReserverAuProprietaire(RepertoireDonnees());
     } else {
@@ -121,8 +121,10 @@ void TProgramme::PreparerInstallation()
     if (m_premierLancement) CreerRaccourcisInitiaux();
     if (m_installation.RaccourciDemarrageRetire() && RetablirRaccourciDemarrage())
         m_installation.OublierRaccourciDemarrageRetire();
-    m_origineCle = m_installation.ChargerCleBrouillage();
+    m_origineCle = m_installation.ChargerCleBrouillage(m_premierLancement);
     m_installation.ChargerLangue();
+    if (!reprise)
+        Avertir(Texte(Msg::RienAReprendre).replace(u'%', QDir::toNativeSeparators(LireDossierAncien(m_arguments))));
 }
 
 void TProgramme::ChangerDeBase()
@@ -140,22 +142,26 @@ std::unique_ptr<TSqliteBase> TProgramme::OuvrirLaBase()
     }
 
     ConfirmerBasePlusRecente();
-    // Settled before the upgrade writes anything: it may store a password under the key in force.
-    const bool abandonner = !CleReconnue(chemin);
-    if (abandonner && !AbandonnerSecretsIlisibles()) return nullptr;
-    const auto preparer = [](TSqliteBase& base) { AbandonnerSecrets(base, CleBrouillage()); };
-    TBaseOuverte ouverte =
-        OuvrirBase(chemin, NettoyerHistorique, abandonner ? TPreparationBase(preparer) : TPreparationBase());
+    const std::optional<TPreparationBase> preparer = ReglerCleBrouillage(chemin);
+    if (!preparer) return nullptr;
+    TBaseOuverte ouverte = OuvrirBase(chemin, NettoyerHistorique, *preparer);
     SignalerPertes(ouverte.Pertes);
-    if (!abandonner) {
-        try {
-            AdopterCleBrouillage(*ouverte.Base, CleBrouillage());
-        } catch (const ESqlite& erreur) {
-            // Without a check the station still runs; the next start tries again.
-            qWarning("%s", erreur.what());
-        }
+    try {
+        if (!*preparer) AdopterCleBrouillage(*ouverte.Base, CleBrouillage());
+        m_installation.OublierLigneCleDisparue();
+    } catch (const ESqlite& erreur) {
+        // Without a check the station still runs; the next start tries again.
+        qWarning("%s", erreur.what());
     }
     return std::move(ouverte.Base);
+}
+
+std::optional<TPreparationBase> TProgramme::ReglerCleBrouillage(const QString& chemin)
+{
+    // Settled before the upgrade writes anything: it may store a password under the key in force.
+    if (CleReconnue(chemin)) return TPreparationBase();
+    if (!AbandonnerSecretsIlisibles()) return std::nullopt;
+    return [cle = CleBrouillage()](TSqliteBase& base) { AbandonnerSecrets(base, cle); };
 }
 
 bool TProgramme::CleReconnue(const QString& chemin) const
@@ -180,7 +186,8 @@ bool TProgramme::AbandonnerSecretsIlisibles()
     // under this installation's key.
     m_splash.reset();
     const QString question =
-        Texte(Msg::CleBrouillageDifferente).replace(u'%', QDir::toNativeSeparators(m_installation.CheminIni()));
+        Texte(m_installation.LigneCleDisparue() ? Msg::LigneCleDisparue : Msg::CleBrouillageDifferente)
+            .replace(u'%', QDir::toNativeSeparators(m_installation.CheminIni()));
     qWarning("%s", qUtf8Printable(question));
     // Erasing cannot be taken back: Enter keeps them.
     if (AfficherDialogue(question, TGenreDialogue::Avertissement, TBoutonsDialogue::OuiNon, TReponseDialogue::Non) !=
@@ -204,8 +211,17 @@ void TProgramme::Reconstruire()
 {
     PreparerInstallation();
     ConfirmerBasePlusRecente();
+    std::optional<TPreparationBase> preparer;
+    try {
+        preparer = ReglerCleBrouillage(m_installation.CheminBase());
+    } catch (const ESqlite& erreur) {
+        // The rebuild meets the same file, fails before it writes anything, and reports it as its own failure.
+        qWarning("%s", erreur.what());
+        preparer = TPreparationBase();
+    }
+    if (!preparer) return;
 
-    TFicheReconstruction fiche(m_installation.CheminBase());
+    TFicheReconstruction fiche(m_installation.CheminBase(), *preparer);
     connect(&fiche, &TFicheReconstruction::Terminee, this, [this](const TPertesMiseAJour& pertes) {
         // The start that follows finds the layout current: this is the last chance to say what was dropped.
         SignalerPertes(pertes);

@@ -38,6 +38,9 @@ private:
     std::unique_ptr<TSqliteBase> OuvrirLaBase();
     /// Names the tables whose rows an upgrade dropped, and the copy of the file made before it.
     void SignalerPertes(const TPertesMiseAJour& pertes);
+    /// What the upgrade of the file must do first about its passwords and keys: nothing when they read right with the
+    /// key in force, erase them when the user gives them up; none when the user chose to end. Writes nothing.
+    std::optional<TPreparationBase> ReglerCleBrouillage(const QString& chemin);
     /// True when the passwords and keys of the file read right with the key in force. Writes nothing.
     bool CleReconnue(const QString& chemin) const;
     /// Asks whether to erase the passwords and keys stored under another installation's key; false to end instead.

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-TFicheReconstruction::TFicheReconstruction(const QString& cheminBase)
+TFicheReconstruction::TFicheReconstruction(const QString& cheminBase, const TPreparationBase& preparer)
 {
     setObjectName(u"FicheReconstruction");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -24,8 +24,8 @@ TFicheReconstruction::TFicheReconstruction(const QString& cheminBase)
     setPixmap(Icone(u"rebuild_clock").pixmap(48));
 
     m_regeneration.Lancer(
-        [this, cheminBase](const TContexteFil& fil) {
-            TBaseOuverte ouverte = OuvrirBase(cheminBase, NettoyerHistorique);
+        [this, cheminBase, preparer](const TContexteFil& fil) {
+            TBaseOuverte ouverte = OuvrirBase(cheminBase, NettoyerHistorique, preparer);
             // Handed over ahead of the compaction, which may still fail: the next start finds the layout
             // current, and has nothing left to tell.
             fil.Synchroniser([this, pertes = ouverte.Pertes] { m_pertes = pertes; });

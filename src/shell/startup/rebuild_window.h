@@ -11,7 +11,8 @@ class TFicheReconstruction : public QLabel
     Q_OBJECT
 
 public:
-    explicit TFicheReconstruction(const QString& cheminBase);
+    /// `preparer` runs in the upgrade's batch, as for `OuvrirBase`.
+    TFicheReconstruction(const QString& cheminBase, const TPreparationBase& preparer);
 
 signals:
     /// Whether it succeeded or not; a failure has been shown, what the upgrade of the file dropped has not.

@@ -30,6 +30,43 @@ QDate JourStocke(int numero)
     return numero < 1 ? QDate() : JourZero.addDays(numero);
 }
 
+/// Where the login of an address lies: from `Debut` to the "@" at `Fin`.
+struct TPlaceLogin
+{
+    qsizetype Debut;
+    qsizetype Fin;
+    /// The "@" lies past the host part: a "/", "?" or "#" typed in the password has ended it early.
+    bool Coupe;
+};
+
+std::optional<TPlaceLogin> PlaceLogin(const QString& url)
+{
+    static const QRegularExpression parties(uR"(^([^/]*//)?([^/?#]*))"_s);
+    const QRegularExpressionMatch adresse = parties.match(url);
+    const qsizetype debut = std::max<qsizetype>(adresse.capturedEnd(1), 0);
+    const qsizetype finHote = adresse.capturedEnd(2);
+    if (const qsizetype arobase = adresse.capturedView(2).lastIndexOf(u'@'); arobase >= 0)
+        return TPlaceLogin{debut, adresse.capturedStart(2) + arobase, false};
+
+    qsizetype fin = -1;
+    const QChar suite = finHote < url.size() ? url[finHote] : QChar();
+    if (suite == u'/') {
+        // Cut on what cannot be a host, the login runs to the last "@" before the query.
+        if (QUrl(u"http://"_s + adresse.captured(2), QUrl::StrictMode).isValid()) return std::nullopt;
+        static const QRegularExpression requetes(u"[?#]"_s);
+        const qsizetype requete = url.indexOf(requetes, finHote);
+        fin = url.lastIndexOf(u'@', requete < 0 ? -1 : requete);
+    } else if (suite == u'?' || suite == u'#') {
+        // A file to fetch has a path: an "@" before it ends a login whose password holds the query's mark.
+        const qsizetype arobase = url.indexOf(u'@', finHote);
+        if (arobase < 0) return std::nullopt;
+        const qsizetype chemin = url.indexOf(u'/', arobase);
+        fin = url.lastIndexOf(u'@', chemin < 0 ? -1 : chemin);
+    }
+    if (fin < finHote) return std::nullopt;
+    return TPlaceLogin{debut, fin, true};
+}
+
 } // namespace
 
 QString TTelechargement::Adresse(TDateTime date) const
@@ -56,20 +93,14 @@ QString NomLocalTelechargement(const QString& url, const QString& nom, TDateTime
 
 QString SansIdentifiants(QString url)
 {
-    static const QRegularExpression parties(uR"(^([^/]*//)?([^/?#]*)([^?#]*))"_s);
-    const QRegularExpressionMatch adresse = parties.match(url);
-    qsizetype fin = adresse.capturedView(2).lastIndexOf(u'@');
-    if (fin >= 0) {
-        fin += adresse.capturedStart(2);
-    } else if (!QUrl(u"http://"_s + adresse.captured(2), QUrl::StrictMode).isValid()) {
-        // A "/" typed in the password ends the host part early, on what cannot be a host: the login then runs to
-        // the last "@" before the query, so that none of the password shows.
-        fin = adresse.capturedView(3).lastIndexOf(u'@');
-        if (fin >= 0) fin += adresse.capturedStart(3);
-    }
-    if (fin < 0) return url;
-    const qsizetype debut = std::max<qsizetype>(adresse.capturedEnd(1), 0);
-    return url.remove(debut, fin + 1 - debut);
+    const std::optional<TPlaceLogin> login = PlaceLogin(url);
+    return login ? url.remove(login->Debut, login->Fin + 1 - login->Debut) : url;
+}
+
+bool LoginInenvoyable(const QString& url)
+{
+    const std::optional<TPlaceLogin> login = PlaceLogin(url);
+    return login && login->Coupe;
 }
 
 TMagasinTelechargements::TMagasinTelechargements(TSqliteBase& base) : TMagasinListe(base, u"telechargements"_s) {}

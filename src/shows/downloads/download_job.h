@@ -34,6 +34,9 @@ QString NomLocalTelechargement(const QString& url, const QString& nom, TDateTime
 
 /// An address less its "user:password@", fit for a journal or a mail.
 QString SansIdentifiants(QString url);
+/// True when a "/", "?" or "#" in the password of the address ends its host part early: no transfer can send that
+/// login, which belongs in the fields of its own.
+bool LoginInenvoyable(const QString& url);
 
 class TMagasinTelechargements : public TMagasinListe<TTelechargement>
 {

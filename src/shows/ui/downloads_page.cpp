@@ -1,5 +1,6 @@
 #include "shows/ui/downloads_page.h"
 
+#include "components/dialogs/message_box.h"
 #include "components/forms/editing.h"
 #include "core/files/folders.h"
 #include "core/text/text.h"
@@ -197,6 +198,10 @@ bool TPageTelechargements::Valider(int index)
 {
     const TTelechargement tache = Saisie();
     if (!ExigerSaisie(tache.URLBase)) return false;
+    if (LoginInenvoyable(tache.URLBase)) {
+        AfficherDialogue(Texte(Msg::LoginHorsAdresse), TGenreDialogue::Avertissement);
+        return false;
+    }
     m_service.Modifier(index, tache);
     return true;
 }

@@ -73,12 +73,16 @@ TEST(DataFolder, OlderDataIsTakenOverOnlyWhenAskedAndNeverOverNewerData)
     const QStringList arguments{u"/REPRISE"_s, u"/ancien=/opt/other"_s, u"/Ancien= /opt/old"_s};
     Deposer(ancienne, "first");
 
-    ReprendreDonneesAnciennes(arguments.mid(1));
+    EXPECT_TRUE(ReprendreDonneesAnciennes(arguments.mid(1)));
     EXPECT_FALSE(QFile::exists(nouvelle));
-    ReprendreDonneesAnciennes(arguments);
+    EXPECT_TRUE(ReprendreDonneesAnciennes(arguments));
     Deposer(ancienne, "second");
-    ReprendreDonneesAnciennes(arguments);
+    EXPECT_TRUE(ReprendreDonneesAnciennes(arguments));
     EXPECT_EQ(ContenuDe(nouvelle), "first"_ba);
+
+    // A build folder, or a current installation's, holds no older data: that is said, and nothing comes.
+    for (const QString& autre : {u"/opt/build"_s, dossier.path()})
+        EXPECT_FALSE(ReprendreDonneesAnciennes({u"/reprise"_s, u"/ancien="_s + autre})) << autre.toStdString();
 }
 
 TEST(Zip, TheWebScriptsCanReadIt)
