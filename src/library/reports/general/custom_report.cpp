@@ -22,7 +22,7 @@ constexpr std::array<QStringView, 6> TermesClassement{
 /// A play that is still on air has no duration, and counts in no sum.
 const QString Lectures = uR"(
     WITH lectures AS (
-        SELECT H.date, H.titre_id, S.date - H.date AS duree, H.auditeurs
+        SELECT H.date, H.titre_id, duree_reelle(H.date, S.date) AS duree, H.auditeurs
         FROM diffusion_historique AS H LEFT JOIN diffusion_historique AS S ON S.id = H.id + 1
         WHERE H.date BETWEEN ? AND ? AND +H.titre_id > 0),
     cumuls AS (
