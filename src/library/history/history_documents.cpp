@@ -64,7 +64,7 @@ QByteArray DocumentHistoriqueXml(const std::vector<TPassage>& passages, const TC
     TGmXmlNode* playlist = AjouterFeuille(racine, u"playlist"_s);
     for (const TPassage& passage : passages) {
         TGmXmlNode* entree = AjouterFeuille(playlist, u"entry"_s);
-        entree->AddAttribute(u"start", QString::number(LocalVersUTC(passage.Date)));
+        entree->AddAttribute(u"start", QString::number(passage.Instant));
         entree->AddAttribute(u"duration", passage.Duree ? QString::number(passage.Duree->count()) : QString());
         AjouterChanson(entree, passage.Titre);
         AjouterFeuille(entree, u"listeners"_s, passage.Auditeurs.value_or(-1));

@@ -9,15 +9,17 @@ struct TPassage
 {
     TDateTime Date;
     TLigneTitre Titre;
+    /// The true second (Unix time) at which it aired: in the hour that the clock repeats, a date names two.
+    qint64 Instant = 0;
     /// Until the next row of the history; nothing for its newest one.
     std::optional<std::chrono::seconds> Duree;
     /// At its start or, failing that, at its end; nothing when nobody is known to have listened.
     std::optional<int> Auditeurs;
 };
 
-/// The plays from `debut` to just before `fin`, newest first.
+/// The plays from `debut` to just before `fin`, newest first as they aired.
 std::vector<TPassage> LirePassages(TSqliteBase& base, TDateTime debut, TDateTime fin);
-/// Those of the last days, up to this very second.
+/// Those of the real last days, up to this very second.
 std::vector<TPassage> LireDerniersPassages(TSqliteBase& base, int jours, TDateTime maintenant);
 
 bool HistoriqueContientUnPassage(TSqliteBase& base);
