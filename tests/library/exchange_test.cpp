@@ -87,6 +87,50 @@ TEST_F(Exchange, APeriodWithOnePlayBringsThatPlayAlone)
     EXPECT_THAT(Passages(), ElementsAre("1|10:01:40|deux", "2|10:05:00|même seconde", "3|10:06:40|quatre"));
 }
 
+TEST_F(Exchange, ReplacesOnlyThePlaysOfThePeriodAsTheyAiredOnTheNightsTheClockChanges)
+{
+    const struct
+    {
+        const char* Jour;
+        std::vector<std::pair<const char*, QString>> Ailleurs, Ici;
+        std::vector<const char*> Attendus;
+    } nuits[] = {
+        // The file has the hour before the change; the station aired on either side.
+        {"2027-03-28",
+         {{"01:40:00", "F - a"}, {"01:52:00", "F - b"}, {"03:02:00", "F - c"}, {"03:05:00", ""}},
+         {{"01:30:00", "S - avant"}, {"01:45:00", "S - 1"}, {"03:00:00", "S - 2"}, {"03:10:00", "S - après"}},
+         {"01:30:00|avant", "01:40:00|a", "01:52:00|b", "03:02:00|c", "03:10:00|après"}},
+        // The file has part of the first pass of the repeated hour; the station aired through both.
+        {"2027-10-31",
+         {{"02:40:00", "F - a"}, {"02:45:00", "F - b"}, {"02:52:00", "F - c"}, {"02:55:00", ""}},
+         {{"02:30:00", "S - avant"},
+          {"02:42:00", "S - 1"},
+          {"02:50:00", "S - 2"},
+          {"02:41:00", "S - second 1"},
+          {"02:47:00", "S - second 2"}},
+         {"02:30:00|avant", "02:40:00|a", "02:45:00|b", "02:52:00|c", "02:41:00|second 1", "02:47:00|second 2"}},
+    };
+    const TFuseauEssai paris{"Europe/Paris"};
+    for (const auto& [jour, ailleurs, ici, attendus] : nuits) {
+        SCOPED_TRACE(jour);
+        const auto ecrire = [jour](TBibliothequeEssai& station, const auto& lignes) {
+            station.Base.Execute("DELETE FROM diffusion_historique");
+            for (const auto& [heure, titre] : lignes)
+                station.Diffuser({titre}, Le(QByteArray(jour).append(' ').append(heure).constData()));
+        };
+        ecrire(m_ailleurs, ailleurs);
+        ecrire(*this, ici);
+        Exporter(Tout);
+        Importer({m_fichier, PIE_HistoryData});
+
+        QStringList passages;
+        for (const QString& passage : Passages())
+            passages << passage.section('|', 1);
+        EXPECT_THAT(passages, ElementsAreArray(attendus));
+        QFile::remove(m_fichier);
+    }
+}
+
 TEST_F(Exchange, AFileCarriesOnlyWhatWasAskedFor)
 {
     ExporterPlaylist(m_ailleurs.Base.DatabaseName(),
