@@ -60,6 +60,10 @@ TEST_F(HistoryList, ListsTheRealLastDayWithRealLengthsAndStartsOnTheNightsTheClo
             durees.push_back(passage.Duree ? passage.Duree->count() : -1);
         }
         EXPECT_THAT(titres, ElementsAre("5", "4", "3", "2", "1", "0", "dedans"));
+        QStringList duJour;
+        for (const TPassage& passage : LirePassages(Base, DebutJour(Le(maintenant)), FinJour(Le(maintenant))))
+            duJour << passage.Titre.Titre;
+        EXPECT_THAT(duJour, ElementsAre("5", "4", "3", "2", "1", "0"));
         EXPECT_THAT(instants,
                     ElementsAre(Utc(utc[5]), Utc(utc[4]), Utc(utc[3]), Utc(utc[2]), Utc(utc[1]), Utc(utc[0]), _));
         EXPECT_THAT(durees, ElementsAre(-1, 180, 180, 180, 180, 360, _));
