@@ -80,5 +80,12 @@ TEST_F(HistoryList, ListsTheRealLastDayWithRealLengthsAndStartsOnTheNightsTheClo
                                         QString::number(Utc(utc[1])) + "/180",
                                         QString::number(Utc(utc[0])) + "/360",
                                     }));
+
+        // The two plays on either side of the change, chosen in the list, go; none of the other pass does.
+        EffacerPassages(Base, passages[3].Instant, passages[2].Instant);
+        titres.clear();
+        for (const TPassage& passage : LireDerniersPassages(Base, 1, Le(maintenant)))
+            titres << passage.Titre.Titre;
+        EXPECT_THAT(titres, ElementsAre("5", "4", "1", "0", "dedans"));
     }
 }

@@ -89,9 +89,21 @@ bool HistoriqueContientUnPassage(TSqliteBase& base)
     return base.Entier(u"SELECT 1 FROM diffusion_historique WHERE titre_id > 0 LIMIT 1"_s).has_value();
 }
 
-void EffacerPassages(TSqliteBase& base, TDateTime debut, TDateTime fin)
+void EffacerPassages(TSqliteBase& base, qint64 debut, qint64 fin)
 {
-    base.Execute(u"UPDATE diffusion_historique SET titre_id = -1 WHERE date BETWEEN ? AND ?"_s, debut, fin);
+    TLot lot{base};
+    auto lignes = base.Prepare(u"SELECT id, date FROM diffusion_historique WHERE date BETWEEN ? AND ? ORDER BY id"_s,
+                               LocaleDe(debut) - Marge, LocaleDe(fin) + Marge);
+    std::vector<qint64> ids;
+    TSuiteHoraire suite;
+    while (lignes.Step()) {
+        const qint64 instant = suite.Instant(lignes.Column_Date(1));
+        if (instant >= debut && instant <= fin) ids.push_back(lignes.Column_Int64(0));
+    }
+    auto effacer = base.Prepare(u"UPDATE diffusion_historique SET titre_id = -1 WHERE id = ?"_s);
+    for (const qint64 id : ids)
+        effacer.Executer(id);
+    lot.Valider();
 }
 
 void EffacerToutLHistorique(TSqliteBase& base)

@@ -24,6 +24,7 @@ std::vector<TPassage> LireDerniersPassages(TSqliteBase& base, int jours, TDateTi
 
 bool HistoriqueContientUnPassage(TSqliteBase& base);
 
-/// Turns the plays of the period, ends included, into separators: those around them keep their lengths.
-void EffacerPassages(TSqliteBase& base, TDateTime debut, TDateTime fin);
+/// Turns the plays aired from the true instant `debut` to `fin`, ends included, into separators: those around them
+/// keep their lengths.
+void EffacerPassages(TSqliteBase& base, qint64 debut, qint64 fin);
 void EffacerToutLHistorique(TSqliteBase& base);
