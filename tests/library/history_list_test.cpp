@@ -69,6 +69,8 @@ TEST_F(HistoryList, ListsTheRealLastDayWithRealLengthsAndStartsOnTheNightsTheClo
         EXPECT_THAT(durees, ElementsAre(-1, 180, 180, 180, 180, 360, _));
 
         const QString document = QString::fromUtf8(DocumentHistoriqueXml(passages, {}, Le(maintenant)));
+        EXPECT_THAT(document.toStdString(),
+                    HasSubstr(QString("<timestamp>%1</timestamp>").arg(Utc(utc[5]) + 240).toStdString()));
         QStringList entrees;
         for (const auto& entree : QRegularExpression(R"re(start="(\d+)" duration="(\d*)")re").globalMatch(document))
             entrees << entree.captured(1) + "/" + entree.captured(2);

@@ -59,7 +59,9 @@ QByteArray DocumentHistoriqueXml(const std::vector<TPassage>& passages, const TC
     AjouterFeuille(carte, u"contact"_s, radio.Responsable);
     AjouterFeuille(carte, u"mail"_s, radio.Mail);
     AjouterFeuille(carte, u"phone"_s, radio.Telephone);
-    AjouterFeuille(racine, u"timestamp"_s, LocalVersUTC(maintenant));
+    AjouterFeuille(
+        racine, u"timestamp"_s,
+        InstantDeMaintenant(maintenant, passages.empty() ? std::nullopt : std::optional(passages.front().Instant)));
 
     TGmXmlNode* playlist = AjouterFeuille(racine, u"playlist"_s);
     for (const TPassage& passage : passages) {

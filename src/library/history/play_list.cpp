@@ -78,10 +78,14 @@ std::vector<TPassage> LireDerniersPassages(TSqliteBase& base, int jours, TDateTi
 {
     const std::chrono::seconds periode = std::chrono::days{jours};
     TPassagesLus lus = LirePassagesAutour(base, maintenant - periode, maintenant);
-    // In the hour that the clock repeats, now is on its second pass once the history has been past its first.
-    const TInstants instants = InstantsDe(maintenant);
-    const qint64 instant = instants.Second && lus.Dernier > instants.Premier ? *instants.Second : instants.Premier;
+    const qint64 instant = InstantDeMaintenant(maintenant, lus.Dernier);
     return Garder(std::move(lus.Passages), instant - periode.count(), instant + 1);
+}
+
+qint64 InstantDeMaintenant(TDateTime maintenant, std::optional<qint64> dernier)
+{
+    const TInstants instants = InstantsDe(maintenant);
+    return instants.Second && dernier > instants.Premier ? *instants.Second : instants.Premier;
 }
 
 bool HistoriqueContientUnPassage(TSqliteBase& base)

@@ -21,6 +21,9 @@ struct TPassage
 std::vector<TPassage> LirePassages(TSqliteBase& base, TDateTime debut, TDateTime fin);
 /// Those of the real last days, up to this very second.
 std::vector<TPassage> LireDerniersPassages(TSqliteBase& base, int jours, TDateTime maintenant);
+/// The true instant of now: in the hour that the clock repeats, its second pass once the history has been past its
+/// first, `dernier` being the true instant of its newest row.
+qint64 InstantDeMaintenant(TDateTime maintenant, std::optional<qint64> dernier);
 
 bool HistoriqueContientUnPassage(TSqliteBase& base);
 
