@@ -131,6 +131,26 @@ TEST_F(Exchange, ReplacesOnlyThePlaysOfThePeriodAsTheyAiredOnTheNightsTheClockCh
     }
 }
 
+TEST_F(Exchange, ExportsThePeriodAsItAiredThroughTheRepeatedHour)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    m_ailleurs.Base.Execute("DELETE FROM diffusion_historique");
+    for (const auto& [heure, titre] : {std::pair{"01:50:00", "A - avant"},
+                                       {"02:51:00", "A - été"},
+                                       {"02:57:00", "A - bascule"},
+                                       {"02:00:00", "A - hiver"},
+                                       {"03:10:00", "A - après"}})
+        m_ailleurs.Diffuser({titre}, Le(QByteArray("2027-10-31 ").append(heure).constData()));
+
+    TDemandeEchange demande{m_fichier, Tout, Le("2027-10-31 02:00:00"), Le("2027-10-31 02:59:59")};
+    EXPECT_EQ(ResserrerPeriode(m_ailleurs.Base, demande).value_or(QString()).count(u'\n'), 2);
+    EXPECT_EQ(demande.Debut, Le("2027-10-31 02:51:00"));
+    EXPECT_EQ(demande.Fin, Le("2027-10-31 02:00:00"));
+    ExporterPlaylist(m_ailleurs.Base.DatabaseName(), demande);
+    EXPECT_THAT(LignesDe(TSqliteBase(m_fichier).Prepare("SELECT time(date, 'unixepoch') FROM diffusion_historique")),
+                ElementsAre("02:51:00", "02:57:00", "02:00:00"));
+}
+
 TEST_F(Exchange, AFileCarriesOnlyWhatWasAskedFor)
 {
     ExporterPlaylist(m_ailleurs.Base.DatabaseName(),

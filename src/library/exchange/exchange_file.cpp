@@ -69,7 +69,19 @@ void Remplir(TSqliteBase& fichier, const TDemandeEchange& demande)
 
     QString titres = tout ? u"1"_s : demande.ModeIE.testFlag(PIE_TitlesDataMarked) ? u"traite <> 0"_s : u"0"_s;
     if (demande.ModeIE.testFlag(PIE_HistoryData)) {
-        copier(u"diffusion_historique"_s, u"date BETWEEN ? AND ?"_s, demande.Debut, demande.Fin);
+        // The rows from the first to the last that aired in the period: in the hour that the clock repeats, dates go
+        // back.
+        if (demande.Debut == TDateTime::min() && demande.Fin == TDateTime::max()) {
+            copier(u"diffusion_historique"_s, u"1"_s);
+        } else {
+            const auto [debut, fin] = demande.PeriodeReelle();
+            std::optional<std::pair<qint64, qint64>> ids;
+            for (const TLigneHistorique& ligne : LireLignesAutour(fichier, demande.Debut, demande.Fin, u"station"_s)) {
+                if (ligne.Instant < debut || ligne.Instant > fin) continue;
+                ids = {ids ? ids->first : ligne.Id, ligne.Id};
+            }
+            copier(u"diffusion_historique"_s, u"id BETWEEN ? AND ?"_s, ids ? ids->first : 1, ids ? ids->second : 0);
+        }
         if (!tout) titres += u" OR id IN (SELECT titre_id FROM main.diffusion_historique)"_s;
     }
     copier(u"diffusion_playlist_titres"_s, titres);

@@ -19,13 +19,14 @@ TDateTime Decaler(TDateTime date, std::chrono::seconds decalage)
     return date + decalage;
 }
 
-/// The rows of a query on the date, the title's id and the listeners, in the order they were written.
+/// The rows of a query on the date, the title's id, the listeners and the id, in the order they were written.
 std::vector<TLigneHistorique> LireLignes(TSqliteRequete requete, TSuiteHoraire suite = {})
 {
     std::vector<TLigneHistorique> lignes;
     while (requete.Step()) {
         const TDateTime date = requete.Column_Date(0);
-        lignes.push_back({date, requete.Column_Int(1), requete.Column_Int(2), suite.Instant(date)});
+        lignes.push_back(
+            {date, requete.Column_Int(1), requete.Column_Int(2), requete.Column_Int64(3), suite.Instant(date)});
     }
     return lignes;
 }
@@ -45,7 +46,7 @@ std::vector<TLigneHistorique> RetirerLaSuite(TSqliteBase& base, TDateTime debut,
     if (const auto avant = base.Entier(u"SELECT date FROM diffusion_historique WHERE id = ?"_s, premier - 1))
         horaire = TSuiteHoraire{InstantsDe(UnixVersDate(*avant)).Premier};
     std::vector<TLigneHistorique> suite = LireLignes(
-        base.Prepare(u"SELECT date, titre_id, auditeurs FROM diffusion_historique WHERE id >= ? ORDER BY id"_s,
+        base.Prepare(u"SELECT date, titre_id, auditeurs, id FROM diffusion_historique WHERE id >= ? ORDER BY id"_s,
                      premier),
         horaire);
 
@@ -58,10 +59,10 @@ std::vector<TLigneHistorique> RetirerLaSuite(TSqliteBase& base, TDateTime debut,
 
 } // namespace
 
-std::vector<TLigneHistorique> LireLignesAutour(TSqliteBase& base, TDateTime debut, TDateTime fin)
+std::vector<TLigneHistorique> LireLignesAutour(TSqliteBase& base, TDateTime debut, TDateTime fin, const QString& schema)
 {
-    return LireLignes(base.Prepare(u"SELECT date, titre_id, auditeurs FROM diffusion_historique"
-                                   " WHERE date BETWEEN ? AND ? ORDER BY id"_s,
+    return LireLignes(base.Prepare(u"SELECT date, titre_id, auditeurs, id FROM %1.diffusion_historique"
+                                   " WHERE date BETWEEN ? AND ? ORDER BY id"_s.arg(schema),
                                    Decaler(debut, -Marge), Decaler(fin, Marge)));
 }
 

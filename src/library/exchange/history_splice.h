@@ -12,13 +12,15 @@ struct TLigneHistorique
     TDateTime Date;
     int Titre = Separateur;
     int Auditeurs = 0;
+    qint64 Id = 0;
     /// The true second (Unix time) at which it was written.
     qint64 Instant = 0;
 };
 
 /// The rows whose dates lie around `debut`..`fin`, in the order they were written, with their true instants: enough
 /// of them to tell the passes of an hour that the clock repeats apart at both ends.
-std::vector<TLigneHistorique> LireLignesAutour(TSqliteBase& base, TDateTime debut, TDateTime fin);
+std::vector<TLigneHistorique> LireLignesAutour(TSqliteBase& base, TDateTime debut, TDateTime fin,
+                                               const QString& schema = QStringLiteral("main"));
 
 /// Puts `passages` in place of the history from the true instants `debut` to `fin`, and leaves its ids without gaps.
 /// A row that the history has at the very instant `debut` is kept in place of theirs. The caller holds the write batch.
