@@ -34,8 +34,12 @@ TEST_F(ChangementsHeure, KnowWhereEachChangeFalls)
     EXPECT_TRUE(::ChangementsHeure(Le("2027-04-01"), Le("2027-10-30")).empty());
     EXPECT_EQ(::ChangementsHeure(Le("2027-10-31 02:30:00"), Le("2027-10-31 02:40:00")).size(), 1u);
 
-    const TFuseauEssai utc{"UTC"};
-    EXPECT_TRUE(::ChangementsHeure(Le("2027-01-01"), Le("2027-12-31")).empty());
+    {
+        const TFuseauEssai utc{"UTC"};
+        EXPECT_TRUE(::ChangementsHeure(Le("2027-01-01"), Le("2027-12-31")).empty());
+    }
+    // The zone is followed at once, though the system's answer is kept.
+    EXPECT_EQ(::ChangementsHeure(Le("2027-01-01"), Le("2027-12-31")).size(), 2u);
 }
 
 TEST_F(ChangementsHeure, GiveTheInstantsThatAReadingNames)

@@ -59,6 +59,16 @@ TEST_F(Database, BindsValuesInTheirStoredForms)
                 ElementsAre(u"l'été|-1|86400|1|0|1.5|é"_s));
 }
 
+TEST_F(Database, KnowsTheRealTimeBetweenTwoReadingsOfTheClock)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    EXPECT_THAT(Lignes("SELECT duree_reelle(?, ?), duree_reelle(?, ?), duree_reelle(?, ?), duree_reelle(?, NULL)",
+                       Le("2027-03-28 01:57:00"), Le("2027-03-28 03:00:00"), Le("2027-10-31 02:57:00"),
+                       Le("2027-10-31 02:00:00"), Le("2027-07-14 12:00:00"), Le("2027-07-14 11:00:00"),
+                       Le("2027-07-14 12:00:00")),
+                ElementsAre(u"180|180|-3600|"_s));
+}
+
 TEST_F(Database, ErrorsNameTheStatementButNotItsValues)
 {
     const auto ecrire = [&] { Base.Execute("INSERT INTO serveurs (passe) VALUES (?)", u"hackme"_s); };

@@ -87,6 +87,70 @@ TEST_F(Exchange, APeriodWithOnePlayBringsThatPlayAlone)
     EXPECT_THAT(Passages(), ElementsAre("1|10:01:40|deux", "2|10:05:00|même seconde", "3|10:06:40|quatre"));
 }
 
+TEST_F(Exchange, ReplacesOnlyThePlaysOfThePeriodAsTheyAiredOnTheNightsTheClockChanges)
+{
+    const struct
+    {
+        const char* Jour;
+        std::vector<std::pair<const char*, QString>> Ailleurs, Ici;
+        std::vector<const char*> Attendus;
+    } nuits[] = {
+        // The file has the hour before the change; the station aired on either side.
+        {"2027-03-28",
+         {{"01:40:00", "F - a"}, {"01:52:00", "F - b"}, {"03:02:00", "F - c"}, {"03:05:00", ""}},
+         {{"01:30:00", "S - avant"}, {"01:45:00", "S - 1"}, {"03:00:00", "S - 2"}, {"03:10:00", "S - après"}},
+         {"01:30:00|avant", "01:40:00|a", "01:52:00|b", "03:02:00|c", "03:10:00|après"}},
+        // The file has part of the first pass of the repeated hour; the station aired through both.
+        {"2027-10-31",
+         {{"02:40:00", "F - a"}, {"02:45:00", "F - b"}, {"02:52:00", "F - c"}, {"02:55:00", ""}},
+         {{"02:30:00", "S - avant"},
+          {"02:42:00", "S - 1"},
+          {"02:50:00", "S - 2"},
+          {"02:41:00", "S - second 1"},
+          {"02:47:00", "S - second 2"}},
+         {"02:30:00|avant", "02:40:00|a", "02:45:00|b", "02:52:00|c", "02:41:00|second 1", "02:47:00|second 2"}},
+    };
+    const TFuseauEssai paris{"Europe/Paris"};
+    for (const auto& [jour, ailleurs, ici, attendus] : nuits) {
+        SCOPED_TRACE(jour);
+        const auto ecrire = [jour](TBibliothequeEssai& station, const auto& lignes) {
+            station.Base.Execute("DELETE FROM diffusion_historique");
+            for (const auto& [heure, titre] : lignes)
+                station.Diffuser({titre}, Le(QByteArray(jour).append(' ').append(heure).constData()));
+        };
+        ecrire(m_ailleurs, ailleurs);
+        ecrire(*this, ici);
+        Exporter(Tout);
+        Importer({m_fichier, PIE_HistoryData});
+
+        QStringList passages;
+        for (const QString& passage : Passages())
+            passages << passage.section('|', 1);
+        EXPECT_THAT(passages, ElementsAreArray(attendus));
+        QFile::remove(m_fichier);
+    }
+}
+
+TEST_F(Exchange, ExportsThePeriodAsItAiredThroughTheRepeatedHour)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    m_ailleurs.Base.Execute("DELETE FROM diffusion_historique");
+    for (const auto& [heure, titre] : {std::pair{"01:50:00", "A - avant"},
+                                       {"02:51:00", "A - été"},
+                                       {"02:57:00", "A - bascule"},
+                                       {"02:00:00", "A - hiver"},
+                                       {"03:10:00", "A - après"}})
+        m_ailleurs.Diffuser({titre}, Le(QByteArray("2027-10-31 ").append(heure).constData()));
+
+    TDemandeEchange demande{m_fichier, Tout, Le("2027-10-31 02:00:00"), Le("2027-10-31 02:59:59")};
+    EXPECT_EQ(ResserrerPeriode(m_ailleurs.Base, demande).value_or(QString()).count(u'\n'), 2);
+    EXPECT_EQ(demande.Debut, Le("2027-10-31 02:51:00"));
+    EXPECT_EQ(demande.Fin, Le("2027-10-31 02:00:00"));
+    ExporterPlaylist(m_ailleurs.Base.DatabaseName(), demande);
+    EXPECT_THAT(LignesDe(TSqliteBase(m_fichier).Prepare("SELECT time(date, 'unixepoch') FROM diffusion_historique")),
+                ElementsAre("02:51:00", "02:57:00", "02:00:00"));
+}
+
 TEST_F(Exchange, AFileCarriesOnlyWhatWasAskedFor)
 {
     ExporterPlaylist(m_ailleurs.Base.DatabaseName(),

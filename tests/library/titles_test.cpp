@@ -160,6 +160,23 @@ TEST_F(Library, ComputesDurationsFromTheNextRow)
     EXPECT_THAT(Titres("duree, transmis"), ElementsAre("A|dernier|0|0", "A|deux|7|1", "A|jamais|7|1", "A|un|103|0"));
 }
 
+TEST_F(Library, ComputesRealDurationsOnTheNightsTheClockChanges)
+{
+    // Plays three minutes apart across each change; the last row is a separator.
+    const std::pair<const char*, std::array<const char*, 4>> nuits[] = {
+        {"spring", {"2027-03-28 01:54:00", "2027-03-28 01:57:00", "2027-03-28 03:00:00", "2027-03-28 03:03:00"}},
+        {"autumn", {"2027-10-31 02:54:00", "2027-10-31 02:57:00", "2027-10-31 02:00:00", "2027-10-31 02:03:00"}},
+    };
+    const TFuseauEssai paris{"Europe/Paris"};
+    for (const auto& [nuit, lectures] : nuits) {
+        for (size_t i = 0; i < lectures.size(); ++i)
+            Diffuser({i + 1 < lectures.size() ? QString("%1 - %2").arg(nuit).arg(i) : QString()}, Le(lectures[i]));
+    }
+    Executer({BDD_Calculer, {1, 2, 3, 4, 5, 6}});
+    EXPECT_THAT(Titres("duree"), ElementsAre("autumn|0|180", "autumn|1|180", "autumn|2|180", "spring|0|180",
+                                             "spring|1|180", "spring|2|180"));
+}
+
 TEST_F(Library, SplitsAndSwapsOnlyNamesOfTwoWords)
 {
     Diffuser({"Jean  Dupont - a", "Jean   Durand - b", "Jean Paul Martin - c", "Zaz - d"});

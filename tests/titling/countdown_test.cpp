@@ -74,6 +74,28 @@ TEST_F(Countdown, CountsTheIntroOfTheDecodedAndFilteredTitle)
     EXPECT_EQ(FormaterCompteur(123'456ms), "123.4");
 }
 
+TEST(CountdownIntro, RunsInRealTimeOnTheNightsTheClockChanges)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    const auto precis = [](const char* date, int millisecondes) {
+        return TDateTimePrecis{Le(date)} + std::chrono::milliseconds{millisecondes};
+    };
+    // A 40 s intro, begun ten seconds before each change, then 8.9 s and 13.9 s later.
+    const std::array<const char*, 3> nuits[] = {
+        {"2027-03-28 01:59:50", "2027-03-28 01:59:58", "2027-03-28 03:00:03"},
+        {"2027-10-31 02:59:50", "2027-10-31 02:59:58", "2027-10-31 02:00:03"},
+        {"2027-07-14 02:59:50", "2027-07-14 02:59:58", "2027-07-14 03:00:03"},
+    };
+    for (const auto& [debut, avant, apres] : nuits) {
+        SCOPED_TRACE(debut);
+        EXPECT_EQ(FormaterCompteur(ResteIntro(40s, precis(debut, 0), precis(avant, 900))), "31.1");
+        EXPECT_EQ(FormaterCompteur(ResteIntro(40s, precis(debut, 0), precis(apres, 900))), "26.1");
+        EXPECT_EQ(ResteIntro(40s, precis(debut, 0), precis(debut, 0) + 41s), 0ms);
+    }
+    // A clock put back by hand by five seconds.
+    EXPECT_EQ(ResteIntro(40s, precis("2027-07-14 12:00:00", 0), precis("2027-07-14 11:59:55", 0)), 35s);
+}
+
 TEST_F(Countdown, WarnsOfARecentTitleThenOfARecentArtistAndOnlyWhenAsked)
 {
     Diffuser(2, Midi - 2h);

@@ -4,6 +4,7 @@
 #include "core/language/punctuation.h"
 #include "core/language/texts.h"
 #include "core/text/encoding.h"
+#include "core/time/clock_changes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,18 @@ namespace {
 
 constexpr int AttenteVerrouMs = 5000;
 constexpr int InstructionsEntreDeuxControles = 20'000;
+
+/// duree_reelle(debut, fin): the real time between two readings of the clock, so that what the history stores as
+/// readings adds up to true lengths across a change of time; NULL when either is NULL.
+void DureeReelleSql(sqlite3_context* contexte, int, sqlite3_value** valeurs)
+{
+    const TApiSqlite& api = ChargerSqlite();
+    if (api.value_type(valeurs[0]) == SQLITE_NULL || api.value_type(valeurs[1]) == SQLITE_NULL)
+        return api.result_null(contexte);
+    api.result_int64(
+        contexte,
+        DureeReelle(UnixVersDate(api.value_int64(valeurs[0])), UnixVersDate(api.value_int64(valeurs[1]))).count());
+}
 
 /// Keeps other threads out of the connection, so that an error text or a row id is that of our own call.
 class TAppelExclusif
@@ -231,6 +244,8 @@ TSqliteBase::TSqliteBase(const QString& fichier, Ouverture ouverture) : m_api(Ch
         throw ESqlite(echec);
     }
     m_api.busy_timeout(m_connexion, AttenteVerrouMs);
+    m_api.create_function_v2(m_connexion, "duree_reelle", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                             DureeReelleSql, nullptr, nullptr, nullptr);
 }
 
 TSqliteBase::~TSqliteBase()

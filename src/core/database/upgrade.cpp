@@ -203,7 +203,7 @@ private:
         m_base.Execute(u"UPDATE diffusion_historique SET titre_id = -1 WHERE titre_id = 0"_s);
         if (nettoyerHistorique) nettoyerHistorique(m_base);
         m_base.Execute(u"UPDATE diffusion_playlist_titres SET duree = moyennes.duree "
-                       "FROM (SELECT T1.titre_id, ROUND(AVG(T2.date - T1.date)) AS duree "
+                       "FROM (SELECT T1.titre_id, ROUND(AVG(duree_reelle(T1.date, T2.date))) AS duree "
                        "      FROM diffusion_historique AS T1 JOIN diffusion_historique AS T2 ON T2.id = T1.id + 1 "
                        "      WHERE T1.titre_id > 0 GROUP BY T1.titre_id) AS moyennes "
                        "WHERE diffusion_playlist_titres.id = moyennes.titre_id"_s);

@@ -21,15 +21,32 @@ struct TTroncon
 
 constexpr qint64 JourSecondes = 86400;
 
-// The offsets of the system zone over a year of readings, with a day on each side; the zone is read at each call,
-// since a station (or a test) may change it while the program runs.
+// The system's zone, which a station (or a test) may change while the program runs. Without TZ, asking for it reads
+// files, which a year's declaration would do a million times: that answer is kept for a second.
+QByteArray ZoneDuSysteme()
+{
+    static QByteArray variable;
+    static QByteArray zone;
+    static std::optional<std::chrono::steady_clock::time_point> lue;
+
+    const QByteArray tz = qgetenv("TZ");
+    const auto maintenant = std::chrono::steady_clock::now();
+    if (!lue || tz != variable || (tz.isEmpty() && maintenant - *lue > std::chrono::seconds{1})) {
+        variable = tz;
+        zone = QTimeZone::systemTimeZoneId();
+        lue = maintenant;
+    }
+    return zone;
+}
+
+// The offsets of the system zone over a year of readings, with a day on each side.
 std::vector<TTroncon> TronconsDeLAnnee(int annee)
 {
     static QMutex verrou;
     static std::map<std::pair<QByteArray, int>, std::vector<TTroncon>> cache;
 
-    const QByteArray zone = QTimeZone::systemTimeZoneId();
     const QMutexLocker garde(&verrou);
+    const QByteArray zone = ZoneDuSysteme();
     auto& troncons = cache[{zone, annee}];
     if (!troncons.empty()) return troncons;
 

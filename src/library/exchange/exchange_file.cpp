@@ -3,7 +3,9 @@
 #include "core/database/schema.h"
 #include "core/files/files.h"
 #include "core/language/punctuation.h"
+#include "core/time/clock_changes.h"
 #include "core/time/dates.h"
+#include "library/exchange/history_splice.h"
 #include "library/titles/title_row.h"
 
 #include <QDir>
@@ -16,24 +18,42 @@ namespace {
 struct TExtremite
 {
     TDateTime Date;
+    qint64 Instant;
     QString Texte;
 };
 
-std::optional<TExtremite> LireExtremite(TSqliteBase& base, const TDemandeEchange& demande, const QString& sens)
+TExtremite DecrireExtremite(TSqliteBase& base, const TLigneHistorique& passage)
 {
-    auto ligne =
-        base.Prepare(u"SELECT H.date, T.titre, A.artiste FROM diffusion_historique AS H"
-                     " LEFT JOIN diffusion_playlist_titres AS T ON T.id = H.titre_id"
-                     " LEFT JOIN diffusion_playlist_artistes AS A ON A.id = T.artiste_id"
-                     " WHERE +H.titre_id > 0 AND H.date BETWEEN ? AND ? ORDER BY H.date %1 LIMIT 1"_s.arg(sens),
-                     demande.Debut, demande.Fin);
-    if (!ligne.Step()) return std::nullopt;
+    auto ligne = base.Prepare(u"SELECT T.titre, A.artiste FROM diffusion_playlist_titres AS T"
+                              " LEFT JOIN diffusion_playlist_artistes AS A ON A.id = T.artiste_id WHERE T.id = ?"_s,
+                              passage.Titre);
+    ligne.Step();
+    QString texte = u" - "_s + SujetEtCause(FormaterDate(passage.Date, {.Heure = u"hh:mm:ss"_s, .AvecJour = true}),
+                                            ligne.Column_Str(0));
+    if (const QString artiste = ligne.Column_Str(1); artiste != ArtisteInconnu) texte += u" - "_s + artiste;
+    return TExtremite{passage.Date, passage.Instant, texte};
+}
 
-    const TDateTime date = ligne.Column_Date(0);
-    QString texte =
-        u" - "_s + SujetEtCause(FormaterDate(date, {.Heure = u"hh:mm:ss"_s, .AvecJour = true}), ligne.Column_Str(1));
-    if (const QString artiste = ligne.Column_Str(2); artiste != ArtisteInconnu) texte += u" - "_s + artiste;
-    return TExtremite{date, texte};
+/// The first or the last play of the period as it aired. The index of dates finds the play with the earliest or the
+/// latest date; the rows around it tell whether the clock, going back, aired another before or after it.
+std::optional<TLigneHistorique> LireExtremite(TSqliteBase& base, const TDemandeEchange& demande, bool premier)
+{
+    const auto proche =
+        base.Entier(u"SELECT date FROM diffusion_historique WHERE +titre_id > 0 AND date BETWEEN ? AND ?"
+                    " ORDER BY date %1 LIMIT 1"_s.arg(premier ? u"ASC"_s : u"DESC"_s),
+                    demande.Debut, demande.Fin);
+    if (!proche) return std::nullopt;
+
+    const auto [debut, fin] = demande.PeriodeReelle();
+    std::optional<TLigneHistorique> extremite;
+    for (const TLigneHistorique& ligne : LireLignesAutour(base, UnixVersDate(*proche), UnixVersDate(*proche))) {
+        if (ligne.Titre <= 0 || ligne.Date < demande.Debut || ligne.Date > demande.Fin || ligne.Instant < debut ||
+            ligne.Instant > fin)
+            continue;
+        extremite = ligne;
+        if (premier) break;
+    }
+    return extremite;
 }
 
 void Remplir(TSqliteBase& fichier, const TDemandeEchange& demande)
@@ -50,7 +70,19 @@ void Remplir(TSqliteBase& fichier, const TDemandeEchange& demande)
 
     QString titres = tout ? u"1"_s : demande.ModeIE.testFlag(PIE_TitlesDataMarked) ? u"traite <> 0"_s : u"0"_s;
     if (demande.ModeIE.testFlag(PIE_HistoryData)) {
-        copier(u"diffusion_historique"_s, u"date BETWEEN ? AND ?"_s, demande.Debut, demande.Fin);
+        // The rows from the first to the last that aired in the period: in the hour that the clock repeats, dates go
+        // back.
+        if (demande.Debut == TDateTime::min() && demande.Fin == TDateTime::max()) {
+            copier(u"diffusion_historique"_s, u"1"_s);
+        } else {
+            const auto [debut, fin] = demande.PeriodeReelle();
+            std::optional<std::pair<qint64, qint64>> ids;
+            for (const TLigneHistorique& ligne : LireLignesAutour(fichier, demande.Debut, demande.Fin, u"station"_s)) {
+                if (ligne.Instant < debut || ligne.Instant > fin) continue;
+                ids = {ids ? ids->first : ligne.Id, ligne.Id};
+            }
+            copier(u"diffusion_historique"_s, u"id BETWEEN ? AND ?"_s, ids ? ids->first : 1, ids ? ids->second : 0);
+        }
         if (!tout) titres += u" OR id IN (SELECT titre_id FROM main.diffusion_historique)"_s;
     }
     copier(u"diffusion_playlist_titres"_s, titres);
@@ -61,14 +93,29 @@ void Remplir(TSqliteBase& fichier, const TDemandeEchange& demande)
 
 } // namespace
 
+std::pair<qint64, qint64> TDemandeEchange::PeriodeReelle() const
+{
+    const auto instants = [](TDateTime date) {
+        return date == TDateTime::min() || date == TDateTime::max() ? TInstants{date.time_since_epoch().count(), {}}
+                                                                    : InstantsDe(date);
+    };
+    const TInstants fin = instants(Fin);
+    return {InstantDebut.value_or(instants(Debut).Premier), InstantFin.value_or(fin.Second.value_or(fin.Premier))};
+}
+
 std::optional<QString> ResserrerPeriode(TSqliteBase& base, TDemandeEchange& demande)
 {
-    const std::optional<TExtremite> premier = LireExtremite(base, demande, u"ASC"_s);
-    const std::optional<TExtremite> dernier = LireExtremite(base, demande, u"DESC"_s);
+    const std::optional<TLigneHistorique> premier = LireExtremite(base, demande, true);
+    const std::optional<TLigneHistorique> dernier = LireExtremite(base, demande, false);
     if (!premier || !dernier) return std::nullopt;
-    demande.Debut = premier->Date;
-    demande.Fin = dernier->Date;
-    return premier->Texte + u"\n - ...\n"_s + dernier->Texte;
+
+    const TExtremite depart = DecrireExtremite(base, *premier);
+    const TExtremite arrivee = DecrireExtremite(base, *dernier);
+    demande.Debut = depart.Date;
+    demande.Fin = arrivee.Date;
+    demande.InstantDebut = depart.Instant;
+    demande.InstantFin = arrivee.Instant;
+    return depart.Texte + u"\n - ...\n"_s + arrivee.Texte;
 }
 
 void ExporterPlaylist(const QString& cheminBase, const TDemandeEchange& demande)

@@ -20,6 +20,13 @@ struct TDemandeEchange
     /// The period of the history, both ends included.
     TDateTime Debut = TDateTime::min();
     TDateTime Fin = TDateTime::max();
+    /// The true instants (Unix time) of both ends, once the period has been narrowed to the plays of a history, which
+    /// tells on which pass of an hour that the clock repeats they aired.
+    std::optional<qint64> InstantDebut;
+    std::optional<qint64> InstantFin;
+
+    /// The period in true time, [first, last]: without the instants, all that its readings can name.
+    std::pair<qint64, qint64> PeriodeReelle() const;
 };
 
 /// Narrows the period to its first and its last play in `base`, and returns those two as a list for the user to read.

@@ -12,12 +12,17 @@ struct TLigneHistorique
     TDateTime Date;
     int Titre = Separateur;
     int Auditeurs = 0;
+    qint64 Id = 0;
+    /// The true second (Unix time) at which it was written.
+    qint64 Instant = 0;
 };
 
-/// The rows of a query on the date, the title's id and the listeners.
-std::vector<TLigneHistorique> LireLignesHistorique(TSqliteRequete requete);
+/// The rows whose dates lie around `debut`..`fin`, in the order they were written, with their true instants: enough
+/// of them to tell the passes of an hour that the clock repeats apart at both ends.
+std::vector<TLigneHistorique> LireLignesAutour(TSqliteBase& base, TDateTime debut, TDateTime fin,
+                                               const QString& schema = QStringLiteral("main"));
 
-/// Puts `passages` in place of the history from `debut` to `fin`, and leaves its ids without gaps. A row that the
-/// history has at the very second `debut` is kept in place of theirs. The caller holds the write batch.
-void RemplacerPassages(TSqliteBase& base, std::vector<TLigneHistorique> passages, TDateTime debut, TDateTime fin,
+/// Puts `passages` in place of the history from the true instants `debut` to `fin`, and leaves its ids without gaps.
+/// A row that the history has at the very instant `debut` is kept in place of theirs. The caller holds the write batch.
+void RemplacerPassages(TSqliteBase& base, std::vector<TLigneHistorique> passages, qint64 debut, qint64 fin,
                        TSuiviPlaylist& suivi);

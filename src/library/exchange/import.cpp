@@ -77,7 +77,7 @@ public:
         ImporterArtistes();
         ImporterTitres();
         if (m_demande.ModeIE.testFlag(PIE_HistoryData))
-            RemplacerPassages(m_base, LirePassages(), m_demande.Debut, m_demande.Fin, m_suivi);
+            RemplacerPassages(m_base, LirePassages(), m_periode.first, m_periode.second, m_suivi);
         m_suivi.Fil().ControlerArret();
         lot.Valider();
     }
@@ -86,9 +86,12 @@ private:
     void ChoisirTitres()
     {
         if (EstUneVraieTable(*m_source, TableHistorique)) {
-            const TDemandeEchange periode = m_demande.ModeIE.testFlag(PIE_HistoryData) ? m_demande : TDemandeEchange{};
-            m_titresChoisis = LireIds(m_source->Prepare(
-                u"SELECT titre_id FROM diffusion_historique WHERE date BETWEEN ? AND ?"_s, periode.Debut, periode.Fin));
+            if (m_demande.ModeIE.testFlag(PIE_HistoryData)) {
+                for (const TLigneHistorique& ligne : LignesDeLaPeriode())
+                    m_titresChoisis << ligne.Titre;
+            } else {
+                m_titresChoisis = LireIds(m_source->Prepare(u"SELECT titre_id FROM diffusion_historique"_s));
+            }
         }
         if (m_demande.ModeIE.testFlag(PIE_TitlesDataMarked))
             m_titresChoisis +=
@@ -144,11 +147,19 @@ private:
         });
     }
 
+    /// The file's rows of the period, as they were written.
+    std::vector<TLigneHistorique> LignesDeLaPeriode() const
+    {
+        std::vector<TLigneHistorique> lignes = LireLignesAutour(*m_source, m_demande.Debut, m_demande.Fin);
+        std::erase_if(lignes, [this](const TLigneHistorique& ligne) {
+            return ligne.Instant < m_periode.first || ligne.Instant > m_periode.second;
+        });
+        return lignes;
+    }
+
     std::vector<TLigneHistorique> LirePassages() const
     {
-        std::vector<TLigneHistorique> passages = LireLignesHistorique(m_source->Prepare(
-            u"SELECT date, titre_id, auditeurs FROM diffusion_historique WHERE date BETWEEN ? AND ? ORDER BY id"_s,
-            m_demande.Debut, m_demande.Fin));
+        std::vector<TLigneHistorique> passages = LignesDeLaPeriode();
         for (TLigneHistorique& passage : passages) {
             if (passage.Titre > 0 && !m_idsTitres.contains(passage.Titre))
                 throw EErreur(
@@ -161,6 +172,7 @@ private:
     TSqliteBase& m_base;
     const TFichierImport& m_fichier;
     const TDemandeEchange& m_demande;
+    const std::pair<qint64, qint64> m_periode = m_demande.PeriodeReelle();
     const bool m_ecraser;
     TSuiviPlaylist& m_suivi;
     const std::unique_ptr<TSqliteBase> m_source;

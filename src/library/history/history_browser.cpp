@@ -77,7 +77,7 @@ void TServiceConsultation::LireHistoriquePlaylist(TDateTime maintenant)
         });
 }
 
-void TServiceConsultation::EffacerHistorique(TDateTime borne, TDateTime autreBorne)
+void TServiceConsultation::EffacerHistorique(qint64 borne, qint64 autreBorne)
 {
     Ecrire([=](TSqliteBase& base) { EffacerPassages(base, std::min(borne, autreBorne), std::max(borne, autreBorne)); });
 }

@@ -41,8 +41,8 @@ public:
     bool EnCours() const;
 
     void LireHistoriquePlaylist(TDateTime maintenant);
-    /// The two ends are included, and may come in either order.
-    void EffacerHistorique(TDateTime borne, TDateTime autreBorne);
+    /// The two ends, true instants, are included, and may come in either order.
+    void EffacerHistorique(qint64 borne, qint64 autreBorne);
     void ViderHistorique();
 
     TReglagesConsultation Reglages;

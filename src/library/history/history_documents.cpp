@@ -59,12 +59,14 @@ QByteArray DocumentHistoriqueXml(const std::vector<TPassage>& passages, const TC
     AjouterFeuille(carte, u"contact"_s, radio.Responsable);
     AjouterFeuille(carte, u"mail"_s, radio.Mail);
     AjouterFeuille(carte, u"phone"_s, radio.Telephone);
-    AjouterFeuille(racine, u"timestamp"_s, LocalVersUTC(maintenant));
+    AjouterFeuille(
+        racine, u"timestamp"_s,
+        InstantDeMaintenant(maintenant, passages.empty() ? std::nullopt : std::optional(passages.front().Instant)));
 
     TGmXmlNode* playlist = AjouterFeuille(racine, u"playlist"_s);
     for (const TPassage& passage : passages) {
         TGmXmlNode* entree = AjouterFeuille(playlist, u"entry"_s);
-        entree->AddAttribute(u"start", QString::number(LocalVersUTC(passage.Date)));
+        entree->AddAttribute(u"start", QString::number(passage.Instant));
         entree->AddAttribute(u"duration", passage.Duree ? QString::number(passage.Duree->count()) : QString());
         AjouterChanson(entree, passage.Titre);
         AjouterFeuille(entree, u"listeners"_s, passage.Auditeurs.value_or(-1));

@@ -100,7 +100,7 @@ private:
     {
         auto calculer =
             m_base.Prepare(u"UPDATE diffusion_playlist_titres SET transmis = 0, duree = ("
-                           " SELECT IFNULL(ROUND(AVG(S.date - H.date)), 0) FROM diffusion_historique AS H"
+                           " SELECT IFNULL(ROUND(AVG(duree_reelle(H.date, S.date))), 0) FROM diffusion_historique AS H"
                            " LEFT JOIN diffusion_historique AS S ON S.id = H.id + 1 WHERE H.titre_id = ?1)"
                            " WHERE id = ?1 AND EXISTS (SELECT 1 FROM diffusion_historique WHERE titre_id = ?1)"_s);
         PourChaqueID([&](int id) { calculer.Executer(id); });

@@ -224,8 +224,8 @@ void TPageHistorique::SupprimerSelection()
     const std::vector<int> lignes = m_grille->LignesChoisies();
     if (lignes.empty()) return;
     // Before the question: a title that goes on air meanwhile shifts every row.
-    const TDateTime derniere = m_consultation.Table().Passage(lignes.front()).Date;
-    const TDateTime premiere = m_consultation.Table().Passage(lignes.back()).Date;
+    const qint64 derniere = m_consultation.Table().Passage(lignes.front()).Instant;
+    const qint64 premiere = m_consultation.Table().Passage(lignes.back()).Instant;
     if (Confirmer(Texte(Msg::QuestionSupprimerSelectionHistorique)))
         m_consultation.EffacerHistorique(premiere, derniere);
 }

@@ -1,6 +1,7 @@
 #include "titling/countdown/countdown.h"
 
 #include "core/database/database.h"
+#include "core/time/clock_changes.h"
 #include "library/history/play_store.h"
 #include "shows/schedule/shows.h"
 #include "titling/filters/filters.h"
@@ -33,6 +34,16 @@ QString FormaterCompteur(std::chrono::milliseconds duree)
 {
     if (duree < 0ms) return u"??.?"_s;
     return u"%1.%2"_s.arg(duree / 1s, 2, 10, QChar(u'0')).arg(duree % 1s / 100ms);
+}
+
+std::chrono::milliseconds ResteIntro(std::chrono::milliseconds intro, TDateTimePrecis debut, TDateTimePrecis maintenant)
+{
+    const TDateTime debutSeconde = std::chrono::floor<std::chrono::seconds>(debut);
+    const TDateTime maintenantSeconde = std::chrono::floor<std::chrono::seconds>(maintenant);
+    const std::chrono::milliseconds ecoule =
+        DureeReelle(debutSeconde, maintenantSeconde) + (maintenant - maintenantSeconde) - (debut - debutSeconde);
+    // A clock put back by hand has gone backwards: what has gone is what it jumped.
+    return std::max(intro - std::chrono::abs(ecoule), 0ms);
 }
 
 TServiceCompteur::TServiceCompteur(TContexteStation& station, const TServiceEmissions& emissions,
@@ -135,7 +146,7 @@ std::chrono::milliseconds TServiceCompteur::Temps(TTypeInfosTitre type, TDateTim
 {
     const TInfosTitre& infos = Infos(type);
     if (type == itNext) return infos.Intro_Timing;
-    return std::max(infos.Intro_Timing - std::chrono::abs(maintenant - infos.Heure), 0ms);
+    return ResteIntro(infos.Intro_Timing, infos.Heure, maintenant);
 }
 
 quint32 TServiceCompteur::CouleurFond(TTypeInfosTitre type, TDateTime maintenant) const

@@ -48,6 +48,11 @@ struct TMessagePublicitaire
 /// "09.3"; "??.?" for a negative time.
 QString FormaterCompteur(std::chrono::milliseconds duree);
 
+/// What is left at `maintenant` of an intro that began at `debut`, both read on the clock: the time gone is real time,
+/// across a change of time too.
+std::chrono::milliseconds ResteIntro(std::chrono::milliseconds intro, TDateTimePrecis debut,
+                                     TDateTimePrecis maintenant);
+
 /// What the countdown window shows: the intro of the title on air and of the next one, read from the playout
 /// software's files the moment they change, and the warnings that colour them.
 class TServiceCompteur : public TService

@@ -46,6 +46,38 @@ TEST_F(CustomReport, ListsOrSumsThePlaysInTheChosenOrder)
     EXPECT_THAT(Progression, ElementsAre(0, 250, 500));
 }
 
+TEST_F(CustomReport, ListsThePlaysAsTheyAiredWithTheirRealLengthsOnTheNightsTheClockChanges)
+{
+    // Three plays three minutes apart across each change, then nothing on air.
+    const struct
+    {
+        const char* Jour;
+        std::array<const char*, 4> Lectures;
+    } nuits[] = {
+        {"2027-03-28", {"01:54:00", "01:57:00", "03:00:00", "03:03:00"}},
+        {"2027-10-31", {"02:54:00", "02:57:00", "02:00:00", "02:03:00"}},
+    };
+    const TFuseauEssai paris{"Europe/Paris"};
+    for (const auto& [jour, lectures] : nuits) {
+        SCOPED_TRACE(jour);
+        Base.Execute(u"DELETE FROM diffusion_historique"_s);
+        const QDate date = QDate::fromString(QString::fromLatin1(jour), Qt::ISODate);
+        Demande.PremierJour = Demande.DernierJour = date;
+        QStringList attendus{R"("Date";"Heure de diffusion";"Titre";"Artiste";"Durée";"Auditeurs")"};
+        for (size_t i = 0; i < lectures.size(); ++i) {
+            Horloge = Le(QByteArray(jour).append(' ').append(lectures[i]).constData());
+            const bool fin = i + 1 == lectures.size();
+            Diffuser(fin ? -1 : Titre(u"Zoé"_s, u"T%1"_s.arg(i)), 0, 3);
+            if (!fin)
+                attendus << u"\"%1\";\"%2 - %3\";\"T%4\";\"Zoé\";\"00:03:00\";\"3\""_s
+                                .arg(Horloge.time_since_epoch().count())
+                                .arg(date.toString(u"dd/MM/yyyy"_s), QString::fromLatin1(lectures[i]))
+                                .arg(i);
+        }
+        EXPECT_THAT(Rapport("01234"), ElementsAreArray(attendus));
+    }
+}
+
 TEST_F(CustomReport, AStoredOrderSurvivesTheStartOnlyWhenItFitsItsGrouping)
 {
     const std::tuple<QString, QString, QString> cas[] = {

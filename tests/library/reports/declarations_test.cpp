@@ -331,3 +331,47 @@ TEST_F(Declarations, AFailedWriteClosesItsLogWithoutABlankLine)
 }
 
 } // namespace
+
+TEST_F(Declarations, EachPlayLastsItsRealTimeOnTheNightsTheClockChanges)
+{
+    // Five plays three minutes apart across each change, then nothing on air.
+    const struct
+    {
+        const char* Jour;
+        std::array<const char*, 6> Lectures;
+    } nuits[] = {
+        {"2027-03-28", {"01:51:00", "01:54:00", "01:57:00", "03:00:00", "03:03:00", "03:06:00"}},
+        {"2027-10-31", {"02:51:00", "02:54:00", "02:57:00", "02:00:00", "02:03:00", "02:06:00"}},
+    };
+    const TFuseauEssai paris{"Europe/Paris"};
+    for (const auto& [jour, lectures] : nuits) {
+        SCOPED_TRACE(jour);
+        Base.Execute(u"DELETE FROM diffusion_historique"_s);
+        const QDate date = QDate::fromString(QString::fromLatin1(jour), Qt::ISODate);
+        Demande.PremierJour = Demande.DernierJour = date;
+        QByteArrayList sppf;
+        for (size_t i = 0; i < lectures.size(); ++i) {
+            Horloge = Le(QByteArray(jour).append(' ').append(lectures[i]).constData());
+            const bool fin = i + 1 == lectures.size();
+            Diffuser(fin ? -1 : Titre(u"A"_s, u"T%1"_s.arg(i), {{"marque", "M"}}), 0);
+            if (!fin)
+                sppf << date.toString(u"\"dd/MM/yyyy\";\""_s).toLatin1() + lectures[i] + "\";\"180\";\"1\";\"T" +
+                            QByteArray::number(i) + "\";\"A\";\"M\";\"\";\"\";\"\";\"\";\"\";\"M\"";
+        }
+
+        ASSERT_EQ(Generer(rgSACEM, u"ab"_s).Issue, Ecrit);
+        const QByteArrayList sacem = Declaration("rapport.txt");
+        ASSERT_THAT(sacem, SizeIs(7));
+        for (const QByteArray& ligne : sacem.sliced(1, 5))
+            EXPECT_EQ(ligne.sliced(ligne.indexOf("CHT") + 3, 6), "000300") << ligne.constData();
+
+        ASSERT_EQ(Generer(rgSCPP, u"ab"_s).Issue, Ecrit);
+        const QByteArrayList scpp = Declaration("rapport.txt");
+        ASSERT_THAT(scpp, SizeIs(6));
+        for (const QByteArray& ligne : scpp.sliced(1))
+            EXPECT_EQ(ligne.sliced(72, 6), "000180") << ligne.constData();
+
+        ASSERT_EQ(Generer(rgSPPF).Issue, Ecrit);
+        EXPECT_EQ(Declaration("Radio Été.csv").sliced(1), sppf);
+    }
+}

@@ -111,6 +111,37 @@ TEST_F(ArtistReport, SumsEachTitleThenListsThePlays)
     EXPECT_THROW(Pages(), EErreur);
 }
 
+TEST_F(ArtistReport, CountsRealLengthsAndListsThePlaysAsTheyAiredOnTheNightsTheClockChanges)
+{
+    // Four plays three minutes apart across each change, then nothing on air.
+    const struct
+    {
+        const char* Jour;
+        std::array<const char*, 5> Lectures;
+        const char* Detail;
+    } nuits[] = {
+        {"2027-03-28",
+         {"01:54:00", "01:57:00", "03:00:00", "03:03:00", "03:06:00"},
+         "28/03/2027 01:54 T0 5\n01:57 T1 5\n03:00 T2 5\n03:03 T3 5\n"},
+        {"2027-10-31",
+         {"02:54:00", "02:57:00", "02:00:00", "02:03:00", "02:06:00"},
+         "31/10/2027 02:54 T0 5\n02:57 T1 5\n02:00 T2 5\n02:03 T3 5\n"},
+    };
+    const TFuseauEssai paris{"Europe/Paris"};
+    for (const auto& [jour, lectures, detail] : nuits) {
+        SCOPED_TRACE(jour);
+        Base.Execute(u"DELETE FROM diffusion_historique"_s);
+        Base.Execute(u"DELETE FROM diffusion_playlist_titres"_s);
+        for (size_t i = 0; i < lectures.size(); ++i) {
+            Horloge = Le(QByteArray(jour).append(' ').append(lectures[i]).constData());
+            Diffuser(i + 1 < lectures.size() ? Titre(u"Zoé"_s, u"T%1"_s.arg(i)) : -1, 0, 5);
+        }
+        EXPECT_THAT(Pages(), ElementsAre(AllOf(Contient("1 T0 1 00:03:00 5\n2 T1 1 00:03:00 5\n3 T2 1 00:03:00 5\n"
+                                                        "4 T3 1 00:03:00 5\nTotal 4 00:12:00 20\n"),
+                                               Contient(detail))));
+    }
+}
+
 TEST_F(ArtistReport, RunsOverPagesUnderABanner)
 {
     QImage banniere{468, 60, QImage::Format_ARGB32};

@@ -14,12 +14,14 @@ namespace {
 const QString Lectures = uR"(
     WITH titres AS (SELECT id, titre FROM diffusion_playlist_titres WHERE artiste_id = ?),
     lectures AS (
-        SELECT H.id, H.date, H.titre_id, titre, H.auditeurs, S.date - H.date AS duree
+        SELECT H.id, H.date, H.titre_id, titre, H.auditeurs, duree_reelle(H.date, S.date) AS duree
         FROM titres CROSS JOIN diffusion_historique AS H ON H.titre_id = titres.id
         LEFT JOIN diffusion_historique AS S ON S.id = H.id + 1
         WHERE +H.date BETWEEN ? AND ?) )"_s;
 
-const QString Dates = u"SELECT MIN(date), MAX(date) FROM lectures"_s;
+/// The first and the last play as they aired: in the hour that the clock repeats, dates go back.
+const QString Dates = uR"(
+    SELECT (SELECT date FROM lectures ORDER BY id LIMIT 1), (SELECT date FROM lectures ORDER BY id DESC LIMIT 1))"_s;
 
 const QString Cumuls = uR"(
     SELECT titre, diffusions, duree, auditeurs FROM titres LEFT JOIN (
@@ -29,7 +31,7 @@ const QString Cumuls = uR"(
 
 const QString Chronologie = uR"(
     SELECT titre, date, auditeurs FROM lectures
-    WHERE titre_id IN (SELECT titre_id FROM lectures WHERE duree IS NOT NULL) ORDER BY date, id)"_s;
+    WHERE titre_id IN (SELECT titre_id FROM lectures WHERE duree IS NOT NULL) ORDER BY id)"_s;
 
 struct TCumul
 {

@@ -1,6 +1,7 @@
 #include "library/reports/declarations/declared_plays.h"
 
 #include "core/database/database.h"
+#include "core/time/clock_changes.h"
 
 #include <QHash>
 
@@ -60,6 +61,8 @@ struct TPassage
     /// 0 for the title on air, which has no following row.
     std::chrono::seconds Duree;
     qint64 Titre;
+    /// The true second at which it aired.
+    qint64 Instant = 0;
     int Rang = 0;
 };
 
@@ -104,14 +107,17 @@ std::vector<TPassage> LirePassages(TSqliteBase& base, TDateTime debut, TDateTime
 
     std::vector<TPassage> passages;
     passages.reserve(dernier - premier);
+    TSuiteHoraire suite;
     for (bool aClore = false; ligne.Step();) {
-        const TPassage passage{ligne.Column_Date(0), {}, ligne.Column_Int64(1)};
-        if (aClore) passages.back().Duree = passage.Date - passages.back().Date;
+        const TDateTime date = ligne.Column_Date(0);
+        const TPassage passage{date, {}, ligne.Column_Int64(1), suite.Instant(date)};
+        if (aClore) passages.back().Duree = std::chrono::seconds{passage.Instant - passages.back().Instant};
         aClore = passage.Titre > 0 && passage.Date >= debut && passage.Date <= fin;
         if (aClore) passages.push_back(passage);
     }
-    // Dates go back when the clock does.
-    if (!std::ranges::is_sorted(passages, {}, &TPassage::Date)) std::ranges::stable_sort(passages, {}, &TPassage::Date);
+    // Dates go back when the clock does, by hand or in the hour that it repeats; only the first kind airs out of order.
+    if (!std::ranges::is_sorted(passages, {}, &TPassage::Instant))
+        std::ranges::stable_sort(passages, {}, &TPassage::Instant);
     return passages;
 }
 

@@ -12,17 +12,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// The digits of the ordering code, which are also the columns of every selection below.
-enum TCle { Date, Titre, Artiste, Duree, Auditeurs, Diffusions, NbLignes };
+/// The digits of the ordering code, which are also the columns of every selection below, then the airing order.
+enum TCle { Date, Titre, Artiste, Duree, Auditeurs, Diffusions, Ordre, NbLignes };
 
+// In the hour that the clock repeats, dates go back: plays go by date in the order they aired.
 constexpr std::array<QStringView, 6> TermesClassement{
-    u"date", u"titre COLLATE NOCASE", u"artiste COLLATE NOCASE", u"duree DESC", u"auditeurs DESC", u"diffusions DESC",
+    u"ordre", u"titre COLLATE NOCASE", u"artiste COLLATE NOCASE", u"duree DESC", u"auditeurs DESC", u"diffusions DESC",
 };
 
 /// A play that is still on air has no duration, and counts in no sum.
 const QString Lectures = uR"(
     WITH lectures AS (
-        SELECT H.date, H.titre_id, S.date - H.date AS duree, H.auditeurs
+        SELECT H.id, H.date, H.titre_id, duree_reelle(H.date, S.date) AS duree, H.auditeurs
         FROM diffusion_historique AS H LEFT JOIN diffusion_historique AS S ON S.id = H.id + 1
         WHERE H.date BETWEEN ? AND ? AND +H.titre_id > 0),
     cumuls AS (
@@ -39,19 +40,19 @@ TRegroupement Regroupement(const QString& code)
 {
     if (code.contains(u'0')) {
         return {{Date, Titre, Artiste, Duree, Auditeurs}, uR"(
-            SELECT date, titre, artiste, L.duree, auditeurs, 1 AS diffusions FROM lectures AS L
+            SELECT date, titre, artiste, L.duree, auditeurs, 1 AS diffusions, L.id AS ordre FROM lectures AS L
             LEFT JOIN diffusion_playlist_titres AS T ON T.id = titre_id
             LEFT JOIN diffusion_playlist_artistes AS A ON A.id = artiste_id)"_s};
     }
     if (code.contains(u'1')) {
         return {{Titre, Artiste, Diffusions, Duree, Auditeurs}, uR"(
-            SELECT NULL AS date, titre, artiste, C.duree, auditeurs, diffusions FROM cumuls AS C
+            SELECT NULL AS date, titre, artiste, C.duree, auditeurs, diffusions, NULL AS ordre FROM cumuls AS C
             JOIN diffusion_playlist_titres AS T ON T.id = titre_id
             LEFT JOIN diffusion_playlist_artistes AS A ON A.id = artiste_id)"_s};
     }
     return {{Artiste, Diffusions, Duree, Auditeurs}, uR"(
         SELECT NULL AS date, NULL AS titre, artiste, SUM(C.duree) AS duree, SUM(auditeurs) AS auditeurs,
-               SUM(diffusions) AS diffusions FROM cumuls AS C
+               SUM(diffusions) AS diffusions, NULL AS ordre FROM cumuls AS C
         JOIN diffusion_playlist_titres AS T ON T.id = titre_id
         JOIN diffusion_playlist_artistes AS A ON A.id = artiste_id GROUP BY A.id)"_s};
 }
