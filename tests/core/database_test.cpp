@@ -181,6 +181,38 @@ TEST_F(Database, ACopyHoldsWhatWasCommittedAndAFailedOneIsReported)
     EXPECT_THAT(QDir(Dossier.filePath("copies")).entryList(QDir::Files), ElementsAre("copie.db"));
 }
 
+TEST_F(Database, ARefusalOfTheFileNamesItAndSaysWhatToDo)
+{
+    const QString fichier = QDir::toNativeSeparators(Base.DatabaseName());
+    TSqliteBase autre(Base.DatabaseName());
+    TSqliteBase lecture(Base.DatabaseName(), TSqliteBase::Ouverture::LectureSeule);
+    const struct
+    {
+        const char* Cas;
+        std::function<void()> Provoquer;
+        QString Remede;
+    } cas[] = {
+        {"held by another program",
+         [&] {
+             autre.ExecuterScript("BEGIN EXCLUSIVE");
+             Base.ExecuterScript("PRAGMA busy_timeout = 10");
+             const std::shared_ptr<void> liberer(nullptr, [&](void*) { autre.ExecuterScript("ROLLBACK"); });
+             Ajouter("bloqué");
+         },
+         u"Un autre programme tient le fichier %1 : fermez ce programme."_s.arg(fichier)},
+        {"read-only", [&] { lecture.Execute("DELETE FROM evenements"); },
+         u"Le fichier %1 ou son dossier refuse l'écriture : vérifiez vos droits sur l'un et l'autre."_s.arg(fichier)},
+        {"full",
+         [&] {
+             Base.ExecuterScript("PRAGMA max_page_count = 1");
+             Ajouter(QString(100'000, u'x'));
+         },
+         u"Le disque du dossier %1 est plein : libérez de la place."_s.arg(QDir::toNativeSeparators(Dossier.path()))},
+    };
+    for (const auto& [nom, provoquer, remede] : cas)
+        EXPECT_THAT(provoquer, ThrowsMessage<ESqlite>(HasSubstr(remede.toStdString()))) << nom;
+}
+
 TEST_F(Database, ServerIdsAreNeverGivenTwice)
 {
     Base.Execute("INSERT INTO serveurs (id, pseudo, adresse, type, login, passe, montage) VALUES (7,'','',0,'','','')");

@@ -67,6 +67,35 @@ QString TexteAvec(Msg message, const QString& valeur)
     return Texte(message).replace(u'%', valeur);
 }
 
+QString Natif(const QString& chemin)
+{
+    return QDir::toNativeSeparators(chemin);
+}
+
+/// What the user can do about a refusal that comes from the file rather than from the program; empty otherwise.
+QString Remede(int code, const QString& fichier)
+{
+    switch (code) {
+    case SQLITE_READONLY_DBMOVED: return TexteAvec(Msg::BaseDisparue, Natif(fichier));
+    default: break;
+    }
+    switch (code & 0xFF) {
+    case SQLITE_FULL: return TexteAvec(Msg::BaseDisquePlein, Natif(QFileInfo(fichier).absolutePath()));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return TexteAvec(Msg::BaseTenueAilleurs, Natif(fichier));
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: return TexteAvec(Msg::BaseDroitsInsuffisants, Natif(fichier));
+    default: return {};
+    }
+}
+
+QString AvecRemede(const QString& message, int code, const QString& fichier)
+{
+    const QString remede = Remede(code, fichier);
+    return remede.isEmpty() ? message : message + u'\n' + remede;
+}
+
 } // namespace
 
 TSqliteRequete::TSqliteRequete(TSqliteBase& base, const QString& sql, Emploi emploi)
@@ -224,12 +253,16 @@ TSqliteBase::TSqliteBase(const QString& fichier, Ouverture ouverture) : m_api(Ch
     if (ouverture != Ouverture::Creer && !QFileInfo(fichier).isFile())
         throw ESqlite(TexteAvec(Msg::BaseFichierIntrouvable, fichier));
 
-    if (m_api.open_v2(fichier.toUtf8().constData(), &m_connexion, DrapeauxOuverture(ouverture), nullptr) != SQLITE_OK) {
+    if (const int code =
+            m_api.open_v2(fichier.toUtf8().constData(), &m_connexion, DrapeauxOuverture(ouverture), nullptr);
+        code != SQLITE_OK) {
         QString echec = TexteAvec(Msg::BaseOuvertureImpossible, fichier);
-        if (m_connexion) echec = SujetEtCause(echec, QString::fromUtf8(m_api.errmsg(m_connexion)));
+        if (m_connexion)
+            echec = AvecRemede(SujetEtCause(echec, QString::fromUtf8(m_api.errmsg(m_connexion))), code, fichier);
         m_api.close_v2(m_connexion);
         throw ESqlite(echec);
     }
+    m_api.extended_result_codes(m_connexion, 1);
     m_api.busy_timeout(m_connexion, AttenteVerrouMs);
 }
 
@@ -240,7 +273,9 @@ TSqliteBase::~TSqliteBase()
 
 void TSqliteBase::ControlerCode(int code, const QString& contexte) const
 {
-    if (code != SQLITE_OK) throw ESqlite(SujetEtCause(contexte, QString::fromUtf8(m_api.errmsg(m_connexion))));
+    if (code != SQLITE_OK)
+        throw ESqlite(
+            AvecRemede(SujetEtCause(contexte, QString::fromUtf8(m_api.errmsg(m_connexion))), code, m_fichier));
 }
 
 // SQLite rolls a transaction back by itself after some errors, such as a full disk. Writes that follow

@@ -1,6 +1,7 @@
 #include "library/history/play_history.h"
 
 #include "core/files/file_names.h"
+#include "core/language/texts.h"
 #include "core/settings/archive_folder.h"
 #include "core/text/encoding.h"
 #include "core/text/text.h"
@@ -86,7 +87,8 @@ void TServiceHistorique::Ecrire(std::optional<TPassage> passage)
         },
         [this](const TResultat<void>& ecriture) {
             m_echecs = ecriture ? 0 : m_echecs + 1;
-            if (m_echecs == EchecsAvantAlerte) AvertirEchecEnregistrement(ecriture.Erreur);
+            if (m_echecs == EchecsAvantAlerte)
+                AvertirEchecEnregistrement(ecriture.Erreur + u'\n' + Texte(Msg::PassagesEnAttente));
         });
 }
 
