@@ -47,6 +47,8 @@ private:
     void Reconstruire();
     void Vivre();
     void Animer(TServicesProgramme& services);
+    /// What the quit could not write into the database, to be told at the end: plays kept for the next start, or lost.
+    void NoterPassagesNonEcrits(TServicesProgramme& services);
     void Terminer(const TFinalization& finalisation);
     int Finaliser();
 
@@ -62,6 +64,9 @@ private:
     std::unique_ptr<TFicheSplash> m_splash;
     std::optional<TFinalization> m_finalisation;
     QStringList m_avertissements;
+    /// Told after the quit; with a loss the run ends in failure.
+    QStringList m_bilanFin;
+    bool m_perteFin = false;
     bool m_premierLancement = false;
     TOrigineCle m_origineCle = TOrigineCle::Nouvelle;
     bool m_pret = false;
