@@ -1,5 +1,6 @@
 #include "core/database/configuration.h"
 #include "core/database/list_store.h"
+#include "core/database/opening.h"
 
 #include "support/support.h"
 #include "support/test_station.h"
@@ -211,6 +212,30 @@ TEST_F(Database, ARefusalOfTheFileNamesItAndSaysWhatToDo)
     };
     for (const auto& [nom, provoquer, remede] : cas)
         EXPECT_THAT(provoquer, ThrowsMessage<ESqlite>(HasSubstr(remede.toStdString()))) << nom;
+}
+
+TEST_F(Database, AFileDeletedUnderTheConnectionIsWrittenBackWithAllThatFollows)
+{
+    Ajouter("avant");
+    EXPECT_FALSE(Base.FichierDeplace());
+    ASSERT_TRUE(QFile::remove(Base.DatabaseName()));
+    EXPECT_TRUE(Base.FichierDeplace());
+    Ajouter("pendant");
+
+    Base.RemettreEnPlace();
+    EXPECT_EQ(LignesDe(Base.OuvrirLecture()->Prepare("SELECT message FROM evenements")),
+              QStringList({"avant", "pendant"}));
+    // The copy and the log beside it are the database, for a reader as for a start after a crash.
+    for (int tour = 0; tour < 50; ++tour)
+        Ajouter(QString(4000, QChar(u'a' + tour % 26)));
+    EXPECT_EQ(Base.OuvrirLecture()->Entier("SELECT COUNT(*) FROM evenements"), 52);
+
+    Base.RemettreEnPlace();
+    FermerBase(std::move(Connexion));
+    TSqliteBase reprise(Dossier.filePath("Tarvolen.db"));
+    reprise.IntegrityCheck();
+    EXPECT_EQ(reprise.Entier("SELECT COUNT(*) FROM evenements"), 52);
+    EXPECT_THAT(QDir(Dossier.path()).entryList({"*.db.*"}, QDir::Files), testing::IsEmpty());
 }
 
 TEST_F(Database, ServerIdsAreNeverGivenTwice)

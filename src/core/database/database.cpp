@@ -17,6 +17,8 @@ namespace {
 
 constexpr int AttenteVerrouMs = 5000;
 constexpr int InstructionsEntreDeuxControles = 20'000;
+/// Short enough for the other users of the connection to get their turn in between.
+constexpr int PagesParEtape = 1024;
 
 /// Keeps other threads out of the connection, so that an error text or a row id is that of our own call.
 class TAppelExclusif
@@ -321,6 +323,55 @@ void TSqliteBase::CopierVers(const QString& fichier, std::stop_token arret) cons
     if (erreur) {
         QFile::remove(provisoire);
         throw ESqlite(SujetEtCause(fichier, QString::fromLocal8Bit(erreur.message())));
+    }
+}
+
+bool TSqliteBase::FichierDeplace() const
+{
+    int deplace = 0;
+    return m_api.file_control(m_connexion, "main", SQLITE_FCNTL_HAS_MOVED, &deplace) == SQLITE_OK && deplace != 0;
+}
+
+void TSqliteBase::RemettreEnPlace()
+{
+    // Folded back, the log would go into the file that is gone, and the copy at the path would miss it.
+    ExecuterScript(u"PRAGMA wal_autocheckpoint = 0"_s);
+
+    QTemporaryFile copie(m_fichier + u".XXXXXX"_s);
+    if (!copie.open()) throw ESqlite(SujetEtCause(Natif(m_fichier), copie.errorString()));
+    const QString provisoire = copie.fileName();
+    copie.close();
+
+    sqlite3* cible = nullptr;
+    int code =
+        m_api.open_v2(provisoire.toUtf8().constData(), &cible, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (sqlite3_backup* copieur = code == SQLITE_OK ? m_api.backup_init(cible, "main", m_connexion, "main") : nullptr) {
+        for (;;) {
+            {
+                // Between batches, so that the copy holds only what was committed.
+                const std::scoped_lock droit(m_ecriture);
+                code = m_api.backup_step(copieur, PagesParEtape);
+            }
+            if ((code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            else if (code != SQLITE_OK)
+                break;
+        }
+        m_api.backup_finish(copieur);
+    } else if (code == SQLITE_OK) {
+        code = SQLITE_ERROR;
+    }
+    const QString cause = cible ? QString::fromUtf8(m_api.errmsg(cible)) : QString();
+    m_api.close_v2(cible);
+    if (code != SQLITE_DONE) throw ESqlite(AvecRemede(SujetEtCause(Natif(m_fichier), cause), code, m_fichier));
+
+    copie.setAutoRemove(false);
+    copie.setFileName({});
+    std::error_code erreur;
+    std::filesystem::rename(provisoire.toStdU16String(), m_fichier.toStdU16String(), erreur);
+    if (erreur) {
+        QFile::remove(provisoire);
+        throw ESqlite(SujetEtCause(Natif(m_fichier), QString::fromLocal8Bit(erreur.message())));
     }
 }
 

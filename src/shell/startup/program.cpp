@@ -237,6 +237,7 @@ void TProgramme::Vivre()
     }
     // An abandoned copy still reading the file would keep the log from being folded back.
     LibererFilsAbandonnes(2s);
+    RemettreBaseEnPlace(*base);
     FermerBase(std::move(base));
 }
 
@@ -251,6 +252,18 @@ void TProgramme::NoterPassagesNonEcrits(TServicesProgramme& services)
     QString perte = Texte(Msg::PassagesPerdus).replace(u'%', QString::number(perdus)).replace(u'$', fichier);
     if (!raison.isEmpty()) perte = SujetEtCause(perte, raison);
     m_bilanFin << perte;
+}
+
+void TProgramme::RemettreBaseEnPlace(TSqliteBase& base)
+{
+    if (!base.FichierDeplace()) return;
+    try {
+        base.RemettreEnPlace();
+    } catch (const ESqlite& erreur) {
+        m_perteFin = true;
+        m_bilanFin << AvecCause(
+            Texte(Msg::BaseNonReecrite).replace(u'%', QDir::toNativeSeparators(base.DatabaseName())), erreur);
+    }
 }
 
 void TProgramme::Animer(TServicesProgramme& services)

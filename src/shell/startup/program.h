@@ -49,6 +49,8 @@ private:
     void Animer(TServicesProgramme& services);
     /// What the quit could not write into the database, to be told at the end: plays kept for the next start, or lost.
     void NoterPassagesNonEcrits(TServicesProgramme& services);
+    /// Writes the database back into its path if its file was deleted while it was open, before closing drops the log.
+    void RemettreBaseEnPlace(TSqliteBase& base);
     void Terminer(const TFinalization& finalisation);
     int Finaliser();
 
