@@ -6,7 +6,6 @@
 #include "core/crypto/scrambling.h"
 #include "core/database/opening.h"
 #include "core/files/folders.h"
-#include "core/language/punctuation.h"
 #include "core/language/texts.h"
 #include "core/product.h"
 #include "library/history/history_maintenance.h"
@@ -250,7 +249,7 @@ void TProgramme::NoterPassagesNonEcrits(TServicesProgramme& services)
     if (perdus == 0) return;
     m_perteFin = true;
     QString perte = Texte(Msg::PassagesPerdus).replace(u'%', QString::number(perdus)).replace(u'$', fichier);
-    if (!raison.isEmpty()) perte = SujetEtCause(perte, raison);
+    if (!raison.isEmpty()) perte += u"\n\n"_s + raison;
     m_bilanFin << perte;
 }
 
