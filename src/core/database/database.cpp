@@ -334,8 +334,13 @@ bool TSqliteBase::FichierDeplace() const
 
 void TSqliteBase::RemettreEnPlace()
 {
-    // Folded back, the log would go into the file that is gone, and the copy at the path would miss it.
+    // Folded back, the log would go into the file that is gone, and the copy at the path would miss it. Kept at the
+    // close too: should the last copy fail, the one before and the log beside it still hold everything.
     ExecuterScript(u"PRAGMA wal_autocheckpoint = 0"_s);
+    {
+        const TAppelExclusif appel(m_api, m_connexion);
+        m_api.db_config(m_connexion, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
+    }
 
     QTemporaryFile copie(m_fichier + u".XXXXXX"_s);
     if (!copie.open()) throw ESqlite(SujetEtCause(Natif(m_fichier), copie.errorString()));

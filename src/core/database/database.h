@@ -183,8 +183,8 @@ public:
 
     /// Writes all that this connection has committed to a file at its path, in place of whatever stands there, so that
     /// a file deleted under it is had again. The connection goes on with the file that is gone: from now on its log is
-    /// never folded back into that file, so that the copy and the log beside it read as the database until it closes.
-    /// Call again before closing, which drops the log.
+    /// never folded back into that file, not even as it closes, so that the copy and the log beside it read as the
+    /// database. Call again before closing, so that the file alone holds it all.
     void RemettreEnPlace();
 
     /// True while a write from this thread would have to wait.

@@ -261,7 +261,7 @@ void TProgramme::RemettreBaseEnPlace(TSqliteBase& base)
     } catch (const ESqlite& erreur) {
         m_perteFin = true;
         m_bilanFin << AvecCause(
-            Texte(Msg::BaseNonReecrite).replace(u'%', QDir::toNativeSeparators(base.DatabaseName())), erreur);
+            Texte(Msg::BaseNonReecriteFin).replace(u'%', QDir::toNativeSeparators(base.DatabaseName())), erreur);
     }
 }
 
