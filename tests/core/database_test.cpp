@@ -1,5 +1,6 @@
 #include "core/database/configuration.h"
 #include "core/database/list_store.h"
+#include "core/database/opening.h"
 
 #include "support/support.h"
 #include "support/test_station.h"
@@ -189,6 +190,70 @@ TEST_F(Database, ACopyHoldsWhatWasCommittedAndAFailedOneIsReported)
 
     EXPECT_EQ(TSqliteBase(copie).Entier("SELECT COUNT(*) FROM evenements"), 1);
     EXPECT_THAT(QDir(Dossier.filePath("copies")).entryList(QDir::Files), ElementsAre("copie.db"));
+}
+
+TEST_F(Database, ARefusalOfTheFileNamesItAndSaysWhatToDo)
+{
+    const QString fichier = QDir::toNativeSeparators(Base.DatabaseName());
+    TSqliteBase autre(Base.DatabaseName());
+    TSqliteBase lecture(Base.DatabaseName(), TSqliteBase::Ouverture::LectureSeule);
+    const struct
+    {
+        const char* Cas;
+        std::function<void()> Provoquer;
+        QString Remede;
+    } cas[] = {
+        {"held by another program",
+         [&] {
+             autre.ExecuterScript("BEGIN EXCLUSIVE");
+             Base.ExecuterScript("PRAGMA busy_timeout = 10");
+             const std::shared_ptr<void> liberer(nullptr, [&](void*) { autre.ExecuterScript("ROLLBACK"); });
+             Ajouter("bloqué");
+         },
+         u"Un autre programme tient le fichier %1 : fermez ce programme."_s.arg(fichier)},
+        {"read-only", [&] { lecture.Execute("DELETE FROM evenements"); },
+         u"Le fichier %1 ou son dossier refuse l'écriture : vérifiez vos droits sur l'un et l'autre."_s.arg(fichier)},
+        {"full",
+         [&] {
+             Base.ExecuterScript("PRAGMA max_page_count = 1");
+             Ajouter(QString(100'000, u'x'));
+         },
+         u"Le disque du dossier %1 est plein : libérez de la place."_s.arg(QDir::toNativeSeparators(Dossier.path()))},
+    };
+    for (const auto& [nom, provoquer, remede] : cas)
+        EXPECT_THAT(provoquer, ThrowsMessage<ESqlite>(HasSubstr(remede.toStdString()))) << nom;
+}
+
+TEST(DeletedDatabase, IsWrittenBackWithAllThatFollowsEvenWhenTheLastCopyFails)
+{
+    for (const bool derniereCopie : {true, false}) {
+        SCOPED_TRACE(derniereCopie ? "copied again at the close" : "not copied at the close");
+        TStationEssai station;
+        const QString fichier = station.Base.DatabaseName();
+        const auto ajouter = [&](const QString& message) {
+            station.Base.Execute("INSERT INTO evenements (message, parametres) VALUES (?, '')", message);
+        };
+        ajouter("avant");
+        EXPECT_FALSE(station.Base.FichierDeplace());
+        ASSERT_TRUE(QFile::remove(fichier));
+        EXPECT_TRUE(station.Base.FichierDeplace());
+        ajouter("pendant");
+
+        station.Base.RemettreEnPlace();
+        EXPECT_EQ(LignesDe(station.Base.OuvrirLecture()->Prepare("SELECT message FROM evenements")),
+                  QStringList({"avant", "pendant"}));
+        // The copy and the log beside it are the database, for a reader as for the next start.
+        for (int tour = 0; tour < 50; ++tour)
+            ajouter(QString(4000, QChar(u'a' + tour % 26)));
+        EXPECT_EQ(station.Base.OuvrirLecture()->Entier("SELECT COUNT(*) FROM evenements"), 52);
+
+        if (derniereCopie) station.Base.RemettreEnPlace();
+        FermerBase(std::move(station.Connexion));
+        TSqliteBase reprise(fichier);
+        reprise.IntegrityCheck();
+        EXPECT_EQ(reprise.Entier("SELECT COUNT(*) FROM evenements"), 52);
+        EXPECT_THAT(QDir(station.Dossier.path()).entryList({"*.db.*"}, QDir::Files), testing::IsEmpty());
+    }
 }
 
 TEST_F(Database, ServerIdsAreNeverGivenTwice)

@@ -154,4 +154,54 @@ TEST_F(PlayHistoryTest, PlaysThatCannotBeWrittenWarnOnceAndAreKeptUntilTheyCan)
     EXPECT_EQ(avertissements, 1);
 }
 
+TEST_F(PlayHistoryTest, PlaysThatTheDatabaseRefusesAreKeptThroughTheQuitForTheNextStart)
+{
+    const QString reserve = Dossier.filePath("Tarvolen.plays");
+    const struct
+    {
+        const char* Cas;
+        bool ReserveRefusee;
+        qsizetype Gardes, Perdus;
+        QStringList Ensuite;
+    } cas[] = {
+        {"kept", false, 4, 0, {"A|Un", "|", "A|Deux", "|"}},
+        {"the reserve refuses them too", true, 0, 4, {}},
+    };
+    for (const auto& [nom, refusee, gardes, perdus, ensuite] : cas) {
+        SCOPED_TRACE(nom);
+        Base.Execute("DELETE FROM diffusion_historique");
+        TServiceHistorique historique{Contexte, Emissions};
+        historique.Charger();
+        ASSERT_TRUE(Attendre([&] { return !historique.EcritureEnCours(); }));
+        if (refusee) {
+            ASSERT_TRUE(QFile::remove(reserve));
+            ASSERT_TRUE(QDir().mkdir(reserve));
+        }
+        Base.Execute(
+            "CREATE TRIGGER plein BEFORE INSERT ON diffusion_historique BEGIN SELECT RAISE(FAIL, 'plein'); END");
+        historique.MettreAJourHistorique("A - Un", Midi);
+        historique.MettreAJourHistorique("", Midi + 1s);
+        historique.MettreAJourHistorique("A - Deux", Midi + 2s);
+        historique.Arreter();
+        ASSERT_TRUE(Attendre([&] { return !historique.EcritureEnCours(); }));
+        const auto nonEcrits = historique.PassagesNonEcrits();
+        EXPECT_EQ(nonEcrits.Gardes, gardes);
+        EXPECT_EQ(nonEcrits.Perdus, perdus);
+        EXPECT_EQ(nonEcrits.Raison.isEmpty(), !refusee);
+        Base.Execute("DROP TRIGGER plein");
+        if (refusee) {
+            ASSERT_TRUE(QDir().rmdir(reserve));
+        }
+
+        // Written once: the reserve forgets them as the database takes them.
+        for (int demarrage = 0; demarrage < 2; ++demarrage) {
+            TServiceHistorique suivant{Contexte, Emissions};
+            suivant.Charger();
+            ASSERT_TRUE(Attendre([&] { return !suivant.EcritureEnCours(); }));
+        }
+        EXPECT_EQ(Passages(), ensuite);
+    }
+    EXPECT_EQ(QFileInfo(reserve).size(), TReservePassages::Taille);
+}
+
 } // namespace

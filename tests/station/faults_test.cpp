@@ -16,6 +16,12 @@ struct Faults : testing::Test
         return Attendre([&] { return ContenuDe(Programme.Fichier(".txt")).trimmed() == titre; });
     }
 
+    // A limit on the size of files refuses the database's writes as a full disk does.
+    void Limiter(const QString& taille) const
+    {
+        SortieDe("prlimit", {"--pid", QString::number(Programme.Processus()), "--fsize=" + taille + ':'});
+    }
+
     QStringList Passages()
     {
         return Programme.Lignes("SELECT titre FROM diffusion_historique H "
@@ -50,22 +56,54 @@ TEST_F(Faults, PeersThatHangHangUpOrTalkRubbishStopNeitherTheTitlesNorTheQuit)
 
 TEST_F(Faults, ADatabaseThatTakesNoWriteIsReportedAndTheTitlesGoOn)
 {
-    // A limit on the size of files refuses the database's writes as a full disk does.
     std::signal(SIGXFSZ, SIG_IGN);
-    const auto limiter = [&](const QString& taille) {
-        SortieDe("prlimit", {"--pid", QString::number(Programme.Processus()), "--fsize=" + taille + ':'});
-    };
     Programme.Demarrer();
     ASSERT_TRUE(Diffuser("A - Un"));
     ASSERT_TRUE(Attendre([&] { return Passages().size() == 1; }));
 
-    limiter("4096");
+    Limiter("4096");
     ASSERT_TRUE(Diffuser("A - Deux"));
     ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
     ASSERT_TRUE(Diffuser("A - Trois"));
 
-    limiter("unlimited");
+    Limiter("unlimited");
     ASSERT_TRUE(Diffuser("A - Quatre"));
     ASSERT_TRUE(Programme.Terminer());
     EXPECT_THAT(Passages(), testing::ElementsAre("Un", "Deux", "Trois", "Quatre"));
+}
+
+TEST_F(Faults, PlaysThatAFullDiskRefusesOutlastTheQuitAndAreWrittenAtTheNextStart)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    Programme.Demarrer();
+    ASSERT_TRUE(Diffuser("A - Un"));
+    ASSERT_TRUE(Attendre([&] { return Passages().size() == 1; }));
+
+    Limiter("4096");
+    ASSERT_TRUE(Diffuser("A - Deux"));
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+    ASSERT_TRUE(Diffuser("A - Trois"));
+    ::kill(static_cast<pid_t>(Programme.Processus()), SIGTERM);
+    // The quit says that they are kept, and ends well: nothing is lost.
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Tarvolen$").isEmpty(); }));
+    Programme.Ecran.Taper("^Tarvolen$", {"Return"});
+    ASSERT_TRUE(Programme.AttendreLaFin());
+    EXPECT_THAT(Passages(), testing::ElementsAre("Un"));
+
+    Programme.Demarrer();
+    EXPECT_TRUE(Attendre([&] { return Passages() == QStringList{"Un", "Deux", "Trois"}; }));
+}
+
+TEST_F(Faults, ADatabaseFileDeletedOnAirIsWrittenBackWithAllItsPlays)
+{
+    Programme.Demarrer();
+    ASSERT_TRUE(Diffuser("A - Un"));
+    ASSERT_TRUE(Attendre([&] { return Passages().size() == 1; }));
+
+    ASSERT_TRUE(QFile::remove(Programme.Fichier(".db")));
+    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+    EXPECT_THAT(Passages(), testing::ElementsAre("Un"));
+    ASSERT_TRUE(Diffuser("A - Deux"));
+    ASSERT_TRUE(Programme.Terminer());
+    EXPECT_THAT(Passages(), testing::ElementsAre("Un", "Deux"));
 }

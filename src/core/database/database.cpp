@@ -18,6 +18,8 @@ namespace {
 
 constexpr int AttenteVerrouMs = 5000;
 constexpr int InstructionsEntreDeuxControles = 20'000;
+/// Short enough for the other users of the connection to get their turn in between.
+constexpr int PagesParEtape = 1024;
 
 /// duree_reelle(debut, fin): the real time between two readings of the clock, so that what the history stores as
 /// readings adds up to true lengths across a change of time; NULL when either is NULL.
@@ -78,6 +80,35 @@ bool InstructionSuit(const TApiSqlite& api, sqlite3* connexion, const char* rest
 QString TexteAvec(Msg message, const QString& valeur)
 {
     return Texte(message).replace(u'%', valeur);
+}
+
+QString Natif(const QString& chemin)
+{
+    return QDir::toNativeSeparators(chemin);
+}
+
+/// What the user can do about a refusal that comes from the file rather than from the program; empty otherwise.
+QString Remede(int code, const QString& fichier)
+{
+    switch (code) {
+    case SQLITE_READONLY_DBMOVED: return TexteAvec(Msg::BaseDisparue, Natif(fichier));
+    default: break;
+    }
+    switch (code & 0xFF) {
+    case SQLITE_FULL: return TexteAvec(Msg::BaseDisquePlein, Natif(QFileInfo(fichier).absolutePath()));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return TexteAvec(Msg::BaseTenueAilleurs, Natif(fichier));
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: return TexteAvec(Msg::BaseDroitsInsuffisants, Natif(fichier));
+    default: return {};
+    }
+}
+
+QString AvecRemede(const QString& message, int code, const QString& fichier)
+{
+    const QString remede = Remede(code, fichier);
+    return remede.isEmpty() ? message : message + u'\n' + remede;
 }
 
 } // namespace
@@ -237,12 +268,16 @@ TSqliteBase::TSqliteBase(const QString& fichier, Ouverture ouverture) : m_api(Ch
     if (ouverture != Ouverture::Creer && !QFileInfo(fichier).isFile())
         throw ESqlite(TexteAvec(Msg::BaseFichierIntrouvable, fichier));
 
-    if (m_api.open_v2(fichier.toUtf8().constData(), &m_connexion, DrapeauxOuverture(ouverture), nullptr) != SQLITE_OK) {
+    if (const int code =
+            m_api.open_v2(fichier.toUtf8().constData(), &m_connexion, DrapeauxOuverture(ouverture), nullptr);
+        code != SQLITE_OK) {
         QString echec = TexteAvec(Msg::BaseOuvertureImpossible, fichier);
-        if (m_connexion) echec = SujetEtCause(echec, QString::fromUtf8(m_api.errmsg(m_connexion)));
+        if (m_connexion)
+            echec = AvecRemede(SujetEtCause(echec, QString::fromUtf8(m_api.errmsg(m_connexion))), code, fichier);
         m_api.close_v2(m_connexion);
         throw ESqlite(echec);
     }
+    m_api.extended_result_codes(m_connexion, 1);
     m_api.busy_timeout(m_connexion, AttenteVerrouMs);
     m_api.create_function_v2(m_connexion, "duree_reelle", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                              DureeReelleSql, nullptr, nullptr, nullptr);
@@ -255,7 +290,9 @@ TSqliteBase::~TSqliteBase()
 
 void TSqliteBase::ControlerCode(int code, const QString& contexte) const
 {
-    if (code != SQLITE_OK) throw ESqlite(SujetEtCause(contexte, QString::fromUtf8(m_api.errmsg(m_connexion))));
+    if (code != SQLITE_OK)
+        throw ESqlite(
+            AvecRemede(SujetEtCause(contexte, QString::fromUtf8(m_api.errmsg(m_connexion))), code, m_fichier));
 }
 
 // SQLite rolls a transaction back by itself after some errors, such as a full disk. Writes that follow
@@ -301,6 +338,60 @@ void TSqliteBase::CopierVers(const QString& fichier, std::stop_token arret) cons
     if (erreur) {
         QFile::remove(provisoire);
         throw ESqlite(SujetEtCause(fichier, QString::fromLocal8Bit(erreur.message())));
+    }
+}
+
+bool TSqliteBase::FichierDeplace() const
+{
+    int deplace = 0;
+    return m_api.file_control(m_connexion, "main", SQLITE_FCNTL_HAS_MOVED, &deplace) == SQLITE_OK && deplace != 0;
+}
+
+void TSqliteBase::RemettreEnPlace()
+{
+    // Folded back, the log would go into the file that is gone, and the copy at the path would miss it. Kept at the
+    // close too: should the last copy fail, the one before and the log beside it still hold everything.
+    ExecuterScript(u"PRAGMA wal_autocheckpoint = 0"_s);
+    {
+        const TAppelExclusif appel(m_api, m_connexion);
+        m_api.db_config(m_connexion, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
+    }
+
+    QTemporaryFile copie(m_fichier + u".XXXXXX"_s);
+    if (!copie.open()) throw ESqlite(SujetEtCause(Natif(m_fichier), copie.errorString()));
+    const QString provisoire = copie.fileName();
+    copie.close();
+
+    sqlite3* cible = nullptr;
+    int code =
+        m_api.open_v2(provisoire.toUtf8().constData(), &cible, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (sqlite3_backup* copieur = code == SQLITE_OK ? m_api.backup_init(cible, "main", m_connexion, "main") : nullptr) {
+        for (;;) {
+            {
+                // Between batches, so that the copy holds only what was committed.
+                const std::scoped_lock droit(m_ecriture);
+                code = m_api.backup_step(copieur, PagesParEtape);
+            }
+            if ((code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            else if (code != SQLITE_OK)
+                break;
+        }
+        m_api.backup_finish(copieur);
+    } else if (code == SQLITE_OK) {
+        code = SQLITE_ERROR;
+    }
+    const QString cause = cible ? QString::fromUtf8(m_api.errmsg(cible)) : QString();
+    m_api.close_v2(cible);
+    if (code != SQLITE_DONE) throw ESqlite(AvecRemede(SujetEtCause(Natif(m_fichier), cause), code, m_fichier));
+
+    copie.setAutoRemove(false);
+    copie.setFileName({});
+    std::error_code erreur;
+    std::filesystem::rename(provisoire.toStdU16String(), m_fichier.toStdU16String(), erreur);
+    if (erreur) {
+        QFile::remove(provisoire);
+        throw ESqlite(SujetEtCause(Natif(m_fichier), QString::fromLocal8Bit(erreur.message())));
     }
 }
 

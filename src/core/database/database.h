@@ -178,6 +178,15 @@ public:
     /// Writes a consistent copy of the committed data; `fichier` is replaced only by a complete copy.
     void CopierVers(const QString& fichier, std::stop_token arret = {}) const;
 
+    /// True when the file that this connection writes is no longer at its path: it was deleted or moved away.
+    bool FichierDeplace() const;
+
+    /// Writes all that this connection has committed to a file at its path, in place of whatever stands there, so that
+    /// a file deleted under it is had again. The connection goes on with the file that is gone: from now on its log is
+    /// never folded back into that file, not even as it closes, so that the copy and the log beside it read as the
+    /// database. Call again before closing, so that the file alone holds it all.
+    void RemettreEnPlace();
+
     /// True while a write from this thread would have to wait.
     bool EcritureOccupee() const;
 

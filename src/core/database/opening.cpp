@@ -171,7 +171,8 @@ void AbandonnerSecrets(TSqliteBase& base, const QString& cle)
 void FermerBase(std::unique_ptr<TSqliteBase> base)
 {
     try {
-        if (base) base->ExecuterScript(u"PRAGMA journal_mode = DELETE"_s);
+        // A connection whose file was deleted writes none of it any more; its log stays beside the file written back.
+        if (base && !base->FichierDeplace()) base->ExecuterScript(u"PRAGMA journal_mode = DELETE"_s);
     } catch (const ESqlite& erreur) {
         qWarning("%s", erreur.what());
     }

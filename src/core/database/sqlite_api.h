@@ -9,7 +9,8 @@
     F(column_double) F(column_text) F(column_bytes) F(libversion) F(reset) F(changes) F(stmt_readonly) \
     F(bind_null) F(bind_int64) F(bind_double) F(bind_text) F(bind_parameter_count) F(progress_handler) \
     F(db_mutex) F(mutex_enter) F(mutex_leave) F(create_function_v2) F(value_type) F(value_int64) F(result_int64) \
-    F(result_null)
+    F(result_null) F(extended_result_codes) F(file_control) F(backup_init) F(backup_step) F(backup_finish) \
+    F(db_config)
 // clang-format on
 
 /// The entry points of the SQLite library, which is loaded at run time.

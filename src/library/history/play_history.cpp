@@ -1,6 +1,7 @@
 #include "library/history/play_history.h"
 
 #include "core/files/file_names.h"
+#include "core/language/texts.h"
 #include "core/settings/archive_folder.h"
 #include "core/text/encoding.h"
 #include "core/text/text.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -27,10 +29,17 @@ TDateTime DebutPeriode(TDateTime date, FrequenceArchivage frequence)
     }
 }
 
+/// Beside the database, and named after it: Tarvolen.db keeps its plays in Tarvolen.plays.
+QString FichierReserve(const QString& base)
+{
+    const QFileInfo fichier(base);
+    return fichier.dir().filePath(fichier.completeBaseName() + u".plays"_s);
+}
+
 } // namespace
 
 TServiceHistorique::TServiceHistorique(TContexteStation& station, const TServiceEmissions& emissions)
-    : TService(station), m_emissions(emissions)
+    : TService(station), m_emissions(emissions), m_reserve(FichierReserve(station.Base.DatabaseName()))
 {
 }
 
@@ -39,6 +48,8 @@ void TServiceHistorique::Charger()
     Reglages.Charger(m_station.Base);
     PreparerDossierArchives(Reglages.DossierArchives);
     m_modeleArchive = ModeleNomParDefaut();
+    m_filBase.Enfiler([this](const TContexteFil&) { ReprendreReserve(); }, [](const TResultat<void>&) {});
+    Ecrire();
 }
 
 void TServiceHistorique::Enregistrer()
@@ -49,7 +60,7 @@ void TServiceHistorique::Enregistrer()
 void TServiceHistorique::Arreter()
 {
     m_importationEnCours = false;
-    Ecrire(TPassage{.Date = Maintenant()});
+    Ecrire(TPassageEnAttente{.Date = Maintenant()});
 }
 
 void TServiceHistorique::Battre(TDateTime)
@@ -74,19 +85,29 @@ void TServiceHistorique::MettreAJourHistorique(const QString& titre, TDateTime m
     const TDecoupeTitre decoupe = TitreDuPassage(Filtrer(titre));
     const bool separateur =
         decoupe.Titre.isEmpty() || (Reglages.IgnorerEmissions.Valeur() && m_emissions.EmissionEnCours(maintenant));
-    Ecrire(TPassage{separateur ? std::nullopt : std::optional(decoupe), Auditeurs(), maintenant});
+    Ecrire(TPassageEnAttente{separateur ? std::nullopt : std::optional(decoupe), Auditeurs(), maintenant});
 }
 
-void TServiceHistorique::Ecrire(std::optional<TPassage> passage)
+void TServiceHistorique::Ecrire(std::optional<TPassageEnAttente> passage)
 {
     m_filBase.Enfiler(
         [this, passage = std::move(passage), retenir = m_importationEnCours](const TContexteFil& fil) {
-            if (passage) m_attente.push_back(*passage);
-            if (!retenir) ViderAttente(fil);
+            if (passage) {
+                m_attente.push_back(*passage);
+                ++m_version;
+            }
+            try {
+                if (!retenir) ViderAttente(fil);
+            } catch (...) {
+                TenirReserve();
+                throw;
+            }
+            TenirReserve();
         },
         [this](const TResultat<void>& ecriture) {
             m_echecs = ecriture ? 0 : m_echecs + 1;
-            if (m_echecs == EchecsAvantAlerte) AvertirEchecEnregistrement(ecriture.Erreur);
+            if (m_echecs == EchecsAvantAlerte)
+                AvertirEchecEnregistrement(ecriture.Erreur + u'\n' + Texte(Msg::PassagesEnAttente));
         });
 }
 
@@ -100,7 +121,44 @@ void TServiceHistorique::ViderAttente(const TContexteFil& fil)
             });
         else
             AjouterSeparateur(m_station.Base, auditeurs, date);
+        ++m_version;
     }
+}
+
+void TServiceHistorique::ReprendreReserve()
+{
+    std::deque<TPassageEnAttente> gardes = m_reserve.Lire();
+    const bool seuls = m_attente.empty();
+    m_gardes = static_cast<qsizetype>(gardes.size());
+    m_attente.insert(m_attente.begin(), gardes.begin(), gardes.end());
+    if (seuls)
+        m_versionGardee = m_version;
+    else
+        ++m_version;
+    // Taken while the disk has room, for the day when it has none.
+    if (!m_reserve.Reserver())
+        qWarning("%s: %s", qUtf8Printable(m_reserve.Fichier()), qUtf8Printable(m_reserve.Erreur()));
+}
+
+void TServiceHistorique::TenirReserve()
+{
+    if (m_version == m_versionGardee) return;
+    // A play that is written and still kept would be written twice; one that is not kept could be lost.
+    if (m_attente.empty() && m_gardes == 0) {
+        m_versionGardee = m_version;
+        return;
+    }
+    m_gardes = m_reserve.Garder(m_attente);
+    if (m_reserve.Erreur().isEmpty()) m_versionGardee = m_version;
+}
+
+TServiceHistorique::TPassagesNonEcrits TServiceHistorique::PassagesNonEcrits() const
+{
+    const auto attente = static_cast<qsizetype>(m_attente.size());
+    return {.Gardes = std::min(m_gardes, attente),
+            .Perdus = std::max<qsizetype>(attente - m_gardes, 0),
+            .Reserve = m_reserve.Fichier(),
+            .Raison = m_reserve.Erreur()};
 }
 
 void TServiceHistorique::UpdateAfterMiseAJourHistorique(const TInfoMiseAJourHistorique& info)

@@ -2,6 +2,7 @@
 
 #include "core/service.h"
 #include "core/threads/worker.h"
+#include "library/history/kept_plays.h"
 #include "library/history/play_store.h"
 
 #include <deque>
@@ -20,7 +21,8 @@ struct TReglagesPassages : TGroupeReglages
 };
 
 /// Writes what goes on air into the play history and its archive files, in order and off the interface thread.
-/// The declarations rest on that table, so a play that cannot be written yet is kept, with its own date, until it can.
+/// The declarations rest on that table, so a play that cannot be written yet is kept, with its own date, until it can:
+/// in memory, and in a reserve beside the database that carries it through a quit to the next start.
 class TServiceHistorique : public TService
 {
     Q_OBJECT
@@ -43,6 +45,19 @@ public:
 
     bool EcritureEnCours() const { return m_filBase.EnCours() || m_filArchive.EnCours(); }
 
+    /// The plays that the database has not taken, once the service has stopped and its writer has ended.
+    struct TPassagesNonEcrits
+    {
+        /// In the reserve, for the next start.
+        qsizetype Gardes = 0;
+        /// Neither in the database nor in the reserve.
+        qsizetype Perdus = 0;
+        QString Reserve;
+        /// Why the reserve took no more, when it did not take them all.
+        QString Raison;
+    };
+    TPassagesNonEcrits PassagesNonEcrits() const;
+
     TReglagesPassages Reglages;
     std::function<QString(const QString&)> Filtrer = std::identity();
     /// The listeners of the moment; nothing when they are not known.
@@ -54,17 +69,13 @@ signals:
     void PassageEnregistre();
 
 private:
-    struct TPassage
-    {
-        /// Nothing for a separator.
-        std::optional<TDecoupeTitre> Titre;
-        std::optional<int> Auditeurs;
-        TDateTime Date;
-    };
-
     /// Queues the play, if any, behind those that wait, and writes as many as can be.
-    void Ecrire(std::optional<TPassage> passage = std::nullopt);
+    void Ecrire(std::optional<TPassageEnAttente> passage = std::nullopt);
     void ViderAttente(const TContexteFil& fil);
+    /// Puts the plays of the reserve, which a former run could not write, before any other.
+    void ReprendreReserve();
+    /// Makes the reserve hold what still waits, when that has changed since it was last written.
+    void TenirReserve();
     void UpdateAfterMiseAJourHistorique(const TInfoMiseAJourHistorique& info);
     void Archiver(const TNouveauTitre& passage);
 
@@ -75,8 +86,14 @@ private:
     bool m_importationEnCours = false;
     /// Failed writes in a row.
     int m_echecs = 0;
-    /// Only the jobs of m_filBase touch it.
-    std::deque<TPassage> m_attente;
+    // Only the jobs of m_filBase touch these, and the interface thread once they have ended.
+    std::deque<TPassageEnAttente> m_attente;
+    TReservePassages m_reserve;
+    /// Counts the changes of m_attente, and the change that the reserve holds.
+    quint64 m_version = 0;
+    quint64 m_versionGardee = 0;
+    /// The number of plays that the reserve holds.
+    qsizetype m_gardes = 0;
     TFil m_filBase;
     /// The archive folder may be a share that hangs.
     TFilReseau m_filArchive;

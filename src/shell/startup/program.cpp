@@ -33,9 +33,9 @@ namespace {
 constexpr qsizetype AvertissementsMax = 10;
 
 // The box gets an event loop of its own, since the application's may have been told to end.
-void AfficherEchecFinal(const QString& message)
+void AfficherEchecFinal(const QString& message, QMessageBox::Icon icone = QMessageBox::Critical)
 {
-    QMessageBox boite(QMessageBox::Critical, Produit::Nom, message, QMessageBox::Ok);
+    QMessageBox boite(icone, Produit::Nom, message, QMessageBox::Ok);
     boite.setTextFormat(Qt::PlainText);
     QObject::connect(&boite, &QDialog::finished, qApp, [] { QCoreApplication::exit(); });
     boite.show();
@@ -248,10 +248,37 @@ void TProgramme::Vivre()
     {
         TServicesProgramme services(*base, m_installation.Parametres());
         Animer(services);
+        NoterPassagesNonEcrits(services);
     }
     // An abandoned copy still reading the file would keep the log from being folded back.
     LibererFilsAbandonnes(2s);
+    RemettreBaseEnPlace(*base);
     FermerBase(std::move(base));
+}
+
+void TProgramme::NoterPassagesNonEcrits(TServicesProgramme& services)
+{
+    const auto [gardes, perdus, reserve, raison] = services.Station.Historique.PassagesNonEcrits();
+    const QString fichier = QDir::toNativeSeparators(reserve);
+    if (gardes > 0)
+        m_bilanFin << Texte(Msg::PassagesGardes).replace(u'%', QString::number(gardes)).replace(u'$', fichier);
+    if (perdus == 0) return;
+    m_perteFin = true;
+    QString perte = Texte(Msg::PassagesPerdus).replace(u'%', QString::number(perdus)).replace(u'$', fichier);
+    if (!raison.isEmpty()) perte += u"\n\n"_s + raison;
+    m_bilanFin << perte;
+}
+
+void TProgramme::RemettreBaseEnPlace(TSqliteBase& base)
+{
+    if (!base.FichierDeplace()) return;
+    try {
+        base.RemettreEnPlace();
+    } catch (const ESqlite& erreur) {
+        m_perteFin = true;
+        m_bilanFin << AvecCause(
+            Texte(Msg::BaseNonReecriteFin).replace(u'%', QDir::toNativeSeparators(base.DatabaseName())), erreur);
+    }
 }
 
 void TProgramme::Animer(TServicesProgramme& services)
@@ -316,6 +343,12 @@ int TProgramme::Finaliser()
     if (mode == TMode::Relancer)
         reussi = RedemarrerProgramme(parametre.isEmpty() ? QStringList() : QStringList(parametre));
     if (mode == TMode::EcritureImpossible) AfficherEchecFinal(MessageEcritureImpossible(parametre));
+    if (!m_bilanFin.isEmpty()) {
+        const QString bilan = m_bilanFin.join(u"\n\n");
+        qWarning("%s", qUtf8Printable(bilan));
+        AfficherEchecFinal(bilan, m_perteFin ? QMessageBox::Critical : QMessageBox::Warning);
+        reussi = reussi && !m_perteFin;
+    }
 
     const int code = reussi ? EXIT_SUCCESS : EXIT_FAILURE;
     if (!LibererFilsAbandonnes(0s)) std::_Exit(code);

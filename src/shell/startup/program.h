@@ -50,6 +50,10 @@ private:
     void Reconstruire();
     void Vivre();
     void Animer(TServicesProgramme& services);
+    /// What the quit could not write into the database, to be told at the end: plays kept for the next start, or lost.
+    void NoterPassagesNonEcrits(TServicesProgramme& services);
+    /// Writes the database back into its path if its file was deleted while it was open, before closing drops the log.
+    void RemettreBaseEnPlace(TSqliteBase& base);
     void Terminer(const TFinalization& finalisation);
     int Finaliser();
 
@@ -65,6 +69,9 @@ private:
     std::unique_ptr<TFicheSplash> m_splash;
     std::optional<TFinalization> m_finalisation;
     QStringList m_avertissements;
+    /// Told after the quit; with a loss the run ends in failure.
+    QStringList m_bilanFin;
+    bool m_perteFin = false;
     bool m_premierLancement = false;
     TOrigineCle m_origineCle = TOrigineCle::Nouvelle;
     bool m_pret = false;

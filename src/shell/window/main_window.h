@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/database/backups.h"
+#include "shell/database/file_guard.h"
 #include "shell/heartbeat.h"
 #include "shell/options/options.h"
 #include "shell/options/shortcuts.h"
@@ -25,6 +26,7 @@ struct TServicesProgramme
     THorlogeStation Horloge{Station.Contexte};
     TServiceOptions Options{Station.Contexte};
     TServiceSauvegardes Sauvegardes{Station.Contexte, Horloge};
+    TGardeFichierBase GardeBase{Station.Contexte};
     TServiceMiseAJour MiseAJour;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/service.h"
+#include "core/threads/worker.h"
+
+/// Watches that the database file stays where the station opened it. Deleted under the running station, it would take
+/// all that is written meanwhile with it at the quit, and leave the next start an empty station: the station writes it
+/// back into place, says so, and writes it again as it quits.
+class TGardeFichierBase : public TService
+{
+    Q_OBJECT
+
+public:
+    explicit TGardeFichierBase(TContexteStation& station) : TService(station) {}
+
+    void Battre(TDateTime maintenant) override;
+
+private:
+    enum class Etat {
+        EnPlace,
+        /// Written back, while the connection still writes the file that is gone.
+        Remis,
+        /// Gone, and not written back yet.
+        Perdu,
+    };
+
+    Etat m_etat = Etat::EnPlace;
+    std::optional<TDateTime> m_dernierControle;
+    TFil m_fil;
+};
