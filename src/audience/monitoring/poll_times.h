@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/time/clock_changes.h"
+
+#include <QString>
+
+/// The polls of `statistiques` between two readings, as they aired. The table stores wall readings, which come twice
+/// in the hour repeated in autumn: its rows are read in the order in which they were written (their rowid), which is
+/// the order of the polls, and each is given the true instant of its poll.
+class TFenetreReleves
+{
+public:
+    /// Both bounds are included, each taken on its later pass where it names two instants, as "now" and the start of
+    /// "the last 24 hours" are. Without `debut`, from the first row.
+    TFenetreReleves(std::optional<TDateTime> debut, TDateTime fin);
+    /// Every row.
+    TFenetreReleves() = default;
+
+    /// The readings to select, `date BETWEEN ? AND ?`, widened to whole repeated hours so that the first row read
+    /// tells its pass.
+    TDateTime DebutLecture() const { return m_debutLecture; }
+    TDateTime FinLecture() const { return m_finLecture; }
+
+    /// Takes the rows selected, in order of rowid: the true instant of the row's poll, or nothing when that lies
+    /// outside the window.
+    std::optional<qint64> Instant(TDateTime date);
+
+private:
+    std::optional<qint64> m_debut;
+    std::optional<qint64> m_fin;
+    TDateTime m_debutLecture = TDateTime::min();
+    TDateTime m_finLecture = TDateTime::max();
+    TSuiteHoraire m_suite;
+};
+
+/// The order in which the rows of `statistiques` were written, for an ORDER BY clause.
+inline const QString OrdreReleves = QStringLiteral("rowid");
