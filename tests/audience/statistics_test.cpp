@@ -219,6 +219,43 @@ Dernier enregistrement : 31/10/2027 - 02:50:00
     }
 }
 
+TEST_F(ChangeOfTime, TheLast24HoursAreTheRealOnesAndTheRecordIsTheLastPollThatReachedIt)
+{
+    const struct
+    {
+        std::vector<std::pair<const char*, int>> Releves;
+        const char* Maintenant;
+        TStatGlobal Total;
+        const char* Resume;
+    } nuits[] = {
+        {{{"2027-03-27 02:00:00", 9},
+          {"2027-03-27 02:45:00", 7},
+          {"2027-03-28 01:59:00", 2},
+          {"2027-03-28 03:00:00", 3}},
+         "2027-03-28 03:29:00",
+         {2, 4, 7},
+         "Statistiques du 27/03/2027 au 28/03/2027.\nRecord atteint le 27/03/2027 (02:45)."},
+        {{{"2027-10-30 02:00:00", 5},
+          {"2027-10-31 02:00:00", 2},
+          {"2027-10-31 02:30:00", 2},
+          {"2027-10-31 02:59:00", 2},
+          {"2027-10-31 02:00:00", 1},
+          {"2027-10-31 02:29:00", 1}},
+         "2027-10-31 02:29:00",
+         {1, 2, 2},
+         "Statistiques du 30/10/2027 au 31/10/2027.\nRecord atteint le 31/10/2027 (02:59)."},
+    };
+    for (const auto& [releves, maintenant, total, resume] : nuits) {
+        Base.Execute(u"DELETE FROM statistiques"_s);
+        Diffuser(releves);
+        Statistiques.Calculer(PeriodeStatistiques::Jour, Le(maintenant));
+        ASSERT_TRUE(Attendre([&] { return !Statistiques.CalculEnCours(); }));
+        ASSERT_TRUE(Statistiques.Bilan()) << Statistiques.Bilan().Erreur.toStdString();
+        EXPECT_EQ(Statistiques.Bilan()->Total, total) << maintenant;
+        EXPECT_EQ(ResumeBilan(*Statistiques.Bilan()).toStdString(), resume) << maintenant;
+    }
+}
+
 TEST_F(Statistics, EachPurgeTakesOnlyItsOwnRows)
 {
     const TSelectionAudience parisLePremier{1, u"Paris"_s, DebutJour(Midi), FinJour(Midi)};

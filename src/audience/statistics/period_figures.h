@@ -27,7 +27,7 @@ struct TBilanAudience
     std::optional<TDateTime> HeureMaxi;
 };
 
-/// The figures of a period, from its answered polls taken in order of date.
+/// The figures of a period, from its answered polls taken in airing order.
 class TCumulAudience
 {
 public:

@@ -2,17 +2,19 @@
 
 #include "audience/statistics/state_journal.h"
 #include "core/settings/period.h"
+#include "core/time/clock_changes.h"
 
 namespace {
 
+/// The periods are real lengths of time, which a change of time makes longer or shorter on the wall clock.
 std::optional<TDateTime> DebutDe(PeriodeStatistiques periode, TDateTime fin)
 {
     using std::chrono::days;
     switch (periode) {
-    case PeriodeStatistiques::Jour: return fin - days{1};
-    case PeriodeStatistiques::Semaine: return fin - days{7};
-    case PeriodeStatistiques::Mois: return fin - days{30};
-    case PeriodeStatistiques::Annee: return fin - days{365};
+    case PeriodeStatistiques::Jour: return ReculReel(fin, days{1});
+    case PeriodeStatistiques::Semaine: return ReculReel(fin, days{7});
+    case PeriodeStatistiques::Mois: return ReculReel(fin, days{30});
+    case PeriodeStatistiques::Annee: return ReculReel(fin, days{365});
     default: return std::nullopt;
     }
 }
