@@ -32,6 +32,3 @@ private:
     TDateTime m_finLecture = TDateTime::max();
     TSuiteHoraire m_suite;
 };
-
-/// The order in which the rows of `statistiques` were written, for an ORDER BY clause.
-inline const QString OrdreReleves = QStringLiteral("rowid");

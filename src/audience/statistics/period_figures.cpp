@@ -94,7 +94,7 @@ TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime>
     TCumulAudience cumul(*debut, fin, serveurs);
 
     auto ligne = base.Prepare(u"SELECT date, serveur_id, auditeurs, etat = ? FROM statistiques "
-                              "WHERE date BETWEEN ? AND ? ORDER BY %1"_s.arg(OrdreReleves),
+                              "WHERE date BETWEEN ? AND ? ORDER BY rowid"_s,
                               EtatServeurSuivi::EnLigne, fenetre.DebutLecture(), fenetre.FinLecture());
     while (!fil.ArretDemande() && LireSuivante(ligne, fil)) {
         // Every row goes through the window, which follows the passes of the repeated hour from one poll to the next.
