@@ -244,6 +244,13 @@ TEST_F(ChangeOfTime, TheLast24HoursAreTheRealOnesAndTheRecordIsTheLastPollThatRe
          "2027-10-31 02:29:00",
          {1, 2, 2},
          "Statistiques du 30/10/2027 au 31/10/2027.\nRecord atteint le 31/10/2027 (02:59)."},
+        {{{"2027-10-31 02:00:00", 9},
+          {"2027-10-31 02:45:00", 7},
+          {"2027-10-31 02:00:00", 1},
+          {"2027-10-31 02:45:00", 1}},
+         "2027-11-01 01:29:00",
+         {1, 3, 7},
+         "Statistiques du 31/10/2027 au 01/11/2027.\nRecord atteint le 31/10/2027 (02:45)."},
     };
     for (const auto& [releves, maintenant, total, resume] : nuits) {
         Base.Execute(u"DELETE FROM statistiques"_s);

@@ -4,6 +4,11 @@
 
 #include <QString>
 
+#include <optional>
+
+/// The true instant (Unix time) of a reading just taken of the clock.
+qint64 InstantPresent(TDateTime maintenant);
+
 /// The polls of `statistiques` between two readings, as they aired. The table stores wall readings, which come twice
 /// in the hour repeated in autumn: its rows are read in the order in which they were written (their rowid), which is
 /// the order of the polls, and each is given the true instant of its poll.
@@ -13,8 +18,14 @@ public:
     /// Both bounds are included, each taken on its later pass where it names two instants, as "now" and the start of
     /// "the last 24 hours" are. Without `debut`, from the first row.
     TFenetreReleves(std::optional<TDateTime> debut, TDateTime fin);
+    /// Between two true instants (Unix time), both included.
+    static TFenetreReleves Entre(std::optional<qint64> debutUTC, qint64 finUTC);
     /// Every row.
     TFenetreReleves() = default;
+
+    /// The readings of the bounds.
+    std::optional<TDateTime> Debut() const;
+    std::optional<TDateTime> Fin() const;
 
     /// The readings to select, `date BETWEEN ? AND ?`, widened to whole repeated hours so that the first row read
     /// tells its pass.
@@ -26,6 +37,8 @@ public:
     std::optional<qint64> Instant(TDateTime date);
 
 private:
+    TFenetreReleves(std::optional<qint64> debutUTC, std::optional<qint64> finUTC);
+
     std::optional<qint64> m_debut;
     std::optional<qint64> m_fin;
     TDateTime m_debutLecture = TDateTime::min();

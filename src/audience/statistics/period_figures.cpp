@@ -1,6 +1,5 @@
 #include "audience/statistics/period_figures.h"
 
-#include "audience/monitoring/poll_times.h"
 #include "audience/monitoring/server.h"
 #include "core/language/texts.h"
 #include "core/text/text.h"
@@ -85,7 +84,13 @@ TBilanAudience TCumulAudience::Bilan(bool complet) const
 TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime> debut, TDateTime fin,
                                      const TContexteFil& fil)
 {
-    TFenetreReleves fenetre(debut, fin);
+    return CalculerBilanAudience(base, TFenetreReleves(debut, fin), fil);
+}
+
+TBilanAudience CalculerBilanAudience(TSqliteBase& base, TFenetreReleves fenetre, const TContexteFil& fil)
+{
+    std::optional<TDateTime> debut = fenetre.Debut();
+    const TDateTime fin = fenetre.Fin().value_or(TDateTime::max());
     if (!debut) debut = UnixVersDate(base.Entier(u"SELECT MIN(date) FROM statistiques"_s).value_or(0));
 
     std::vector<int> serveurs;
