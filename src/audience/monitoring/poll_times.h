@@ -2,8 +2,6 @@
 
 #include "core/time/clock_changes.h"
 
-#include <QString>
-
 #include <optional>
 
 /// The true instant (Unix time) of a reading just taken of the clock.
@@ -15,8 +13,8 @@ qint64 InstantPresent(TDateTime maintenant);
 class TFenetreReleves
 {
 public:
-    /// Both bounds are included, each taken on its later pass where it names two instants, as "now" and the start of
-    /// "the last 24 hours" are. Without `debut`, from the first row.
+    /// Both bounds are included, each taken on its later pass where it names two instants. Without `debut`, from the
+    /// first row.
     TFenetreReleves(std::optional<TDateTime> debut, TDateTime fin);
     /// Between two true instants (Unix time), both included.
     static TFenetreReleves Entre(std::optional<qint64> debutUTC, qint64 finUTC);
