@@ -3,6 +3,7 @@
 #include "support/servers/server.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -67,6 +68,53 @@ TEST_F(Graphs, ADayStartsAtItsFirstPollAndEndsAtItsLast)
     EXPECT_EQ(valeurs[23 * 60 + 57], 8);
     EXPECT_EQ(valeurs[23 * 60 + 58], 0);
     EXPECT_EQ(valeurs.back(), 0);
+}
+
+TEST_F(Graphs, TheDaysOnWhichTheClockChangesAreDrawnAsTheyAired)
+{
+    TFuseauEssai paris{"Europe/Paris"};
+    const struct
+    {
+        const char* Jour;
+        /// In airing order, ten listeners on the first pass of a reading and one on the second.
+        std::vector<const char*> Releves;
+        /// The minutes of the day as they aired: the first of a run, its length and its listeners.
+        std::vector<std::tuple<int, int, int>> Minutes;
+        THeuresJour Heures;
+        std::vector<std::string> Dates;
+    } nuits[] = {
+        {"2027-03-28",
+         {"2027-03-28 01:55:00", "2027-03-28 03:00:00", "2027-03-28 03:05:00"},
+         {{115, 5, 10}, {120, 6, 10}},
+         {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
+         {"28/03/2027 - 01:55:00", "28/03/2027 - 03:00:00", "28/03/2027 - 03:05:00"}},
+        {"2027-10-31",
+         {"2027-10-31 02:30:00", "2027-10-31 02:35:00", "2027-10-31 02:30:00", "2027-10-31 02:35:00"},
+         {{150, 6, 10}, {210, 6, 1}},
+         {0, 1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
+         {"31/10/2027 - 02:30:00 (UTC+02:00)", "31/10/2027 - 02:35:00 (UTC+02:00)", "31/10/2027 - 02:30:00 (UTC+01:00)",
+          "31/10/2027 - 02:35:00 (UTC+01:00)"}},
+    };
+    for (const auto& [jour, releves, minutes, heures, dates] : nuits) {
+        Base.Execute(u"DELETE FROM statistiques"_s);
+        std::set<std::string> vus;
+        for (const char* releve : releves)
+            Noter(Le(releve), 1, vus.insert(releve).second ? 10 : 1);
+
+        const TInfosGraphique courbes = CalculerCourbes(Base, Le(jour), {});
+        EXPECT_EQ(courbes.Heures, heures) << jour;
+        EXPECT_EQ(ComposerGraphique(courbes, false).Heures, heures) << jour;
+        TListe attendu{};
+        for (const auto& [minute, duree, auditeurs] : minutes)
+            std::fill_n(attendu.begin() + minute, duree, auditeurs);
+        EXPECT_EQ(courbes.Total.Valeurs, attendu) << jour;
+
+        std::vector<std::string> lues;
+        const QByteArray csv = TGenerateurFichiersAudience({.Format = FormatAudience::Csv}).Jour(Base, Le(jour), {});
+        for (const QByteArray& ligne : csv.split('\n').mid(1))
+            lues.push_back(ligne.split(';').front().replace('"', "").toStdString());
+        EXPECT_EQ(lues, dates) << jour;
+    }
 }
 
 TEST_F(Graphs, NoTextLeavesTheSmallestPicture)

@@ -176,6 +176,34 @@ TEST_F(PollResults, ACompleteAnswerIsStoredAndAnIncompleteOneChangesNothing)
     EXPECT_EQ(Surveillance.Auditeurs(), std::nullopt);
 }
 
+TEST_F(PollResults, APollProcessedAgainReplacesOnlyThePollOfItsOwnPass)
+{
+    TFuseauEssai paris{"Europe/Paris"};
+    Ajouter({.IPPort = u"a"_s});
+    // The polls in the order in which they are processed; the clock goes back in autumn and jumps in spring.
+    const struct
+    {
+        std::vector<std::pair<const char*, int>> Releves;
+        std::vector<const char*> Lignes;
+    } nuits[] = {
+        {{{"2027-10-31 02:55:00", 2},
+          {"2027-10-31 02:56:00", 2},
+          {"2027-10-31 02:55:00", 1},
+          {"2027-10-31 02:55:00", 4}},
+         {"2027-10-31 02:55:00|2", "2027-10-31 02:56:00|2", "2027-10-31 02:55:00|4"}},
+        {{{"2027-03-28 01:59:00", 2}, {"2027-03-28 03:00:00", 1}, {"2027-03-28 03:00:00", 4}},
+         {"2027-03-28 01:59:00|2", "2027-03-28 03:00:00|4"}},
+    };
+    for (const auto& [releves, lignes] : nuits) {
+        Base.Execute(u"DELETE FROM statistiques"_s);
+        for (const auto& [date, auditeurs] : releves)
+            Recevoir(u"3|0|%1|128|0;;"_s.arg(auditeurs).toLatin1(), Le(date));
+        EXPECT_THAT(Lignes(u"SELECT datetime(date, 'unixepoch'), auditeurs FROM statistiques ORDER BY rowid"_s),
+                    testing::ElementsAreArray(lignes))
+            << releves.front().first;
+    }
+}
+
 TEST_F(PollResults, ADeletedServerGetsNoRowAndItsIdIsNeverGivenAgain)
 {
     Ajouter({.IPPort = u"a"_s, .Passe = u"secret"_s});

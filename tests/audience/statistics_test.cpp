@@ -154,6 +154,115 @@ Dernier enregistrement : 01/05/2026 - 12:30:00
     EXPECT_THAT(journal({.Debut = Midi - 2h, .Fin = Midi - 1h}), testing::EndsWith("-\n\nAucun incident\n\n"));
 }
 
+/// The two nights on which the clock changes, each polled in the order in which it aired.
+class ChangeOfTime : public TEssaiAudience
+{
+protected:
+    ChangeOfTime() { Ajouter({.Pseudo = u"Paris"_s, .IPPort = u"a:8000"_s}); }
+
+    /// Rows of one server, in airing order: a reading and its listeners (Noter).
+    void Diffuser(const std::vector<std::pair<const char*, int>>& releves, int serveur = 1)
+    {
+        for (const auto& [date, auditeurs] : releves)
+            Noter(Le(date), serveur, auditeurs);
+    }
+
+    TFuseauEssai Paris{"Europe/Paris"};
+};
+
+TEST_F(ChangeOfTime, TheJournalTellsIncidentsInAiringOrderAndForWhatTheyLasted)
+{
+    const struct
+    {
+        const char* Jour;
+        std::vector<std::pair<const char*, int>> Releves;
+        const char* Fin;
+    } nuits[] = {
+        {"2027-03-28",
+         {{"2027-03-28 01:50:00", 5},
+          {"2027-03-28 01:55:00", Coupe},
+          {"2027-03-28 03:00:00", Coupe},
+          {"2027-03-28 03:05:00", 5}},
+         R"(Etat  : Coupé
+Début : 28/03/2027 - 01:55:00
+Fin   : 28/03/2027 - 03:05:00
+Durée : 10' 00"
+
+Total : 10' 00"
+Dernier enregistrement : 28/03/2027 - 03:05:00
+)"},
+        {"2027-10-31",
+         {{"2027-10-31 02:45:00", 5},
+          {"2027-10-31 02:50:00", Coupe},
+          {"2027-10-31 02:55:00", Coupe},
+          {"2027-10-31 02:00:00", Coupe},
+          {"2027-10-31 02:05:00", Coupe},
+          {"2027-10-31 02:10:00", 5},
+          {"2027-10-31 02:50:00", 5}},
+         R"(Etat  : Coupé
+Début : 31/10/2027 - 02:50:00
+Fin   : 31/10/2027 - 02:10:00
+Durée : 20' 00"
+
+Total : 20' 00"
+Dernier enregistrement : 31/10/2027 - 02:50:00
+)"},
+    };
+    for (const auto& [jour, releves, fin] : nuits) {
+        Base.Execute(u"DELETE FROM statistiques"_s);
+        Diffuser(releves);
+        const QString journal =
+            RedigerJournalEtats(Base, {.IDServeur = 1, .Debut = Le(jour), .Fin = FinJour(Le(jour))}, Le(jour) + 24h)
+                .replace(u"\r\n"_s, u"\n"_s);
+        EXPECT_THAT(journal.toStdString(), testing::EndsWith(fin + std::string(46, '-') + '\n')) << jour;
+        EXPECT_EQ(journal.count(u"Etat  :"_s), 1) << jour;
+    }
+}
+
+TEST_F(ChangeOfTime, TheLast24HoursAreTheRealOnesAndTheRecordIsTheLastPollThatReachedIt)
+{
+    const struct
+    {
+        std::vector<std::pair<const char*, int>> Releves;
+        const char* Maintenant;
+        TStatGlobal Total;
+        const char* Resume;
+    } nuits[] = {
+        {{{"2027-03-27 02:00:00", 9},
+          {"2027-03-27 02:45:00", 7},
+          {"2027-03-28 01:59:00", 2},
+          {"2027-03-28 03:00:00", 3}},
+         "2027-03-28 03:29:00",
+         {2, 4, 7},
+         "Statistiques du 27/03/2027 au 28/03/2027.\nRecord atteint le 27/03/2027 (02:45)."},
+        {{{"2027-10-30 02:00:00", 5},
+          {"2027-10-31 02:00:00", 2},
+          {"2027-10-31 02:30:00", 2},
+          {"2027-10-31 02:59:00", 2},
+          {"2027-10-31 02:00:00", 1},
+          {"2027-10-31 02:29:00", 1}},
+         "2027-10-31 02:29:00",
+         {1, 2, 2},
+         "Statistiques du 30/10/2027 au 31/10/2027.\nRecord atteint le 31/10/2027 (02:59)."},
+        {{{"2027-10-31 02:00:00", 9},
+          {"2027-10-31 02:45:00", 7},
+          {"2027-10-31 02:00:00", 1},
+          {"2027-10-31 02:45:00", 1}},
+         "2027-11-01 01:29:00",
+         {1, 3, 7},
+         "Statistiques du 31/10/2027 au 01/11/2027.\nRecord atteint le 31/10/2027 (02:45)."},
+    };
+    for (const auto& [releves, maintenant, total, resume] : nuits) {
+        Base.Execute(u"DELETE FROM statistiques"_s);
+        Diffuser(releves);
+        Statistiques.Calculer(PeriodeStatistiques::Jour, Le(maintenant));
+        ASSERT_TRUE(Attendre([&] { return !Statistiques.CalculEnCours(); }));
+        ASSERT_TRUE(Statistiques.Bilan()) << Statistiques.Bilan().Erreur.toStdString();
+        EXPECT_EQ(Statistiques.Bilan()->Total, total) << maintenant;
+        EXPECT_EQ(ResumeBilan(*Statistiques.Bilan()).toStdString(), resume) << maintenant;
+    }
+}
+
 TEST_F(Statistics, EachPurgeTakesOnlyItsOwnRows)
 {
     const TSelectionAudience parisLePremier{1, u"Paris"_s, DebutJour(Midi), FinJour(Midi)};

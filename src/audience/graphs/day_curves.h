@@ -6,13 +6,23 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class TSqliteBase;
 
 constexpr int MinutesParCourbe = 24 * 60;
+/// The day on which the clock goes back has 25 hours.
+constexpr int MinutesMaxParCourbe = 25 * 60;
 
-/// Listeners per minute of a day; 0 also where nothing was measured.
-using TListe = std::array<int, MinutesParCourbe>;
+/// Listeners per minute of a day, as the minutes aired; 0 also where nothing was measured, and after the day's end.
+using TListe = std::array<int, MinutesMaxParCourbe>;
+
+/// The reading of the clock's hour at the start of each real hour of a day: 0 to 23, but with 2 twice on the day on
+/// which the clock goes back and without it on the day on which it jumps.
+using THeuresJour = std::vector<int>;
+THeuresJour HeuresDuJour(TDateTime jour);
+/// 0 to 23.
+THeuresJour HeuresOrdinaires();
 
 struct TOptionsCourbes
 {
@@ -39,6 +49,7 @@ struct TCourbeAudience
 struct TInfosGraphique
 {
     TDateTime Date;
+    THeuresJour Heures;
     TOptionsCourbes Options;
     TCourbeAudience Total;
     TCourbeAudience Serveur;

@@ -3,6 +3,7 @@
 #include "audience/graphs/background.h"
 #include "audience/graphs/gif.h"
 #include "audience/graphs/metafile.h"
+#include "audience/monitoring/poll_times.h"
 #include "audience/monitoring/server.h"
 #include "core/files/file_names.h"
 #include "core/language/texts.h"
@@ -17,19 +18,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// The reading of a poll, with its offset from UTC where the reading alone would not tell which pass of the repeated
+/// hour it belongs to.
+QString DateReleve(TDateTime date, qint64 instant)
+{
+    QString texte = FormaterDate(date, {.Heure = u"- hh:nn:ss"_s});
+    if (!InstantsDe(date).Second) return texte;
+    const qint64 decalage = date.time_since_epoch().count() - instant;
+    return texte + u" (UTC%1%2:%3)"_s.arg(decalage < 0 ? u"-"_s : u"+"_s)
+                       .arg(std::abs(decalage) / 3600, 2, 10, QChar(u'0'))
+                       .arg(std::abs(decalage) % 3600 / 60, 2, 10, QChar(u'0'));
+}
+
 QByteArray ListerReleves(TSqliteBase& base, TDateTime jour, const TContexteFil& fil)
 {
     QByteArray csv = LigneCsv({Texte(Msg::Date), Texte(Msg::Date) + u" (Unix)"_s, Texte(Msg::Serveur), Texte(Msg::Etat),
                                Texte(Msg::Auditeurs)});
+    TFenetreReleves fenetre(DebutJour(jour), FinJour(jour));
     auto ligne = base.Prepare(u"SELECT date, pseudo, etat = ?, auditeurs FROM statistiques "
-                              "LEFT JOIN serveurs ON serveur_id = id WHERE date BETWEEN ? AND ? ORDER BY date"_s,
-                              EtatServeurSuivi::EnLigne, DebutJour(jour), FinJour(jour));
-    std::optional<TDateTime> releve;
+                              "LEFT JOIN serveurs ON serveur_id = id WHERE date BETWEEN ? AND ? "
+                              "ORDER BY statistiques.rowid"_s,
+                              EtatServeurSuivi::EnLigne, fenetre.DebutLecture(), fenetre.FinLecture());
+    std::optional<qint64> releve;
     QString date;
     while (ligne.Step()) {
         fil.ControlerArret();
-        if (std::exchange(releve, ligne.Column_Date(0)) != ligne.Column_Date(0))
-            date = FormaterDate(*releve, {.Heure = u"- hh:nn:ss"_s});
+        const std::optional<qint64> instant = fenetre.Instant(ligne.Column_Date(0));
+        if (!instant) continue;
+        if (std::exchange(releve, instant) != instant) date = DateReleve(ligne.Column_Date(0), *instant);
         const QString pseudo = ligne.Column_Str(1);
         csv += "\r\n" + LigneCsv({date, ligne.Column_Str(0), pseudo.isEmpty() ? Texte(Msg::NonCommunique) : pseudo,
                                   ligne.Column_Str(2), ligne.Column_Bool(2) ? ligne.Column_Str(3) : QString()});

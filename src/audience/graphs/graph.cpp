@@ -112,7 +112,8 @@ private:
     int Hauteur() const { return m_peintre.fontMetrics().height(); }
     int Largeur(const QString& texte) const { return m_peintre.fontMetrics().horizontalAdvance(texte); }
     int Milieu() const { return m_zone.left() + m_zone.width() / 2; }
-    int X(int minute) const { return m_gauche + Proportion(minute, m_droite - m_gauche, MinutesParCourbe); }
+    int Minutes() const { return static_cast<int>(m_graphique.Heures.size()) * 60; }
+    int X(int minute) const { return m_gauche + Proportion(minute, m_droite - m_gauche, Minutes()); }
     int Y(int valeur) const { return m_bas - Proportion(std::clamp(valeur, 0, m_maximum), m_bas - m_haut, m_maximum); }
 
     void Ecrire(int x, int y, const QString& texte)
@@ -200,13 +201,21 @@ private:
         }
     }
 
+    /// At the hours that the clock read, so that the hour repeated in autumn is marked twice and the one skipped in
+    /// spring not at all.
     void GraduerHeures()
     {
+        const int largeur = Largeur(u"24h"_s) + Marge;
         int pas = 12;
         for (const int heures : {6, 4, 3, 2, 1})
-            if (X(heures * 60) - m_gauche >= Largeur(u"24h"_s) + Marge) pas = heures;
-        for (int heure = 0; heure <= 24; heure += pas) {
-            const int x = X(heure * 60);
+            if (X(heures * 60) - m_gauche >= largeur) pas = heures;
+        const auto nombre = static_cast<int>(m_graphique.Heures.size());
+        std::optional<int> precedente;
+        for (int rang = 0; rang <= nombre; ++rang) {
+            const int heure = rang < nombre ? m_graphique.Heures[rang] : 24;
+            const int x = X(rang * 60);
+            if (heure % pas != 0 || (precedente && x - *precedente < largeur)) continue;
+            precedente = x;
             Pointille({x, m_haut}, {x, m_bas});
             Trait({x, m_bas}, {x, m_bas + Graduation});
             Centrer(x, m_bas + Graduation + 1, QString::number(heure) + u'h');
@@ -217,7 +226,7 @@ private:
     QPolygon Points(const TListe& valeurs) const
     {
         QPolygon points;
-        for (int minute = 0; minute < MinutesParCourbe; ++minute) {
+        for (int minute = 0; minute < std::min(Minutes(), MinutesMaxParCourbe); ++minute) {
             const QPoint point(X(minute), Y(valeurs[minute]));
             if (points.isEmpty() || points.back().x() != point.x())
                 points << point;
@@ -295,6 +304,7 @@ TGraphiqueAudience ComposerGraphique(const TInfosGraphique& jour, bool piedVisib
                                  .PiedVisible = piedVisible,
                                  .MaximumAxe = ArrondirCentaine(std::max(jour.Total.Record, jour.Serveur.Record)),
                                  .Lisse = jour.Options.Lisse};
+    if (!jour.Heures.empty()) graphique.Heures = jour.Heures;
     auto& [total, serveur] = graphique.Series;
     total = {Texte(Msg::AudienceTotale), total.Couleur, jour.Options.AvecTotal(), jour.Total.Valeurs};
     serveur = {jour.Options.NomServeur, serveur.Couleur, jour.Options.IDServeur.has_value(), jour.Serveur.Valeurs};

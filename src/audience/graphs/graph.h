@@ -27,6 +27,8 @@ struct TGraphiqueAudience
     std::array<TSerieAudience, 2> Series{{{.Couleur{0, 128, 255}, .Active = true}, {.Couleur{255, 0, 0}}}};
     int MaximumAxe = 100;
     bool Lisse = false;
+    /// The hours of the day drawn, as the clock read them; the curves have 60 values for each.
+    THeuresJour Heures = HeuresOrdinaires();
 
     int ValeurMaximale() const;
     void Dessiner(QPainter& peintre, const QRect& zone) const;

@@ -8,8 +8,11 @@ using namespace Qt::StringLiterals;
 QHash<int, double> EnregistrerReleve(TSqliteBase& base, const TReleveAudience& releve)
 {
     TLot lot{base};
-    // Rows of one date are one poll: two polls within a second would double the audience.
-    base.Execute(u"DELETE FROM statistiques WHERE date = ?"_s, releve.Date);
+    // Rows of one date are one poll: two polls within a second would double the audience. Only the last rows written
+    // can be such a poll: when the clock goes back, the poll of the same reading an hour before stays.
+    base.Execute(u"DELETE FROM statistiques WHERE date = ?1 AND rowid > IFNULL((SELECT rowid FROM statistiques "
+                 "NOT INDEXED WHERE date <> ?1 ORDER BY rowid DESC LIMIT 1), 0)"_s,
+                 releve.Date);
     for (const auto& [id, mesure] : releve.Mesures) {
         base.Execute(u"INSERT INTO statistiques (date, serveur_id, etat, auditeurs) VALUES (?, ?, ?, ?)"_s, releve.Date,
                      id, mesure.Etat, mesure.Auditeurs);

@@ -65,7 +65,7 @@ void TCumulAudience::Noter(TDateTime date, int serveur, qint64 auditeurs)
 TBilanAudience TCumulAudience::Bilan(bool complet) const
 {
     TBilanAudience bilan{.Debut = m_debut, .Fin = m_fin};
-    // The polls come in order of date, so every server may have more of them after the last one read: its figures,
+    // The polls come in airing order, so every server may have more of them after the last one read: its figures,
     // like the totals and the record, would be those of the start of the period.
     if (!complet) return bilan;
 
@@ -84,6 +84,13 @@ TBilanAudience TCumulAudience::Bilan(bool complet) const
 TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime> debut, TDateTime fin,
                                      const TContexteFil& fil)
 {
+    return CalculerBilanAudience(base, TFenetreReleves(debut, fin), fil);
+}
+
+TBilanAudience CalculerBilanAudience(TSqliteBase& base, TFenetreReleves fenetre, const TContexteFil& fil)
+{
+    std::optional<TDateTime> debut = fenetre.Debut();
+    const TDateTime fin = fenetre.Fin().value_or(TDateTime::max());
     if (!debut) debut = UnixVersDate(base.Entier(u"SELECT MIN(date) FROM statistiques"_s).value_or(0));
 
     std::vector<int> serveurs;
@@ -91,11 +98,15 @@ TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime>
         serveurs.push_back(ligne.Column_Int(0));
     TCumulAudience cumul(*debut, fin, serveurs);
 
-    auto ligne = base.Prepare(u"SELECT date, serveur_id, auditeurs FROM statistiques "
-                              "WHERE date BETWEEN ? AND ? AND etat = ? ORDER BY date"_s,
-                              *debut, fin, EtatServeurSuivi::EnLigne);
-    while (!fil.ArretDemande() && LireSuivante(ligne, fil))
-        cumul.Noter(ligne.Column_Date(0), ligne.Column_Int(1), ligne.Column_Int64(2));
+    auto ligne = base.Prepare(u"SELECT date, serveur_id, auditeurs, etat = ? FROM statistiques "
+                              "WHERE date BETWEEN ? AND ? ORDER BY rowid"_s,
+                              EtatServeurSuivi::EnLigne, fenetre.DebutLecture(), fenetre.FinLecture());
+    while (!fil.ArretDemande() && LireSuivante(ligne, fil)) {
+        // Every row goes through the window, which follows the passes of the repeated hour from one poll to the next.
+        const TDateTime date = ligne.Column_Date(0);
+        if (fenetre.Instant(date) && ligne.Column_Bool(3))
+            cumul.Noter(date, ligne.Column_Int(1), ligne.Column_Int64(2));
+    }
     return cumul.Bilan(!fil.ArretDemande());
 }
 

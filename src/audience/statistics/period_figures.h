@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audience/monitoring/poll_times.h"
 #include "core/database/database.h"
 #include "core/threads/worker.h"
 
@@ -27,7 +28,7 @@ struct TBilanAudience
     std::optional<TDateTime> HeureMaxi;
 };
 
-/// The figures of a period, from its answered polls taken in order of date.
+/// The figures of a period, from its answered polls taken in airing order.
 class TCumulAudience
 {
 public:
@@ -70,6 +71,8 @@ private:
 /// Stopped, it gives no figure, no total and no record.
 TBilanAudience CalculerBilanAudience(TSqliteBase& base, std::optional<TDateTime> debut, TDateTime fin,
                                      const TContexteFil& fil = TContexteFil{});
+/// The same over a window of true time.
+TBilanAudience CalculerBilanAudience(TSqliteBase& base, TFenetreReleves fenetre, const TContexteFil& fil);
 
 /// The period and the date of its record; empty when nothing was measured.
 QString ResumeBilan(const TBilanAudience& bilan);

@@ -1,5 +1,6 @@
 #include "audience/statistics/state_journal.h"
 
+#include "audience/monitoring/poll_times.h"
 #include "audience/monitoring/server.h"
 #include "core/language/punctuation.h"
 #include "core/language/texts.h"
@@ -50,11 +51,18 @@ public:
     }
 
 private:
+    /// A row's reading, and the true instant of its poll.
+    struct TReleveLu
+    {
+        TDateTime Date;
+        qint64 Instant = 0;
+    };
+
     struct TSuivi
     {
         QString Nom;
         EtatServeurSuivi Etat = EtatServeurSuivi::EnLigne;
-        TDateTime Debut;
+        TReleveLu Debut;
     };
 
     void Ajouter(const QString& ligne = {}) { m_texte += ligne + u"\r\n"_s; }
@@ -79,43 +87,48 @@ private:
         Ajouter();
     }
 
-    /// Writes the incidents that end within the selection, and gives the date of its last row.
-    std::optional<TDateTime> LireReleves()
+    /// Writes the incidents that end within the selection, and gives its last row.
+    std::optional<TReleveLu> LireReleves()
     {
-        std::optional<TDateTime> derniere;
+        TFenetreReleves fenetre =
+            m_selection.ToutePeriode() ? TFenetreReleves() : TFenetreReleves(m_selection.Debut, m_selection.Fin);
+        std::optional<TReleveLu> dernier;
         auto ligne = m_base.Prepare(
-            u"SELECT date, etat, serveur_id FROM statistiques WHERE %1 ORDER BY date"_s.arg(ConditionSelection),
-            m_selection.Debut, m_selection.Fin, m_selection.IDServeur);
+            u"SELECT date, etat, serveur_id FROM statistiques WHERE %1 ORDER BY rowid"_s.arg(ConditionSelection),
+            fenetre.DebutLecture(), fenetre.FinLecture(), m_selection.IDServeur);
         while (ligne.Step()) {
             const TDateTime date = ligne.Column_Date(0);
-            if (!std::exchange(derniere, date)) {
+            const std::optional<qint64> instant = fenetre.Instant(date);
+            if (!instant) continue;
+            if (!std::exchange(dernier, TReleveLu{date, *instant})) {
                 Ajouter(Texte(Msg::PremierEnregistrement) + u' ' + Horodater(date));
                 Ajouter();
             }
             const auto suivi = m_suivis.find(ligne.Column_Int(2));
             const auto etat = static_cast<EtatServeurSuivi>(ligne.Column_Int(1));
             if (suivi == m_suivis.end() || suivi->second.Etat == etat) continue;
-            Clore(suivi->second, date);
+            Clore(suivi->second, *dernier);
             suivi->second.Etat = etat;
-            suivi->second.Debut = date;
+            suivi->second.Debut = *dernier;
         }
-        return derniere;
+        return dernier;
     }
 
-    void Clore(const TSuivi& suivi, TDateTime fin)
+    void Clore(const TSuivi& suivi, const TReleveLu& fin)
     {
         if (suivi.Etat == EtatServeurSuivi::EnLigne) return;
         if (!m_selection.IDServeur) Ajouter(TexteServeur() + u' ' + suivi.Nom);
-        const QStringList valeurs{TexteIncident(suivi.Etat), Horodater(suivi.Debut), Horodater(fin),
-                                  Duree(fin - suivi.Debut)};
+        const std::chrono::seconds duree{fin.Instant - suivi.Debut.Instant};
+        const QStringList valeurs{TexteIncident(suivi.Etat), Horodater(suivi.Debut.Date), Horodater(fin.Date),
+                                  Duree(duree)};
         for (int i = 0; i < valeurs.size(); ++i)
             Ajouter(m_libelles[i] + u' ' + valeurs[i]);
         Ajouter();
         ++m_incidents;
-        m_duree += fin - suivi.Debut;
+        m_duree += duree;
     }
 
-    void Conclure(std::optional<TDateTime> derniere)
+    void Conclure(const std::optional<TReleveLu>& derniere)
     {
         if (derniere)
             for (const auto& [id, suivi] : m_suivis)
@@ -125,7 +138,7 @@ private:
             Ajouter();
         }
         if (m_duree.count() > 0) Ajouter(SujetEtCause(Rogner(Texte(Msg::Total)), Duree(m_duree)));
-        if (derniere) Souligner(Texte(Msg::DernierEnregistrement) + u' ' + Horodater(*derniere));
+        if (derniere) Souligner(Texte(Msg::DernierEnregistrement) + u' ' + Horodater(derniere->Date));
     }
 
     TSqliteBase& m_base;

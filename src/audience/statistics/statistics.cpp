@@ -5,14 +5,15 @@
 
 namespace {
 
-std::optional<TDateTime> DebutDe(PeriodeStatistiques periode, TDateTime fin)
+/// The periods are real lengths of time, which a change of time makes longer or shorter on the wall clock.
+std::optional<qint64> DebutDe(PeriodeStatistiques periode, qint64 finUTC)
 {
-    using std::chrono::days;
+    constexpr qint64 jour = 86400;
     switch (periode) {
-    case PeriodeStatistiques::Jour: return fin - days{1};
-    case PeriodeStatistiques::Semaine: return fin - days{7};
-    case PeriodeStatistiques::Mois: return fin - days{30};
-    case PeriodeStatistiques::Annee: return fin - days{365};
+    case PeriodeStatistiques::Jour: return finUTC - jour;
+    case PeriodeStatistiques::Semaine: return finUTC - 7 * jour;
+    case PeriodeStatistiques::Mois: return finUTC - 30 * jour;
+    case PeriodeStatistiques::Annee: return finUTC - 365 * jour;
     default: return std::nullopt;
     }
 }
@@ -50,9 +51,9 @@ void TServiceStatistiques::Calculer(PeriodeStatistiques periode, TDateTime maint
     m_periodeBilan = periode;
     m_arrete = false;
     m_filCalcul.Lancer(
-        [&base = m_station.Base, debut = DebutDe(periode, maintenant), maintenant](const TContexteFil& fil) {
-            return CalculerBilanAudience(*base.OuvrirLecture(fil.Arret()), debut, maintenant, fil);
-        },
+        [&base = m_station.Base,
+         fenetre = TFenetreReleves::Entre(DebutDe(periode, InstantPresent(maintenant)), InstantPresent(maintenant))](
+            const TContexteFil& fil) { return CalculerBilanAudience(*base.OuvrirLecture(fil.Arret()), fenetre, fil); },
         [this](TResultat<TBilanAudience> bilan) {
             // Stopped, the pass has read every server only up to some poll: the page keeps what it shows.
             if (std::exchange(m_arrete, false) && bilan)

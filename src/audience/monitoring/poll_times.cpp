@@ -1,0 +1,74 @@
+#include "audience/monitoring/poll_times.h"
+
+#include <QDateTime>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+qint64 DernierInstant(TDateTime date)
+{
+    const TInstants instants = InstantsDe(date);
+    return instants.Second.value_or(instants.Premier);
+}
+
+/// The repeated hour that a reading falls in, if any.
+std::optional<TChangementHeure> ReculAutourDe(TDateTime date)
+{
+    if (!InstantsDe(date).Second) return std::nullopt;
+    for (const TChangementHeure& changement : ChangementsHeure(date, date))
+        if (changement.Recul()) return changement;
+    return std::nullopt;
+}
+
+} // namespace
+
+qint64 InstantPresent(TDateTime maintenant)
+{
+    const TInstants instants = InstantsDe(maintenant);
+    // In the repeated hour the system clock tells the pass; a reading that it does not show is taken on its later one.
+    if (instants.Second && std::abs(QDateTime::currentSecsSinceEpoch() - instants.Premier) <= 60)
+        return instants.Premier;
+    return instants.Second.value_or(instants.Premier);
+}
+
+TFenetreReleves::TFenetreReleves(std::optional<TDateTime> debut, TDateTime fin)
+    : TFenetreReleves(debut ? std::optional(DernierInstant(*debut)) : std::nullopt, DernierInstant(fin))
+{
+}
+
+TFenetreReleves TFenetreReleves::Entre(std::optional<qint64> debutUTC, qint64 finUTC)
+{
+    return {debutUTC, std::optional(finUTC)};
+}
+
+TFenetreReleves::TFenetreReleves(std::optional<qint64> debutUTC, std::optional<qint64> finUTC)
+    : m_debut(debutUTC), m_fin(finUTC)
+{
+    if (m_debut) {
+        m_debutLecture = LocaleDe(*m_debut);
+        if (const auto recul = ReculAutourDe(m_debutLecture)) m_debutLecture = recul->ApresChangement - 1s;
+    }
+    if (m_fin) {
+        m_finLecture = LocaleDe(*m_fin);
+        if (const auto recul = ReculAutourDe(m_finLecture))
+            m_finLecture = std::max(m_finLecture, recul->AvantChangement - 1s);
+    }
+}
+
+std::optional<TDateTime> TFenetreReleves::Debut() const
+{
+    return m_debut ? std::optional(LocaleDe(*m_debut)) : std::nullopt;
+}
+
+std::optional<TDateTime> TFenetreReleves::Fin() const
+{
+    return m_fin ? std::optional(LocaleDe(*m_fin)) : std::nullopt;
+}
+
+std::optional<qint64> TFenetreReleves::Instant(TDateTime date)
+{
+    const qint64 instant = m_suite.Instant(date);
+    if ((m_debut && instant < *m_debut) || (m_fin && instant > *m_fin)) return std::nullopt;
+    return instant;
+}
