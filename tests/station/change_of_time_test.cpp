@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 namespace {
 
 /// On Sundays a show from 2:00 to 2:29 is recorded and podcast at its end, a programme is fetched at 2:30, and a
-/// break at 2:15 carries a campaign that may air only between 2:00 and 2:59; another campaign airs once a day.
+/// break at 2:15 carries a campaign that may air only between 2:00 and 2:59; another airs once a day in other hours.
 struct TNuitEssai
 {
     TServeurSonPrive Son;
@@ -69,13 +69,15 @@ struct TNuitEssai
         base.Execute("INSERT INTO pub_annonceurs VALUES (1, 'Garage', '', '', '', -1)");
         base.Execute("INSERT INTO pub_campagnes VALUES (1, 'Nuit', ?, 1, -1, 127, 1 << 2, 1, 0, 0, 4e9, '')",
                      Maison + "/nuit");
-        base.Execute("INSERT INTO pub_campagnes VALUES (2, 'Jour', ?, 1, -1, 127, 16777215, 1, 0, 0, 4e9, '')",
-                     Maison + "/jour");
+        base.Execute(
+            "INSERT INTO pub_campagnes VALUES (2, 'Jour', ?, 1, -1, 127, 16777215 & ~(1 << 2), 1, 0, 0, 4e9, '')",
+            Maison + "/jour");
         Programme.Regler("Publicités actif", "-1");
         Programme.Regler("Publicités Minutes", "15");
         Programme.Regler("Publicités Interface Playlist", QString::number(int(TTypeInterface::Repertoire)));
         Programme.Regler("Publicités Répertoire Destination", Maison + "/out");
         Programme.ReglerIni("Général", "Ecrans écart minutes", "2");
+        Programme.Regler("Page ClasseurPrincipal", "5");
     }
 
     /// Puts the program's clock on a reading, on its second pass if asked and if it has one.
@@ -122,6 +124,7 @@ TEST(ChangeOfTime, EachMinuteOfTheNightRecordsPreparesAndDownloadsOnce)
     nuit.Aller("2027-03-28 01:59:57");
     ASSERT_TRUE(Attendre([&] { return QFile::exists(nuit.Maison + "/in/prog_20270328.mp3"); }));
     QTest::qWait(3000);
+    nuit.Programme.Ecran.Capturer("station-spring-downloads");
     EXPECT_EQ(nuit.Telechargements(), 1);
     ASSERT_TRUE(nuit.Programme.Quitter());
 
@@ -130,8 +133,10 @@ TEST(ChangeOfTime, EachMinuteOfTheNightRecordsPreparesAndDownloadsOnce)
     nuit.Programme.Demarrer();
     const QString local = nuit.Maison + "/Nuit 31-10-2027.mp3";
     ASSERT_TRUE(Attendre([&] { return TailleFichier(local) > 20'000; }));
+    ASSERT_TRUE(Attendre([&] { return nuit.SpotsDe("2027-10-31 02:15:00") == QStringList{"Nuit -2"}; }));
     nuit.Aller("2027-10-31 02:13:00");
-    ASSERT_TRUE(Attendre([&] { return ContenuDe(nuit.Maison + "/out/pub_1.mp3") == "the night's spot"; }));
+    ASSERT_TRUE(Attendre([&] { return ContenuDe(nuit.Maison + "/out/pub_1.mp3") == "the night's spot"; }))
+        << nuit.Sortie().join(' ').toStdString();
     nuit.Aller("2027-10-31 02:15:00");
     ASSERT_TRUE(Attendre([&] { return nuit.SpotsDe("2027-10-31 02:15:00") == QStringList{"Nuit -1"}; }));
     nuit.ViderSortie();
