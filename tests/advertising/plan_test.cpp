@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 using namespace std::chrono;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -153,6 +154,26 @@ TEST_F(Plan, TodayCountsWhatWentOnAirAndKeepsThePreparedBreakAndOtherWeekdays)
     EXPECT_EQ(Compter("pub_diffusions WHERE date = date_entree"), 4);
     EXPECT_EQ(Compter("pub_diffusions WHERE date > date_entree"), 3);
     EXPECT_EQ(Compter("pub_diffusions"), 7);
+}
+
+TEST_F(Plan, TheDayOfAChangeOfTimeHasABreakForEachMinuteThatTheClockShows)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    const int campagne = Campagne("Soldes", Annonceur("Garage"));
+    Demande.ListeMinutes = {15, 45};
+    // The day, and its breaks: the campaign asks for one spot in each, which it gets only if none is wasted.
+    const std::pair<const char*, int> jours[] = {{"2027-03-28", 46}, {"2027-10-31", 48}};
+    for (const auto& [date, ecrans] : jours) {
+        const TDateTime jour = Le(date);
+        Base.Execute("UPDATE pub_campagnes SET diffusion_quantite = ? WHERE id = ?", ecrans, campagne);
+        Demande.Requete = {{}, MasqueTousLesJours, {{jour, jour}}};
+        Demande.Moment = jour - 1h;
+        Planifier();
+        const QString duJour = u"pub_diffusions WHERE date / 86400 = %1"_s.arg(DateVersUnix(jour) / 86400);
+        EXPECT_EQ(Compter(duJour + " AND rang > 0"), ecrans) << date;
+        EXPECT_EQ(Compter(duJour + " AND erreur <> 0"), 0) << date;
+        EXPECT_EQ(Compter(duJour + " AND date % 86400 / 3600 = 2"), ecrans == 48 ? 2 : 0) << date;
+    }
 }
 
 TEST_F(Plan, WhatHasAiredOutlivesAClockPutBack)

@@ -22,9 +22,9 @@ struct Playout : TPublicitesEssai
         return Dossier.filePath(nom);
     }
 
-    void Configurer(TTypeInterface type)
+    void Configurer(TTypeInterface type, const char* minutes = "00,30")
     {
-        EcrireConfiguration(Base, "Publicités Minutes", "00,30");
+        EcrireConfiguration(Base, "Publicités Minutes", minutes);
         Demarrer();
         Reglages.Interface.Definir(int(type));
         Reglages.Playlist.Definir(Sortie + "/pub.pls");
@@ -145,6 +145,50 @@ TEST_F(Playout, EachSpotAirsAndCountsOnceAcrossBothChangesOfTime)
         Battre(Heure + minutes{minute});
     EXPECT_EQ(passages, 3);
     EXPECT_EQ(Spots("auditeurs"), "1 2 3 -2");
+}
+
+TEST_F(Playout, OnTheNightsOfAChangeOfTimeEachBreakIsPreparedAndCountedOnce)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    const int campagne = Campagne("un", 0, 0, Source("un"));
+    Configurer(TTypeInterface::Repertoire, "00,15");
+    // Planned once the plan of the coming days is made, which keeps nothing beyond them.
+    for (const char* ecran :
+         {"2027-03-28 03:00:00", "2027-03-28 03:15:00", "2027-10-31 02:15:00", "2027-10-31 03:00:00"})
+        Ecran(Le(ecran), {campagne});
+    // The files are taken away after each beat, to see whether the next one writes them again.
+    QString enPlace;
+    int passages = 0;
+    Ecrans.Auditeurs = [&] { return enPlace.contains("=un") ? ++passages : 0; };
+
+    // Each beat, and what it prepares: "un" for the spot, "" for nothing. In spring the clock jumps from 01:59:59 to
+    // 03:00:00; in autumn it goes back from 02:59:59 to 02:00:00.
+    const std::vector<std::pair<const char*, const char*>> nuits[] = {
+        {{"2027-03-28 01:58:00", "un"},
+         {"2027-03-28 03:00:00", ""},
+         {"2027-03-28 03:13:00", "un"},
+         {"2027-03-28 03:15:00", ""}},
+        {{"2027-10-31 02:13:00", "un"},
+         {"2027-10-31 02:15:00", ""},
+         {"2027-10-31 02:58:00", ""},
+         {"2027-10-31 02:00:00", ""},
+         {"2027-10-31 02:13:00", ""},
+         {"2027-10-31 02:15:00", ""},
+         {"2027-10-31 02:58:00", "un"},
+         {"2027-10-31 03:00:00", ""}},
+    };
+    for (const auto& nuit : nuits) {
+        for (const auto& [date, prepare] : nuit) {
+            Battre(Le(date));
+            const QString ecrits = Fichiers();
+            EXPECT_EQ(ecrits.contains("=un") ? "un" : ecrits, QString(prepare)) << date;
+            if (!ecrits.isEmpty()) enPlace = ecrits;
+            for (const QFileInfo& fichier : QDir{Sortie}.entryInfoList({"*.mp3"}, QDir::Files))
+                QFile::remove(fichier.filePath());
+        }
+    }
+    EXPECT_EQ(passages, 4);
+    EXPECT_EQ(Spots("auditeurs"), "1 2 3 4");
 }
 
 TEST_F(Playout, WhatAiredIsRecordedDespiteALateStartAChangedPlanAndAFailedWrite)

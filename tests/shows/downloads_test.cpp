@@ -66,6 +66,37 @@ TEST_F(Downloads, ADatedFileArrivesOnceAtItsMinute)
     EXPECT_TRUE(Journal().contains("Téléchargement réussi de show_20261221.mp3. (ftp://"));
 }
 
+TEST_F(Downloads, OnTheNightsOfAChangeOfTimeAJobRunsOnceAndNoneIsLostWithTheSkippedHour)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    const TServeurSimule serveur(TReponseSimulee::Http("sound"));
+    TTelechargement tache = Tache(serveur.Url("/a.mp3"));
+    tache.Heure = 2 * 60 + 30;
+    tache.Jours = 127;
+    Programmer(tache);
+
+    // Each beat, and whether it starts the run of 02:30.
+    const std::vector<std::pair<const char*, bool>> nuits[] = {
+        {{"2027-10-31 02:29:59", false},
+         {"2027-10-31 02:30:00", true},
+         {"2027-10-31 02:59:59", false},
+         {"2027-10-31 02:00:00", false},
+         {"2027-10-31 02:30:00", false},
+         {"2027-10-31 03:00:00", false}},
+        {{"2027-03-28 01:59:59", false},
+         {"2027-03-28 03:00:00", true},
+         {"2027-03-28 03:00:30", false},
+         {"2027-03-28 03:30:00", false}},
+    };
+    for (const auto& nuit : nuits) {
+        Service.Journal().Vider();
+        for (const auto& [date, lance] : nuit)
+            EXPECT_EQ(Lance(date), lance) << date;
+        EXPECT_EQ(Journal().count("Début du téléchargement de a.mp3."), 1) << nuit.front().first;
+        EXPECT_EQ(Journal().count("Téléchargement réussi de a.mp3."), 1) << nuit.front().first;
+    }
+}
+
 TEST_F(Downloads, KeepsToTheDateRangeAndSkipsWhatCannotRun)
 {
     const TServeurSimule serveur(TReponseSimulee::Http("sound"));

@@ -4,6 +4,7 @@
 #include "advertising/plan/day_plan.h"
 #include "advertising/plan/pattern.h"
 #include "advertising/plan/spot_store.h"
+#include "core/time/wall_minutes.h"
 #include "core/time/week.h"
 
 #include <bitset>
@@ -67,8 +68,9 @@ private:
         for (TDateTime heure = floor<hours>(debut); heure <= FinJour(debut); heure += 1h) {
             for (const int minute : m_demande.ListeMinutes) {
                 const TDateTime date = heure + minutes{minute};
-                if (date >= debut && date != m_demande.EcranPrepare && !diffuses.contains(date) &&
-                    !m_interdites[IndexJour(date)][MinuteDuJour(date)])
+                // The hour that the clock skips in spring has no breaks: their spots go to the others.
+                if (date >= debut && LectureExiste(date) && date != m_demande.EcranPrepare &&
+                    !diffuses.contains(date) && !m_interdites[IndexJour(date)][MinuteDuJour(date)])
                     ecrans.push_back({date});
             }
         }

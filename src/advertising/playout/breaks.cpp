@@ -62,11 +62,16 @@ void TServiceEcrans::Battre(TDateTime maintenant)
         return std::exchange(derniere, minute) != minute;
     };
 
+    m_minutes.Suivre(maintenant);
+
     if (premiereFois(m_derniereMinuteCompteur)) Annoncer(minute);
     if (!m_configuration.Reglages.Actif.Valeur()) return;
 
-    if (premiereFois(m_derniereMinuteAuditeurs) && m_configuration.EstMinutePublicitaire(minute)) Constater(minute);
-    const auto prochain = EcranAPreparer(maintenant);
+    // A break airs on the first pass of its minute: the plan and the history hold it once.
+    if (premiereFois(m_derniereMinuteAuditeurs) && !m_minutes.SecondPassage() &&
+        m_configuration.EstMinutePublicitaire(minute))
+        Constater(minute);
+    const auto prochain = EcranAPreparer();
     if (prochain && prochain != m_ecranPrepare && !m_configuration.FichiersEnMouvement()) Preparer(*prochain);
 }
 
@@ -82,12 +87,11 @@ bool TServiceEcrans::Occupe() const
 }
 
 /// Any moment of the lead will do, so that a break is still prepared, and counted, after a restart.
-std::optional<TDateTime> TServiceEcrans::EcranAPreparer(TDateTime maintenant) const
+std::optional<TDateTime> TServiceEcrans::EcranAPreparer() const
 {
-    for (TDateTime ecran = std::chrono::ceil<std::chrono::minutes>(maintenant + MargePreparation);
-         ecran <= maintenant + m_station.Ini.CopieEcrans; ecran += 1min) {
+    // The lead is real time, so that the break after a change of time is ready when it comes.
+    for (const TDateTime ecran : m_minutes.MinutesAVenir(MargePreparation, m_station.Ini.CopieEcrans))
         if (m_configuration.EstMinutePublicitaire(ecran)) return ecran;
-    }
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advertising/playout/configuration.h"
+#include "core/time/wall_minutes.h"
 
 #include <QSet>
 
@@ -38,7 +39,7 @@ private:
         std::optional<int> Auditeurs;
     };
 
-    std::optional<TDateTime> EcranAPreparer(TDateTime maintenant) const;
+    std::optional<TDateTime> EcranAPreparer() const;
     void Preparer(TDateTime ecran);
     void SignalerManques(TDateTime ecran, const TResultat<std::vector<TSpotEcran>>& prevus);
     void Constater(TDateTime minute);
@@ -48,6 +49,7 @@ private:
     void OublierSpotsRetires();
 
     TConfigurationPublicites& m_configuration;
+    TMinutesMurales m_minutes;
     // The last minute for which each step ran.
     std::optional<TDateTime> m_derniereMinuteAuditeurs;
     std::optional<TDateTime> m_derniereMinuteCompteur;

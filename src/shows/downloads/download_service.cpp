@@ -26,8 +26,10 @@ void TServiceTelechargements::Charger()
 void TServiceTelechargements::Battre(TDateTime maintenant)
 {
     m_dernierBattement = maintenant;
+    m_minutes.Suivre(maintenant);
+    const std::vector<TDateTime> minutes = m_minutes.MinutesTenues();
     for (const TTelechargement& tache : m_liste) {
-        if (!tache.Actif || !EstDu(tache, maintenant)) continue;
+        if (!tache.Actif || !EstDu(tache, maintenant, minutes)) continue;
         if (!CheminValide(tache.CheminLocal(maintenant)) || !URLValide(tache.Adresse(maintenant))) continue;
         m_journal.Ajouter({});
         Lancer(tache, maintenant, Execution(tache).State() == si_Failed);
@@ -143,14 +145,16 @@ void TServiceTelechargements::Adopter(std::vector<TTelechargement> liste)
     }
 }
 
-bool TServiceTelechargements::EstDu(const TTelechargement& tache, TDateTime maintenant)
+bool TServiceTelechargements::EstDu(const TTelechargement& tache, TDateTime maintenant,
+                                    const std::vector<TDateTime>& minutes)
 {
-    using std::chrono::floor, std::chrono::minutes;
+    using std::chrono::floor;
     const TIndyDownloadableFileAdvanced& execution = Execution(tache);
     if (execution.State() == si_Downloading) return false;
     if (execution.State() == si_Failed)
         return maintenant - execution.DerniereErreur >= m_station.Ini.EcartTelechargements;
-    return tache.EstProgramme(maintenant) && floor<minutes>(execution.HeureLancement) != floor<minutes>(maintenant);
+    return std::ranges::any_of(minutes, [&](TDateTime minute) { return tache.EstProgramme(minute); }) &&
+           floor<std::chrono::minutes>(execution.HeureLancement) != floor<std::chrono::minutes>(maintenant);
 }
 
 void TServiceTelechargements::Lancer(const TTelechargement& tache, TDateTime maintenant, bool derniereChance)

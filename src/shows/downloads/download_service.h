@@ -4,6 +4,7 @@
 #include "core/downloads/download.h"
 #include "core/journal.h"
 #include "core/service.h"
+#include "core/time/wall_minutes.h"
 #include "shows/downloads/download_job.h"
 
 #include <map>
@@ -68,7 +69,7 @@ private:
     void Stocker(std::vector<TTelechargement> liste);
     void AjouterTache(const TTelechargement& tache);
     void Adopter(std::vector<TTelechargement> liste);
-    bool EstDu(const TTelechargement& tache, TDateTime maintenant);
+    bool EstDu(const TTelechargement& tache, TDateTime maintenant, const std::vector<TDateTime>& minutes);
     void Lancer(const TTelechargement& tache, TDateTime maintenant, bool derniereChance);
     void Echouer(TIndyDownloadableFileAdvanced& execution);
     void Noter(QString modele, const TIndyDownloadableFile& execution, const QString& raison = {});
@@ -78,5 +79,6 @@ private:
     std::vector<TTelechargement> m_liste;
     TJournal m_journal;
     TDateTime m_dernierBattement{};
+    TMinutesMurales m_minutes;
     std::map<qint64, TIndyDownloadableFileAdvanced> m_executions;
 };

@@ -152,6 +152,7 @@ TEnregistreurEmissions::~TEnregistreurEmissions() = default;
 void TEnregistreurEmissions::Battre(TDateTime maintenant)
 {
     m_maintenant = maintenant;
+    m_minutes.Suivre(maintenant);
     m_prises.remove_if([](const TPrise& prise) { return !prise.Fil.EnCours(); });
 
     const TEvenementPodcastable* emission = m_emissions.EmissionEnCours(maintenant);
@@ -160,7 +161,10 @@ void TEnregistreurEmissions::Battre(TDateTime maintenant)
     if (m_annulee != id) m_annulee.reset();
     if (m_enCours && m_enCours->Emission.IDBase != id) TerminerEnregistrementEmission();
     if (m_reprise && m_reprise != id) Suivre(m_enCours, std::nullopt);
-    if (emission && !m_enCours && !m_annulee) LancerEnregistrementEmission(*emission);
+    // When the clock goes back, the hour that comes again was recorded on its first pass; a capture that broke down
+    // is still taken up again.
+    if (emission && !m_enCours && !m_annulee && (m_reprise || !m_minutes.SecondPassage()))
+        LancerEnregistrementEmission(*emission);
     Allumer(m_enCours && !m_reprise && !m_allume);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/service.h"
+#include "core/time/wall_minutes.h"
 #include "shows/schedule/shows.h"
 
 #include <list>
@@ -71,6 +72,7 @@ private:
     /// The show on air, while its capture is down and tried again at each pass.
     std::optional<int> m_reprise;
     TDateTime m_maintenant{};
+    TMinutesMurales m_minutes;
     bool m_allume = false;
 
     std::map<int, TCaptationEmission> m_modifications;

@@ -128,6 +128,66 @@ TEST_F(Recording, NeitherARestartNorTheNextShowRecordsOverThisOne)
     EXPECT_THAT(m_podcasts.Liste(), ElementsAre(Field(&TPodcast::Nom, Fichier("matin (2).mp3"))));
 }
 
+TEST_F(Recording, OnTheNightsOfAChangeOfTimeAShowIsRecordedOnceAndPodcastOnce)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    struct TNuit
+    {
+        const char* Plage;
+        /// In autumn the clock goes back from 02:59:59 to 02:00:00; in spring it jumps from 01:59:59 to 03:00:00.
+        std::vector<const char*> Battements;
+        bool Enregistree;
+    };
+    const TNuit nuits[] = {
+        {"02:00 - 02:29",
+         {"2027-10-31 02:00:00", "2027-10-31 02:29:59", "2027-10-31 02:30:00", "2027-10-31 02:59:59",
+          "2027-10-31 02:00:00", "2027-10-31 02:29:59", "2027-10-31 02:30:00"},
+         true},
+        {"01:00 - 02:29",
+         {"2027-10-31 01:00:00", "2027-10-31 02:30:00", "2027-10-31 02:59:59", "2027-10-31 02:00:00",
+          "2027-10-31 02:30:00"},
+         true},
+        {"01:30 - 03:30",
+         {"2027-10-31 01:30:00", "2027-10-31 02:59:59", "2027-10-31 02:00:00", "2027-10-31 03:31:00"},
+         true},
+        {"02:00 - 02:29", {"2027-03-28 01:59:59", "2027-03-28 03:00:00", "2027-03-28 03:30:00"}, false},
+        {"01:30 - 03:30",
+         {"2027-03-28 01:30:00", "2027-03-28 01:59:59", "2027-03-28 03:00:00", "2027-03-28 03:31:00"},
+         true},
+    };
+    m_emissions.Ajouter("Nuit");
+    const int nuit = m_emissions.Nombre() - 1;
+    const int id = m_emissions.Liste()[nuit].IDBase;
+    for (const TNuit& cas : nuits) {
+        const QString trace = u"%1 %2"_s.arg(cas.Battements.front(), cas.Plage);
+        TCaptationEmission captation = m_captation;
+        captation.Repertoire = m_station.Dossier.filePath(u"night%1"_s.arg(&cas - nuits));
+        captation.Nom = "nuit";
+        QDir().mkpath(captation.Repertoire);
+        m_emissions.DefinirCaptation(id, captation);
+        m_emissions.Programmer(nuit, 6, true, cas.Plage);
+        m_podcasts.Journal().Vider();
+        const size_t podcasts = m_podcasts.Liste().size();
+
+        for (const char* date : cas.Battements) {
+            m_enregistreur.Battre(Le(date));
+            if (m_enregistreur.EmissionEnregistree()) {
+                ASSERT_TRUE(Attendre([&] { return QFileInfo(captation.Repertoire + "/nuit.mp3").size() > 12'000; }))
+                    << trace.toStdString() << ' ' << date;
+            }
+        }
+        ASSERT_TRUE(Attendre([&] {
+            return Journal().count(u"Fin de l'enregistrement de l'émission : Nuit"_s) ==
+                   Journal().count(u"Début de l'enregistrement de l'émission : Nuit"_s);
+        }));
+        const QStringList fichiers = QDir(captation.Repertoire).entryList(QDir::Files);
+        EXPECT_EQ(fichiers, cas.Enregistree ? QStringList{"nuit.mp3"} : QStringList{}) << trace.toStdString();
+        EXPECT_EQ(Journal().count(u"Début de l'enregistrement de l'émission : Nuit"_s), cas.Enregistree ? 1 : 0)
+            << trace.toStdString();
+        EXPECT_EQ(m_podcasts.Liste().size() - podcasts, cas.Enregistree ? 1u : 0u) << trace.toStdString();
+    }
+}
+
 TEST_F(Recording, QuittingLeavesASoundTaggedFileThatIsNotPublished)
 {
     m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
