@@ -71,6 +71,24 @@ TEST_F(PlayHistoryTest, TheNewestRowIsTheLastOneWrittenWhenTheClocksGoBack)
     EXPECT_THAT(Passages(), ElementsAre("A|Avant", "|", u"B|Après"_s, "|"));
 }
 
+TEST_F(PlayHistoryTest, ARepeatIsJudgedInRealTimeOnTheNightsTheClockChanges)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    // Each night: a title, a separator, then the same title nine real minutes after the first.
+    const std::array<const char*, 3> nuits[] = {
+        {"2027-03-28 01:55:00", "2027-03-28 01:57:00", "2027-03-28 03:04:00"},
+        {"2027-10-31 02:55:00", "2027-10-31 02:57:00", "2027-10-31 02:04:00"},
+    };
+    for (const auto& [titre, separateur, neuf] : nuits) {
+        SCOPED_TRACE(titre);
+        Base.Execute("DELETE FROM diffusion_historique");
+        Historique.MettreAJourHistorique(u"A - Un"_s, Le(titre));
+        Historique.MettreAJourHistorique({}, Le(separateur));
+        Historique.MettreAJourHistorique(u"A - Un"_s, Le(neuf));
+        EXPECT_THAT(Passages(), ElementsAre("A|Un", "|"));
+    }
+}
+
 TEST_F(PlayHistoryTest, ShowsAndQuittingEndThePlayAndAnImportOnlyDelaysIt)
 {
     Jouer("A - Un", 0s);

@@ -1,5 +1,6 @@
 #include "library/history/play_store.h"
 
+#include "core/time/clock_changes.h"
 #include "core/time/dates.h"
 
 using namespace Qt::StringLiterals;
@@ -50,7 +51,7 @@ bool RepeteLeDernierPassage(TSqliteBase& base, const TNouveauTitre& titre)
     auto dernier = base.Prepare(
         u"SELECT date, titre_id FROM diffusion_historique WHERE titre_id <> ? ORDER BY id DESC LIMIT 1"_s, Separateur);
     return dernier.Step() && dernier.Column_Int(1) == titre.ID &&
-           Ecart(dernier.Column_Date(0), titre.Date) <= FenetreRepetition;
+           std::chrono::abs(DureeReelle(dernier.Column_Date(0), titre.Date)) <= FenetreRepetition;
 }
 
 void InsererLigne(TSqliteBase& base, int idTitre, std::optional<int> auditeurs, TDateTime date)
