@@ -8,6 +8,13 @@
 ; takes this time.
 !define TARVOLEN_PATIENCE 60
 
+; Without "/D", an upgrade goes to the folder of the copy installed last, and the interactive installer proposes it:
+; another folder would make a second station, with a settings folder of its own.
+InstallDirRegKey HKLM "SOFTWARE\Quenrith\Tarvolen" ""
+
+; 1 once this run has ended a running Tarvolen, which is then to be started again.
+Var TarvolenArrete
+
 !macro TARVOLEN_FUNCTIONS UN
 
 ; Sets the error flag when a running program holds the file on the stack. A missing file is held by nobody.
@@ -103,10 +110,17 @@ FunctionEnd
 Function ${UN}TarvolenLiberer
     Push $R0
     Push $R1
+    Push $R2
     quitter:
         Call ${UN}TarvolenAutresProgrammes
         StrCmp $R0 "" 0 demander
         IfFileExists "$INSTDIR\Tarvolen.exe" 0 verifier
+        ; A running program holds its file.
+        Push "$INSTDIR\Tarvolen.exe"
+        Call ${UN}TarvolenEssayerFichier
+        StrCpy $R2 0
+        IfErrors 0 +2
+        StrCpy $R2 1
         ; "/Q" returns once Tarvolen has ended, or refused, or had its time; it may ask about operations in progress
         ; meanwhile, and a file or folder dialog of the system holds its end up. A request that had its time is
         ; withdrawn: a run that then cancels leaves Tarvolen running.
@@ -115,6 +129,8 @@ Function ${UN}TarvolenLiberer
         IntCmp $R1 0 +3
         StrCpy $R0 "$INSTDIR\Tarvolen.exe"
         Goto demander
+        StrCmp $R2 1 0 +2
+        StrCpy $TarvolenArrete 1
         StrCpy $R1 0
     attendre:
         Push "$INSTDIR\Tarvolen.exe"
@@ -136,10 +152,21 @@ Function ${UN}TarvolenLiberer
     demander:
         Call ${UN}TarvolenQuestion
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION $R1 /SD IDCANCEL IDRETRY quitter
+        ; Nothing has changed: the station goes back on air.
+        Call ${UN}TarvolenRelancer
         Abort
     fin:
+    Pop $R2
     Pop $R1
     Pop $R0
+FunctionEnd
+
+; Starts the Tarvolen that this run ended again, as it starts with the session: in the notification area.
+Function ${UN}TarvolenRelancer
+    StrCmp $TarvolenArrete 1 0 fin
+    StrCpy $TarvolenArrete 0
+    Exec '"$INSTDIR\Tarvolen.exe" /P'
+    fin:
 FunctionEnd
 
 !macroend
@@ -243,4 +270,9 @@ Function un.TarvolenRetirerRaccourcis
     StrCmp $R0 1 0 +2
     Call un.TarvolenNoterDemarrage
     Pop $R0
+FunctionEnd
+
+; Once the files are in place.
+Function TarvolenTerminer
+    Call TarvolenRelancer
 FunctionEnd

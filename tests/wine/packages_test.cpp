@@ -244,3 +244,46 @@ TEST_F(Packages, AReinstallInTheSamePlaceStartsWithTheSessionAsTheRemovedCopyDid
     installerEtDemarrer();
     EXPECT_THAT(RaccourcisDe(demarrage), testing::IsEmpty()) << "the option stays unticked";
 }
+
+namespace {
+
+struct TMiseAJour
+{
+    const char* Nom;
+    QStringList Arguments;
+};
+
+void PrintTo(const TMiseAJour& miseAJour, std::ostream* sortie)
+{
+    *sortie << miseAJour.Nom;
+}
+
+} // namespace
+
+// An administrator upgrades the running station and walks away, naming its folder or not: the upgrade goes to the
+// installed copy, whose settings folder holds the station, and puts the station back on air as it starts with the
+// session, in the notification area.
+class SilentUpgrade : public TEssaiWindows, public testing::WithParamInterface<TMiseAJour>
+{
+};
+
+TEST_P(SilentUpgrade, ReplacesTheInstalledCopyAndPutsTheStationBackOnAir)
+{
+    const auto [dossier, fichiers, station, fenetre] = LancerStationEnPlace(*m_machine, Paquet(u"Tarvolen.exe"_s));
+    m_machine->Executer(Paquet(u"Tarvolen.exe"_s), GetParam().Arguments);
+    ASSERT_FALSE(QFileInfo::exists(m_machine->DisqueC(u"Program Files/Tarvolen"_s))) << "no second station";
+    EXPECT_TRUE(FinitBien(station));
+    EXPECT_THAT(Anciens(dossier), testing::IsEmpty());
+
+    const QString relancee = uR"(C:\Station\Tarvolen.exe /P)"_s;
+    EXPECT_TRUE(Attendre([&] { return m_machine->Programmes().contains(relancee); }))
+        << m_machine->Programmes().join(u'\n').toStdString();
+    m_machine->Capturer(u"upgraded"_s);
+    m_machine->Executer(dossier + u"/Tarvolen.exe"_s, {u"/Q"_s});
+    EXPECT_TRUE(Attendre([&] { return !m_machine->Programmes().contains(relancee); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, SilentUpgrade,
+                         testing::Values(TMiseAJour{"NamingItsFolder", {u"/S"_s, uR"(/D=C:\Station)"_s}},
+                                         TMiseAJour{"WithoutItsFolder", {u"/S"_s}}),
+                         [](const testing::TestParamInfo<TMiseAJour>& cas) { return cas.param.Nom; });

@@ -32,6 +32,8 @@ public:
     void PasserLesTests(const QString& programme);
 
     void EcrireRegistre(const QString& cle, const QString& nom, const QString& type, const QString& valeur);
+    /// The command lines of the Windows programs that run in the machine, whoever started them.
+    QStringList Programmes() const;
 
     /// Runs a Linux program on the machine's display, such as xdotool, and gives what it prints.
     QByteArray SurEcran(const QString& programme, const QStringList& arguments);
