@@ -276,3 +276,62 @@ FunctionEnd
 Function TarvolenTerminer
     Call TarvolenRelancer
 FunctionEnd
+
+; Each copy names its settings folder in this key, under its own folder, and the installer names there the copy that it
+; installed last, with its Start menu folder. The package's uninstaller removes the whole key along with the files:
+; what is not this copy's is read first, and written back once the removal has succeeded. The settings folder stays,
+; and so does the value that names it. When this copy was the last one installed, another one still installed takes
+; its place.
+Var TarvolenIndice
+Var TarvolenNom
+Var TarvolenValeur
+Var TarvolenGardees
+Var TarvolenDernier
+Var TarvolenSuivant
+Var TarvolenMenu
+
+Function un.TarvolenGarderInscriptions
+    StrCpy $TarvolenIndice 0
+    StrCpy $TarvolenGardees 0
+    StrCpy $TarvolenDernier ""
+    StrCpy $TarvolenSuivant ""
+    StrCpy $TarvolenMenu ""
+    valeur:
+        ClearErrors
+        EnumRegValue $TarvolenNom HKLM "SOFTWARE\Quenrith\Tarvolen" $TarvolenIndice
+        IfErrors fin
+        IntOp $TarvolenIndice $TarvolenIndice + 1
+        ReadRegStr $TarvolenValeur HKLM "SOFTWARE\Quenrith\Tarvolen" $TarvolenNom
+        StrCmp $TarvolenNom "" 0 +3
+        StrCpy $TarvolenDernier $TarvolenValeur
+        Goto valeur
+        StrCmp $TarvolenNom "Start Menu Folder" 0 +3
+        StrCpy $TarvolenMenu $TarvolenValeur
+        Goto valeur
+        Push $TarvolenNom
+        Push $TarvolenValeur
+        IntOp $TarvolenGardees $TarvolenGardees + 1
+        StrCmp $TarvolenNom $INSTDIR valeur
+        StrCmp $TarvolenSuivant "" 0 valeur
+        IfFileExists "$TarvolenNom\Uninstall.exe" 0 valeur
+        StrCpy $TarvolenSuivant $TarvolenNom
+        Goto valeur
+    fin:
+    StrCmp $TarvolenDernier $INSTDIR 0 +2
+    StrCpy $TarvolenDernier $TarvolenSuivant
+FunctionEnd
+
+Function un.onUninstSuccess
+    valeur:
+        IntCmp $TarvolenGardees 0 fin fin
+        Pop $TarvolenValeur
+        Pop $TarvolenNom
+        WriteRegStr HKLM "SOFTWARE\Quenrith\Tarvolen" $TarvolenNom $TarvolenValeur
+        IntOp $TarvolenGardees $TarvolenGardees - 1
+        Goto valeur
+    fin:
+    StrCmp $TarvolenDernier "" +4
+    WriteRegStr HKLM "SOFTWARE\Quenrith\Tarvolen" "" $TarvolenDernier
+    StrCmp $TarvolenMenu "" +2
+    WriteRegStr HKLM "SOFTWARE\Quenrith\Tarvolen" "Start Menu Folder" $TarvolenMenu
+FunctionEnd

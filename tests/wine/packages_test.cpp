@@ -287,3 +287,29 @@ INSTANTIATE_TEST_SUITE_P(Packages, SilentUpgrade,
                          testing::Values(TMiseAJour{"NamingItsFolder", {u"/S"_s, uR"(/D=C:\Station)"_s}},
                                          TMiseAJour{"WithoutItsFolder", {u"/S"_s}}),
                          [](const testing::TestParamInfo<TMiseAJour>& cas) { return cas.param.Nom; });
+
+// The key names the settings folder of every folder that Tarvolen ran from, and the copy installed last. Removing a
+// second copy leaves the first one's values, and the first one is then the copy that an upgrade goes to.
+TEST_F(Packages, RemovingASecondCopyLeavesTheFirstOnesRegistryValues)
+{
+    const QString cle = uR"(HKLM\SOFTWARE\Quenrith\Tarvolen)"_s;
+    for (const QString& dossier : {uR"(C:\Station)"_s, uR"(C:\Seconde)"_s}) {
+        m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, u"/D="_s + dossier});
+        QProcess& station = m_machine->Lancer(dossier + uR"(\Tarvolen.exe)"_s, {u"/M"_s});
+        m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
+        m_machine->Executer(dossier + uR"(\Tarvolen.exe)"_s, {u"/Q"_s});
+        ASSERT_TRUE(FinitBien(station));
+    }
+    const std::map<QString, QString> avant = m_machine->LireRegistre(cle);
+    ASSERT_THAT(avant, testing::Contains(testing::Pair(u"(Default)"_s, uR"(C:\Seconde)"_s)));
+    ASSERT_THAT(avant, testing::Contains(testing::Key(uR"(C:\Station)"_s)));
+
+    const QString copie = m_machine->DisqueC(u"Uninstall.exe"_s);
+    ASSERT_TRUE(QFile::copy(m_machine->DisqueC(u"Seconde/Uninstall.exe"_s), copie));
+    m_machine->Executer(copie, {u"/S"_s, uR"(_?=C:\Seconde)"_s});
+    ASSERT_FALSE(QFileInfo::exists(m_machine->DisqueC(u"Seconde/Tarvolen.exe"_s)));
+
+    std::map<QString, QString> attendues = avant;
+    attendues[u"(Default)"_s] = uR"(C:\Station)"_s;
+    EXPECT_EQ(m_machine->LireRegistre(cle), attendues) << "the second copy's settings folder stays, and its name too";
+}

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 
 #include <ranges>
 
@@ -75,6 +76,16 @@ void TMachineWine::PasserLesTests(const QString& programme)
 void TMachineWine::EcrireRegistre(const QString& cle, const QString& nom, const QString& type, const QString& valeur)
 {
     Executer(u"reg"_s, {u"add"_s, cle, u"/f"_s, u"/v"_s, nom, u"/t"_s, type, u"/d"_s, valeur});
+}
+
+std::map<QString, QString> TMachineWine::LireRegistre(const QString& cle)
+{
+    static const QRegularExpression ligne(uR"(^    (.*?)    REG_\w+    (.*)$)"_s, QRegularExpression::MultilineOption);
+    std::map<QString, QString> valeurs;
+    const QString sortie = QString::fromUtf8(SurEcran(u"wine"_s, {u"reg"_s, u"query"_s, cle})).remove(u'\r');
+    for (const QRegularExpressionMatch& valeur : ligne.globalMatch(sortie))
+        valeurs.emplace(valeur.captured(1), valeur.captured(2));
+    return valeurs;
 }
 
 QStringList TMachineWine::Programmes() const
