@@ -169,13 +169,8 @@ Function ${UN}TarvolenRelancer
     fin:
 FunctionEnd
 
-!macroend
-
-!insertmacro TARVOLEN_FUNCTIONS ""
-!insertmacro TARVOLEN_FUNCTIONS "un."
-
 ; Gives on the stack the file that the shortcut on the stack points to, or "" when it cannot be read.
-Function un.TarvolenCibleRaccourci
+Function ${UN}TarvolenCibleRaccourci
     Exch $R0
     Push $R1
     Push $R2
@@ -203,6 +198,12 @@ Function un.TarvolenCibleRaccourci
     Pop $R1
     Exch $R0
 FunctionEnd
+
+!macroend
+
+!insertmacro TARVOLEN_FUNCTIONS ""
+!insertmacro TARVOLEN_FUNCTIONS "un."
+
 
 ; Removes the shortcuts to this Tarvolen.exe that it wrote for itself into the user's folder of the CSIDL on the stack,
 ; and gives on the stack 1 when it removed one, else 0. Those that lead to another copy of Tarvolen stay.
@@ -272,8 +273,101 @@ Function un.TarvolenRetirerRaccourcis
     Pop $R0
 FunctionEnd
 
+; Gives on the stack 1 when the INI file on the stack holds the uninstaller's note, else 0. The note may follow another
+; [Options] section, which the system's reading of INI files would stop at.
+Function TarvolenNoteDemarrage
+    Exch $R0
+    Push $R1
+    Push $R2
+    Push $R3
+    Push $R4
+    StrCpy $R3 0
+    ClearErrors
+    FileOpen $R1 $R0 r
+    StrCpy $R0 0
+    IfErrors fin
+    ligne:
+        ClearErrors
+        FileRead $R1 $R2
+        IfErrors ferme
+    rogner:
+        StrCpy $R4 $R2 1 -1
+        StrCmp $R4 "$\n" couper
+        StrCmp $R4 "$\r" couper
+        StrCmp $R4 " " couper
+        StrCpy $R4 $R2 1
+        StrCmp $R4 "[" 0 cle
+        StrCpy $R3 0
+        StrCmp $R2 "[Options]" 0 ligne
+        StrCpy $R3 1
+        Goto ligne
+    couper:
+        StrCpy $R2 $R2 -1
+        Goto rogner
+    cle:
+        StrCmp $R3 1 0 ligne
+        StrCmp $R2 "Lancer avec Windows=1" 0 ligne
+        StrCpy $R0 1
+    ferme:
+    FileClose $R1
+    fin:
+    Pop $R4
+    Pop $R3
+    Pop $R2
+    Pop $R1
+    Exch $R0
+FunctionEnd
+
+; A copy removed from this folder took its start-up shortcut along, and noted it in the INI file that it left. The
+; station starts with the session again from the next login on, before anyone starts it by hand; that start takes the
+; note away. Another copy's shortcut keeps its name.
+Function TarvolenRetablirDemarrage
+    Push $R0
+    Push $R1
+    Push $R2
+    Push $R3
+    ClearErrors
+    ReadRegStr $R0 HKLM "SOFTWARE\Quenrith\Tarvolen" $INSTDIR
+    IfErrors fin
+    Push "$R0\Tarvolen.ini"
+    Call TarvolenNoteDemarrage
+    Pop $R0
+    StrCmp $R0 1 0 fin
+    System::Call "shell32::SHGetSpecialFolderPathW(p 0, w .R1, i 7, i 0) i .R2" ; CSIDL_STARTUP
+    StrCmp $R2 0 fin
+    FindFirst $R2 $R3 "$R1\Tarvolen*.lnk"
+    entree:
+        StrCmp $R3 "" fini
+        Push "$R1\$R3"
+        Call TarvolenCibleRaccourci
+        Pop $R0
+        StrCmp $R0 "$INSTDIR\Tarvolen.exe" present
+        FindNext $R2 $R3
+        Goto entree
+    fini:
+    FindClose $R2
+    StrCpy $R3 Tarvolen
+    StrCpy $R2 1
+    libre:
+        IfFileExists "$R1\$R3.lnk" 0 ecrire
+        IntOp $R2 $R2 + 1
+        StrCpy $R3 "Tarvolen ($R2)"
+        Goto libre
+    ecrire:
+    CreateShortCut "$R1\$R3.lnk" "$INSTDIR\Tarvolen.exe" /P
+    Goto fin
+    present:
+    FindClose $R2
+    fin:
+    Pop $R3
+    Pop $R2
+    Pop $R1
+    Pop $R0
+FunctionEnd
+
 ; Once the files are in place.
 Function TarvolenTerminer
+    Call TarvolenRetablirDemarrage
     Call TarvolenRelancer
 FunctionEnd
 

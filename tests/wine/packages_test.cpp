@@ -211,13 +211,14 @@ TEST_F(Packages, AnUpgradeCancelledWhileTarvolenShowsADialogLeavesTheStationRunn
 
 // The start-up shortcut is the only record of "Lancer avec Windows", and the uninstaller takes it away with the
 // program, for good or not. A copy installed again in the same place finds the station's data, and starts with the
-// session as the removed one did. The documented way to learn an uninstaller's result runs it to its end.
+// session as the removed one did, from the next login on. The documented way to learn an uninstaller's result runs it
+// to its end.
 TEST_F(Packages, AReinstallInTheSamePlaceStartsWithTheSessionAsTheRemovedCopyDid)
 {
     const QString dossier = m_machine->DisqueC(u"Station"_s);
     const QString demarrage = m_machine->DonneesUtilisateur(u"Microsoft/Windows/Start Menu/Programs/StartUp"_s);
-    const auto installerEtDemarrer = [&] {
-        m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s});
+    const auto installer = [&] { m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s}); };
+    const auto demarrer = [&] {
         QProcess& station = m_machine->Lancer(dossier + u"/Tarvolen.exe"_s, {u"/M"_s});
         m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
         m_machine->Executer(dossier + u"/Tarvolen.exe"_s, {u"/Q"_s});
@@ -231,17 +232,21 @@ TEST_F(Packages, AReinstallInTheSamePlaceStartsWithTheSessionAsTheRemovedCopyDid
         EXPECT_THAT(RaccourcisDe(demarrage), testing::IsEmpty()) << "nothing is left to fail at each login";
     };
 
-    installerEtDemarrer();
+    installer();
+    demarrer();
     ASSERT_THAT(RaccourcisDe(demarrage), testing::ElementsAre(u"Tarvolen.lnk"_s));
     desinstaller();
-    installerEtDemarrer();
+    installer();
+    EXPECT_THAT(RaccourcisDe(demarrage), testing::ElementsAre(u"Tarvolen.lnk"_s)) << "before anyone starts it";
+    demarrer();
     EXPECT_THAT(RaccourcisDe(demarrage), testing::ElementsAre(u"Tarvolen.lnk"_s));
     m_machine->Capturer(u"reinstalled"_s);
 
     // As unticking the option does.
     QFile::remove(QDir(demarrage).filePath(u"Tarvolen.lnk"_s));
     desinstaller();
-    installerEtDemarrer();
+    installer();
+    demarrer();
     EXPECT_THAT(RaccourcisDe(demarrage), testing::IsEmpty()) << "the option stays unticked";
 }
 
