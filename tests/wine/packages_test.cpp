@@ -318,3 +318,18 @@ TEST_F(Packages, RemovingASecondCopyLeavesTheFirstOnesRegistryValues)
     attendues[u"(Default)"_s] = uR"(C:\Station)"_s;
     EXPECT_EQ(m_machine->LireRegistre(cle), attendues) << "the second copy's settings folder stays, and its name too";
 }
+
+// The encoder, left running, holds its file once the station has ended: the upgrade cancels, and the station that it
+// ended goes back on air from the files that it ran from.
+TEST_F(Packages, AnUpgradeCancelledAfterEndingTheStationPutsItBackOnAir)
+{
+    const auto [dossier, fichiers, station, fenetre] = LancerStationEnPlace(*m_machine, Paquet(u"Tarvolen.exe"_s));
+    QProcess& encodeur = m_machine->Lancer(dossier + u"/lame.exe"_s, {u"-"_s, uR"(C:\encoded.mp3)"_s});
+    ASSERT_TRUE(Attendre([&] { return m_machine->Programmes().join(u'\n').contains(u"lame.exe"_s); }));
+
+    EXPECT_FALSE(FinitBien(m_machine->Lancer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s})));
+    EXPECT_TRUE(FinitBien(station));
+    EXPECT_THAT(Anciens(dossier), testing::UnorderedElementsAreArray(fichiers)) << "the upgrade replaces nothing";
+    EXPECT_TRUE(Attendre([&] { return m_machine->Programmes().contains(uR"(C:\Station\Tarvolen.exe /P)"_s); }));
+    encodeur.closeWriteChannel();
+}
