@@ -204,7 +204,6 @@ FunctionEnd
 !insertmacro TARVOLEN_FUNCTIONS ""
 !insertmacro TARVOLEN_FUNCTIONS "un."
 
-
 ; Removes the shortcuts to this Tarvolen.exe that it wrote for itself into the user's folder of the CSIDL on the stack,
 ; and gives on the stack 1 when it removed one, else 0. Those that lead to another copy of Tarvolen stay.
 Function un.TarvolenRetirerRaccourcisDe
