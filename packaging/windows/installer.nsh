@@ -8,6 +8,13 @@
 ; takes this time.
 !define TARVOLEN_PATIENCE 60
 
+; Without "/D", an upgrade goes to the folder of the copy installed last, and the interactive installer proposes it:
+; another folder would make a second station, with a settings folder of its own.
+InstallDirRegKey HKLM "SOFTWARE\Quenrith\Tarvolen" ""
+
+; 1 once this run has ended a running Tarvolen, which is then to be started again.
+Var TarvolenArrete
+
 !macro TARVOLEN_FUNCTIONS UN
 
 ; Sets the error flag when a running program holds the file on the stack. A missing file is held by nobody.
@@ -103,10 +110,17 @@ FunctionEnd
 Function ${UN}TarvolenLiberer
     Push $R0
     Push $R1
+    Push $R2
     quitter:
         Call ${UN}TarvolenAutresProgrammes
         StrCmp $R0 "" 0 demander
         IfFileExists "$INSTDIR\Tarvolen.exe" 0 verifier
+        ; A running program holds its file.
+        Push "$INSTDIR\Tarvolen.exe"
+        Call ${UN}TarvolenEssayerFichier
+        StrCpy $R2 0
+        IfErrors 0 +2
+        StrCpy $R2 1
         ; "/Q" returns once Tarvolen has ended, or refused, or had its time; it may ask about operations in progress
         ; meanwhile, and a file or folder dialog of the system holds its end up. A request that had its time is
         ; withdrawn: a run that then cancels leaves Tarvolen running.
@@ -115,6 +129,8 @@ Function ${UN}TarvolenLiberer
         IntCmp $R1 0 +3
         StrCpy $R0 "$INSTDIR\Tarvolen.exe"
         Goto demander
+        StrCmp $R2 1 0 +2
+        StrCpy $TarvolenArrete 1
         StrCpy $R1 0
     attendre:
         Push "$INSTDIR\Tarvolen.exe"
@@ -136,19 +152,25 @@ Function ${UN}TarvolenLiberer
     demander:
         Call ${UN}TarvolenQuestion
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION $R1 /SD IDCANCEL IDRETRY quitter
+        ; Nothing has changed: the station goes back on air.
+        Call ${UN}TarvolenRelancer
         Abort
     fin:
+    Pop $R2
     Pop $R1
     Pop $R0
 FunctionEnd
 
-!macroend
-
-!insertmacro TARVOLEN_FUNCTIONS ""
-!insertmacro TARVOLEN_FUNCTIONS "un."
+; Starts the Tarvolen that this run ended again, as it starts with the session: in the notification area.
+Function ${UN}TarvolenRelancer
+    StrCmp $TarvolenArrete 1 0 fin
+    StrCpy $TarvolenArrete 0
+    Exec '"$INSTDIR\Tarvolen.exe" /P'
+    fin:
+FunctionEnd
 
 ; Gives on the stack the file that the shortcut on the stack points to, or "" when it cannot be read.
-Function un.TarvolenCibleRaccourci
+Function ${UN}TarvolenCibleRaccourci
     Exch $R0
     Push $R1
     Push $R2
@@ -176,6 +198,11 @@ Function un.TarvolenCibleRaccourci
     Pop $R1
     Exch $R0
 FunctionEnd
+
+!macroend
+
+!insertmacro TARVOLEN_FUNCTIONS ""
+!insertmacro TARVOLEN_FUNCTIONS "un."
 
 ; Removes the shortcuts to this Tarvolen.exe that it wrote for itself into the user's folder of the CSIDL on the stack,
 ; and gives on the stack 1 when it removed one, else 0. Those that lead to another copy of Tarvolen stay.
@@ -243,4 +270,161 @@ Function un.TarvolenRetirerRaccourcis
     StrCmp $R0 1 0 +2
     Call un.TarvolenNoterDemarrage
     Pop $R0
+FunctionEnd
+
+; Gives on the stack 1 when the INI file on the stack holds the uninstaller's note, else 0. The note may follow another
+; [Options] section, which the system's reading of INI files would stop at.
+Function TarvolenNoteDemarrage
+    Exch $R0
+    Push $R1
+    Push $R2
+    Push $R3
+    Push $R4
+    StrCpy $R3 0
+    ClearErrors
+    FileOpen $R1 $R0 r
+    StrCpy $R0 0
+    IfErrors fin
+    ligne:
+        ClearErrors
+        FileRead $R1 $R2
+        IfErrors ferme
+    rogner:
+        StrCpy $R4 $R2 1 -1
+        StrCmp $R4 "$\n" couper
+        StrCmp $R4 "$\r" couper
+        StrCmp $R4 " " couper
+        StrCpy $R4 $R2 1
+        StrCmp $R4 "[" 0 cle
+        StrCpy $R3 0
+        StrCmp $R2 "[Options]" 0 ligne
+        StrCpy $R3 1
+        Goto ligne
+    couper:
+        StrCpy $R2 $R2 -1
+        Goto rogner
+    cle:
+        StrCmp $R3 1 0 ligne
+        StrCmp $R2 "Lancer avec Windows=1" 0 ligne
+        StrCpy $R0 1
+    ferme:
+    FileClose $R1
+    fin:
+    Pop $R4
+    Pop $R3
+    Pop $R2
+    Pop $R1
+    Exch $R0
+FunctionEnd
+
+; A copy removed from this folder took its start-up shortcut along, and noted it in the INI file that it left. The
+; station starts with the session again from the next login on, before anyone starts it by hand; that start takes the
+; note away. Another copy's shortcut keeps its name.
+Function TarvolenRetablirDemarrage
+    Push $R0
+    Push $R1
+    Push $R2
+    Push $R3
+    ClearErrors
+    ReadRegStr $R0 HKLM "SOFTWARE\Quenrith\Tarvolen" $INSTDIR
+    IfErrors fin
+    Push "$R0\Tarvolen.ini"
+    Call TarvolenNoteDemarrage
+    Pop $R0
+    StrCmp $R0 1 0 fin
+    System::Call "shell32::SHGetSpecialFolderPathW(p 0, w .R1, i 7, i 0) i .R2" ; CSIDL_STARTUP
+    StrCmp $R2 0 fin
+    FindFirst $R2 $R3 "$R1\Tarvolen*.lnk"
+    entree:
+        StrCmp $R3 "" fini
+        Push "$R1\$R3"
+        Call TarvolenCibleRaccourci
+        Pop $R0
+        StrCmp $R0 "$INSTDIR\Tarvolen.exe" present
+        FindNext $R2 $R3
+        Goto entree
+    fini:
+    FindClose $R2
+    StrCpy $R3 Tarvolen
+    StrCpy $R2 1
+    libre:
+        IfFileExists "$R1\$R3.lnk" 0 ecrire
+        IntOp $R2 $R2 + 1
+        StrCpy $R3 "Tarvolen ($R2)"
+        Goto libre
+    ecrire:
+    CreateShortCut "$R1\$R3.lnk" "$INSTDIR\Tarvolen.exe" /P
+    Goto fin
+    present:
+    FindClose $R2
+    fin:
+    Pop $R3
+    Pop $R2
+    Pop $R1
+    Pop $R0
+FunctionEnd
+
+; Once the files are in place.
+Function TarvolenTerminer
+    Call TarvolenRetablirDemarrage
+    Call TarvolenRelancer
+FunctionEnd
+
+; Each copy names its settings folder in this key, under its own folder, and the installer names there the copy that it
+; installed last, with its Start menu folder. The package's uninstaller removes the whole key along with the files:
+; what is not this copy's is read first, and written back once the removal has succeeded. The settings folder stays,
+; and so does the value that names it. When this copy was the last one installed, another one still installed takes
+; its place.
+Var TarvolenIndice
+Var TarvolenNom
+Var TarvolenValeur
+Var TarvolenGardees
+Var TarvolenDernier
+Var TarvolenSuivant
+Var TarvolenMenu
+
+Function un.TarvolenGarderInscriptions
+    StrCpy $TarvolenIndice 0
+    StrCpy $TarvolenGardees 0
+    StrCpy $TarvolenDernier ""
+    StrCpy $TarvolenSuivant ""
+    StrCpy $TarvolenMenu ""
+    valeur:
+        ClearErrors
+        EnumRegValue $TarvolenNom HKLM "SOFTWARE\Quenrith\Tarvolen" $TarvolenIndice
+        IfErrors fin
+        IntOp $TarvolenIndice $TarvolenIndice + 1
+        ReadRegStr $TarvolenValeur HKLM "SOFTWARE\Quenrith\Tarvolen" $TarvolenNom
+        StrCmp $TarvolenNom "" 0 +3
+        StrCpy $TarvolenDernier $TarvolenValeur
+        Goto valeur
+        StrCmp $TarvolenNom "Start Menu Folder" 0 +3
+        StrCpy $TarvolenMenu $TarvolenValeur
+        Goto valeur
+        Push $TarvolenNom
+        Push $TarvolenValeur
+        IntOp $TarvolenGardees $TarvolenGardees + 1
+        StrCmp $TarvolenNom $INSTDIR valeur
+        StrCmp $TarvolenSuivant "" 0 valeur
+        IfFileExists "$TarvolenNom\Uninstall.exe" 0 valeur
+        StrCpy $TarvolenSuivant $TarvolenNom
+        Goto valeur
+    fin:
+    StrCmp $TarvolenDernier $INSTDIR 0 +2
+    StrCpy $TarvolenDernier $TarvolenSuivant
+FunctionEnd
+
+Function un.onUninstSuccess
+    valeur:
+        IntCmp $TarvolenGardees 0 fin fin
+        Pop $TarvolenValeur
+        Pop $TarvolenNom
+        WriteRegStr HKLM "SOFTWARE\Quenrith\Tarvolen" $TarvolenNom $TarvolenValeur
+        IntOp $TarvolenGardees $TarvolenGardees - 1
+        Goto valeur
+    fin:
+    StrCmp $TarvolenDernier "" +4
+    WriteRegStr HKLM "SOFTWARE\Quenrith\Tarvolen" "" $TarvolenDernier
+    StrCmp $TarvolenMenu "" +2
+    WriteRegStr HKLM "SOFTWARE\Quenrith\Tarvolen" "Start Menu Folder" $TarvolenMenu
 FunctionEnd

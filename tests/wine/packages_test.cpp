@@ -211,13 +211,14 @@ TEST_F(Packages, AnUpgradeCancelledWhileTarvolenShowsADialogLeavesTheStationRunn
 
 // The start-up shortcut is the only record of "Lancer avec Windows", and the uninstaller takes it away with the
 // program, for good or not. A copy installed again in the same place finds the station's data, and starts with the
-// session as the removed one did. The documented way to learn an uninstaller's result runs it to its end.
+// session as the removed one did, from the next login on. The documented way to learn an uninstaller's result runs it
+// to its end.
 TEST_F(Packages, AReinstallInTheSamePlaceStartsWithTheSessionAsTheRemovedCopyDid)
 {
     const QString dossier = m_machine->DisqueC(u"Station"_s);
     const QString demarrage = m_machine->DonneesUtilisateur(u"Microsoft/Windows/Start Menu/Programs/StartUp"_s);
-    const auto installerEtDemarrer = [&] {
-        m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s});
+    const auto installer = [&] { m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s}); };
+    const auto demarrer = [&] {
         QProcess& station = m_machine->Lancer(dossier + u"/Tarvolen.exe"_s, {u"/M"_s});
         m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
         m_machine->Executer(dossier + u"/Tarvolen.exe"_s, {u"/Q"_s});
@@ -231,16 +232,104 @@ TEST_F(Packages, AReinstallInTheSamePlaceStartsWithTheSessionAsTheRemovedCopyDid
         EXPECT_THAT(RaccourcisDe(demarrage), testing::IsEmpty()) << "nothing is left to fail at each login";
     };
 
-    installerEtDemarrer();
+    installer();
+    demarrer();
     ASSERT_THAT(RaccourcisDe(demarrage), testing::ElementsAre(u"Tarvolen.lnk"_s));
     desinstaller();
-    installerEtDemarrer();
+    installer();
+    EXPECT_THAT(RaccourcisDe(demarrage), testing::ElementsAre(u"Tarvolen.lnk"_s)) << "before anyone starts it";
+    demarrer();
     EXPECT_THAT(RaccourcisDe(demarrage), testing::ElementsAre(u"Tarvolen.lnk"_s));
     m_machine->Capturer(u"reinstalled"_s);
 
     // As unticking the option does.
     QFile::remove(QDir(demarrage).filePath(u"Tarvolen.lnk"_s));
     desinstaller();
-    installerEtDemarrer();
+    installer();
+    demarrer();
     EXPECT_THAT(RaccourcisDe(demarrage), testing::IsEmpty()) << "the option stays unticked";
+}
+
+namespace {
+
+struct TMiseAJour
+{
+    const char* Nom;
+    QStringList Arguments;
+};
+
+void PrintTo(const TMiseAJour& miseAJour, std::ostream* sortie)
+{
+    *sortie << miseAJour.Nom;
+}
+
+} // namespace
+
+// An administrator upgrades the running station and walks away, naming its folder or not: the upgrade goes to the
+// installed copy, whose settings folder holds the station, and puts the station back on air as it starts with the
+// session, in the notification area.
+class SilentUpgrade : public TEssaiWindows, public testing::WithParamInterface<TMiseAJour>
+{
+};
+
+TEST_P(SilentUpgrade, ReplacesTheInstalledCopyAndPutsTheStationBackOnAir)
+{
+    const auto [dossier, fichiers, station, fenetre] = LancerStationEnPlace(*m_machine, Paquet(u"Tarvolen.exe"_s));
+    m_machine->Executer(Paquet(u"Tarvolen.exe"_s), GetParam().Arguments);
+    ASSERT_FALSE(QFileInfo::exists(m_machine->DisqueC(u"Program Files/Tarvolen"_s))) << "no second station";
+    EXPECT_TRUE(FinitBien(station));
+    EXPECT_THAT(Anciens(dossier), testing::IsEmpty());
+
+    const QString relancee = uR"(C:\Station\Tarvolen.exe /P)"_s;
+    EXPECT_TRUE(Attendre([&] { return m_machine->Programmes().contains(relancee); }))
+        << m_machine->Programmes().join(u'\n').toStdString();
+    m_machine->Capturer(u"upgraded"_s);
+    m_machine->Executer(dossier + u"/Tarvolen.exe"_s, {u"/Q"_s});
+    EXPECT_TRUE(Attendre([&] { return !m_machine->Programmes().contains(relancee); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, SilentUpgrade,
+                         testing::Values(TMiseAJour{"NamingItsFolder", {u"/S"_s, uR"(/D=C:\Station)"_s}},
+                                         TMiseAJour{"WithoutItsFolder", {u"/S"_s}}),
+                         [](const testing::TestParamInfo<TMiseAJour>& cas) { return cas.param.Nom; });
+
+// The key names the settings folder of every folder that Tarvolen ran from, and the copy installed last. Removing a
+// second copy leaves the first one's values, and the first one is then the copy that an upgrade goes to.
+TEST_F(Packages, RemovingASecondCopyLeavesTheFirstOnesRegistryValues)
+{
+    const QString cle = uR"(HKLM\SOFTWARE\Quenrith\Tarvolen)"_s;
+    for (const QString& dossier : {uR"(C:\Station)"_s, uR"(C:\Seconde)"_s}) {
+        m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, u"/D="_s + dossier});
+        QProcess& station = m_machine->Lancer(dossier + uR"(\Tarvolen.exe)"_s, {u"/M"_s});
+        m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
+        m_machine->Executer(dossier + uR"(\Tarvolen.exe)"_s, {u"/Q"_s});
+        ASSERT_TRUE(FinitBien(station));
+    }
+    const std::map<QString, QString> avant = m_machine->LireRegistre(cle);
+    ASSERT_THAT(avant, testing::Contains(testing::Pair(u"(Default)"_s, uR"(C:\Seconde)"_s)));
+    ASSERT_THAT(avant, testing::Contains(testing::Key(uR"(C:\Station)"_s)));
+
+    const QString copie = m_machine->DisqueC(u"Uninstall.exe"_s);
+    ASSERT_TRUE(QFile::copy(m_machine->DisqueC(u"Seconde/Uninstall.exe"_s), copie));
+    m_machine->Executer(copie, {u"/S"_s, uR"(_?=C:\Seconde)"_s});
+    ASSERT_FALSE(QFileInfo::exists(m_machine->DisqueC(u"Seconde/Tarvolen.exe"_s)));
+
+    std::map<QString, QString> attendues = avant;
+    attendues[u"(Default)"_s] = uR"(C:\Station)"_s;
+    EXPECT_EQ(m_machine->LireRegistre(cle), attendues) << "the second copy's settings folder stays, and its name too";
+}
+
+// The encoder, left running, holds its file once the station has ended: the upgrade cancels, and the station that it
+// ended goes back on air from the files that it ran from.
+TEST_F(Packages, AnUpgradeCancelledAfterEndingTheStationPutsItBackOnAir)
+{
+    const auto [dossier, fichiers, station, fenetre] = LancerStationEnPlace(*m_machine, Paquet(u"Tarvolen.exe"_s));
+    QProcess& encodeur = m_machine->Lancer(dossier + u"/lame.exe"_s, {u"-"_s, uR"(C:\encoded.mp3)"_s});
+    ASSERT_TRUE(Attendre([&] { return m_machine->Programmes().join(u'\n').contains(u"lame.exe"_s); }));
+
+    EXPECT_FALSE(FinitBien(m_machine->Lancer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s})));
+    EXPECT_TRUE(FinitBien(station));
+    EXPECT_THAT(Anciens(dossier), testing::UnorderedElementsAreArray(fichiers)) << "the upgrade replaces nothing";
+    EXPECT_TRUE(Attendre([&] { return m_machine->Programmes().contains(uR"(C:\Station\Tarvolen.exe /P)"_s); }));
+    encodeur.closeWriteChannel();
 }

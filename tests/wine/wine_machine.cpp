@@ -4,6 +4,8 @@
 #include "support/support.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
 
 #include <ranges>
 
@@ -74,6 +76,31 @@ void TMachineWine::PasserLesTests(const QString& programme)
 void TMachineWine::EcrireRegistre(const QString& cle, const QString& nom, const QString& type, const QString& valeur)
 {
     Executer(u"reg"_s, {u"add"_s, cle, u"/f"_s, u"/v"_s, nom, u"/t"_s, type, u"/d"_s, valeur});
+}
+
+std::map<QString, QString> TMachineWine::LireRegistre(const QString& cle)
+{
+    static const QRegularExpression ligne(uR"(^    (.*?)    REG_\w+    (.*)$)"_s, QRegularExpression::MultilineOption);
+    std::map<QString, QString> valeurs;
+    const QString sortie = QString::fromUtf8(SurEcran(u"wine"_s, {u"reg"_s, u"query"_s, cle})).remove(u'\r');
+    for (const QRegularExpressionMatch& valeur : ligne.globalMatch(sortie))
+        valeurs.emplace(valeur.captured(1), valeur.captured(2));
+    return valeurs;
+}
+
+QStringList TMachineWine::Programmes() const
+{
+    // Wine gives each process the Windows command line as its own, and passes the prefix on to the programs that it
+    // starts.
+    const QByteArray prefixe = "WINEPREFIX=" + QFile::encodeName(m_prefixe.path());
+    QStringList programmes;
+    for (const QString& numero : QDir(u"/proc"_s).entryList({u"[0-9]*"_s}, QDir::Dirs)) {
+        const QString processus = u"/proc/"_s + numero;
+        if (!ContenuDe(processus + u"/environ"_s).split('\0').contains(prefixe)) continue;
+        const QByteArray ligne = ContenuDe(processus + u"/cmdline"_s).replace('\0', ' ').simplified();
+        if (ligne.contains(":\\")) programmes << QString::fromUtf8(ligne);
+    }
+    return programmes;
 }
 
 QByteArray TMachineWine::SurEcran(const QString& programme, const QStringList& arguments)

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <list>
+#include <map>
 
 /// A freshly installed Windows 10: a Wine prefix on a display of its own. Whatever runs in it ends with it.
 class TMachineWine
@@ -32,6 +33,11 @@ public:
     void PasserLesTests(const QString& programme);
 
     void EcrireRegistre(const QString& cle, const QString& nom, const QString& type, const QString& valeur);
+    /// The values of a key, by name; the default value is "(Default)".
+    std::map<QString, QString> LireRegistre(const QString& cle);
+
+    /// The command lines of the Windows programs that run in the machine, whoever started them.
+    QStringList Programmes() const;
 
     /// Runs a Linux program on the machine's display, such as xdotool, and gives what it prints.
     QByteArray SurEcran(const QString& programme, const QStringList& arguments);

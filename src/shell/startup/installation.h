@@ -45,7 +45,7 @@ public:
     TParametresIni Parametres() const;
 
     /// The start-up shortcut goes with the program, and is the option's only record: an uninstaller notes here that
-    /// it removed one, for the next start of a copy installed in the same place.
+    /// it removed one, for the next copy installed in the same place, whose installer and first start write it again.
     bool RaccourciDemarrageRetire() const;
     void OublierRaccourciDemarrageRetire() const;
 
