@@ -21,8 +21,9 @@ struct TTroncon
 
 constexpr qint64 JourSecondes = 86400;
 
-// The system's zone, which a station (or a test) may change while the program runs. Without TZ, asking for it reads
-// files, which a year's declaration would do a million times: that answer is kept for a second.
+// The system's zone, which a station (or a test) may change while the program runs. A TZ that names a zone is taken
+// on every system, as Linux takes it; Windows itself would ignore it. Without TZ, asking for the zone reads files,
+// which a year's declaration would do a million times: that answer is kept for a second.
 QByteArray ZoneDuSysteme()
 {
     static QByteArray variable;
@@ -33,7 +34,7 @@ QByteArray ZoneDuSysteme()
     const auto maintenant = std::chrono::steady_clock::now();
     if (!lue || tz != variable || (tz.isEmpty() && maintenant - *lue > std::chrono::seconds{1})) {
         variable = tz;
-        zone = QTimeZone::systemTimeZoneId();
+        zone = !tz.isEmpty() && QTimeZone::isTimeZoneIdAvailable(tz) ? tz : QTimeZone::systemTimeZoneId();
         lue = maintenant;
     }
     return zone;
