@@ -134,7 +134,8 @@ TEST(ChangeOfTime, EachMinuteOfTheNightRecordsPreparesAndDownloadsOnce)
     const QString local = nuit.Maison + "/Nuit 31-10-2027.mp3";
     ASSERT_TRUE(Attendre([&] { return TailleFichier(local) > 20'000; }));
     ASSERT_TRUE(Attendre([&] { return nuit.SpotsDe("2027-10-31 02:15:00") == QStringList{"Nuit -2"}; }));
-    nuit.Aller("2027-10-31 02:13:00");
+    // With breaks two minutes apart, a break is prepared a minute ahead.
+    nuit.Aller("2027-10-31 02:13:50");
     ASSERT_TRUE(Attendre([&] { return ContenuDe(nuit.Maison + "/out/pub_1.mp3") == "the night's spot"; }))
         << nuit.Sortie().join(' ').toStdString();
     nuit.Aller("2027-10-31 02:15:00");
