@@ -1,6 +1,7 @@
 #include "audience_fixture.h"
 
 #include "core/network/http.h"
+#include "core/time/clock_changes.h"
 #include "support/servers/mail.h"
 #include "support/servers/php.h"
 #include "support/servers/stand_in.h"
@@ -190,6 +191,35 @@ TEST_F(Scripts, UploadsFollowTheirIntervalRetryAfterTenMinutesAndFinishYesterday
     Contexte.Radio.CleScripts.Definir(Cle);
     EXPECT_EQ(battre("2026-05-03 02:00:00"), "") << "a refusal waits for the whole interval";
     EXPECT_EQ(battre("2026-05-03 03:00:01"), "Tarvolen 02-05-2026.gif|Tarvolen 03-05-2026.gif");
+}
+
+TEST_F(Scripts, UploadsOnceAtEachDueMinuteOnTheNightsTheClockChanges)
+{
+    // A beat a minute for 200 minutes of real time from 01:30, with an upload due an hour after the last.
+    const struct
+    {
+        const char* Debut;
+        std::vector<QString> Envois;
+    } nuits[] = {
+        {"2027-03-28 01:30:00", {u"01:30"_s, u"03:00"_s, u"04:01"_s, u"05:02"_s}},
+        {"2027-10-31 01:30:00", {u"01:30"_s, u"02:31"_s, u"03:32"_s}},
+    };
+    const TFuseauEssai paris{"Europe/Paris"};
+    Archives.Reglages.Adresse.Definir(Php.Installer(u"phpuploadgraphe.php"_s, Cle));
+    Archives.Reglages.Heures.Definir(1);
+    Surveillance.Reglages.Actif.Definir(true);
+    for (const auto& [debut, envois] : nuits) {
+        SCOPED_TRACE(debut);
+        std::vector<QString> faits;
+        for (qint64 instant = InstantsDe(Le(debut)).Premier, n = 0; n < 200; instant += 60, ++n) {
+            const TDateTime maintenant = LocaleDe(instant);
+            Archives.Battre(maintenant);
+            if (!Archives.EnvoiEnCours()) continue;
+            faits.push_back(HeureDe(maintenant).toString(u"hh:mm"_s));
+            ASSERT_TRUE(Attendre([&] { return !Archives.EnvoiEnCours(); }));
+        }
+        EXPECT_THAT(faits, testing::ElementsAreArray(envois));
+    }
 }
 
 } // namespace

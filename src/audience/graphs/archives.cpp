@@ -90,10 +90,13 @@ void TServiceArchivesAudience::ExporterGraphique(RangGraphique rang, const QStri
 
 void TServiceArchivesAudience::Battre(TDateTime maintenant)
 {
+    m_minutes.Suivre(maintenant);
     if (!m_surveillance.Reglages.Actif.Valeur()) return;
     const std::chrono::seconds attente = m_envoiEchoue ? DelaiNouvelEssai : Intervalle();
-    if (!m_dernierEnvoi || maintenant > *m_dernierEnvoi + attente || maintenant < *m_dernierEnvoi)
-        EnvoyerGraphiques(maintenant);
+    // A clock put back by hand brings the next upload at once; the hour that the clock repeats in autumn does not,
+    // since what its first pass uploaded is there to see.
+    const bool remise = m_dernierEnvoi && maintenant < *m_dernierEnvoi && !m_minutes.SecondPassage();
+    if (!m_dernierEnvoi || maintenant > *m_dernierEnvoi + attente || remise) EnvoyerGraphiques(maintenant);
 }
 
 bool TServiceArchivesAudience::EnvoiPossible() const

@@ -2,6 +2,7 @@
 
 #include "audience/graphs/curves.h"
 #include "audience/graphs/publication.h"
+#include "core/time/wall_minutes.h"
 
 struct TReglagesArchivesAudience : TGroupeReglages
 {
@@ -63,6 +64,8 @@ private:
 
     const TServiceSurveillance& m_surveillance;
     const TServiceCourbes& m_courbes;
+    /// Tells the second pass of the repeated hour from a clock put back by hand.
+    TMinutesMurales m_minutes;
     std::optional<TDateTime> m_dernierEnvoi;
     /// A day that has ended, and whose finished graph the script has yet to accept.
     std::optional<TDateTime> m_veilleDue;

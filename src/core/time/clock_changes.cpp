@@ -129,6 +129,16 @@ TDateTime LocaleDe(qint64 instantUTC)
     return approche;
 }
 
+std::pair<qint64, qint64> PeriodeReelle(TDateTime debut, TDateTime fin)
+{
+    const auto instants = [](TDateTime date) {
+        return date == TDateTime::min() || date == TDateTime::max() ? TInstants{date.time_since_epoch().count(), {}}
+                                                                    : InstantsDe(date);
+    };
+    const TInstants dernier = instants(fin);
+    return {instants(debut).Premier, dernier.Second.value_or(dernier.Premier)};
+}
+
 seconds DureeReelle(TDateTime debut, TDateTime fin)
 {
     const TInstants depart = InstantsDe(debut);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The station stores readings of its wall clock. Twice a year the clock changes: in spring an hour of readings
@@ -37,6 +38,10 @@ struct TInstants
     std::optional<qint64> Second;
 };
 TInstants InstantsDe(TDateTime date);
+
+/// The true instants (Unix time) of a period given by two readings, both ends included: all that its readings can
+/// name, from the first pass of `debut` to the later pass of `fin`. TDateTime::min() and max() stand for no bound.
+std::pair<qint64, qint64> PeriodeReelle(TDateTime debut, TDateTime fin);
 
 /// The reading that the clock shows at a true instant.
 TDateTime LocaleDe(qint64 instantUTC);

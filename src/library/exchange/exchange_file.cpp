@@ -95,12 +95,8 @@ void Remplir(TSqliteBase& fichier, const TDemandeEchange& demande)
 
 std::pair<qint64, qint64> TDemandeEchange::PeriodeReelle() const
 {
-    const auto instants = [](TDateTime date) {
-        return date == TDateTime::min() || date == TDateTime::max() ? TInstants{date.time_since_epoch().count(), {}}
-                                                                    : InstantsDe(date);
-    };
-    const TInstants fin = instants(Fin);
-    return {InstantDebut.value_or(instants(Debut).Premier), InstantFin.value_or(fin.Second.value_or(fin.Premier))};
+    const auto [debut, fin] = ::PeriodeReelle(Debut, Fin);
+    return {InstantDebut.value_or(debut), InstantFin.value_or(fin)};
 }
 
 std::optional<QString> ResserrerPeriode(TSqliteBase& base, TDemandeEchange& demande)

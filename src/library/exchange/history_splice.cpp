@@ -66,6 +66,30 @@ std::vector<TLigneHistorique> LireLignesAutour(TSqliteBase& base, TDateTime debu
                                    Decaler(debut, -Marge), Decaler(fin, Marge)));
 }
 
+TBornesHistorique BornesHistorique(TSqliteBase& base, TDateTime debut, TDateTime fin)
+{
+    const auto [premier, dernier] = PeriodeReelle(debut, fin);
+    // Every row dated within the margin of a bound is read around it: those that aired before the period's first
+    // instant, or after its last, lie on the far side of the ids kept.
+    TBornesHistorique bornes;
+    if (debut != TDateTime::min()) {
+        bornes.DebutLecture = Decaler(debut, -Marge);
+        const std::vector<TLigneHistorique> autour = LireLignesAutour(base, debut, debut);
+        const auto entree = std::ranges::find_if(autour, [&](const auto& ligne) { return ligne.Instant >= premier; });
+        if (entree != autour.end())
+            bornes.PremierId = entree->Id;
+        else if (!autour.empty())
+            bornes.PremierId = autour.back().Id + 1;
+    }
+    if (fin != TDateTime::max()) {
+        bornes.FinLecture = Decaler(fin, Marge);
+        const std::vector<TLigneHistorique> autour = LireLignesAutour(base, fin, fin);
+        const auto sortie = std::ranges::find_if(autour, [&](const auto& ligne) { return ligne.Instant > dernier; });
+        if (sortie != autour.end()) bornes.DernierId = sortie->Id - 1;
+    }
+    return bornes;
+}
+
 void RemplacerPassages(TSqliteBase& base, std::vector<TLigneHistorique> passages, qint64 debut, qint64 fin,
                        TSuiviPlaylist& suivi)
 {

@@ -3,6 +3,7 @@
 #include "core/database/database.h"
 #include "library/titles/progress.h"
 
+#include <limits>
 #include <vector>
 
 struct TLigneHistorique
@@ -21,6 +22,18 @@ struct TLigneHistorique
 /// of them to tell the passes of an hour that the clock repeats apart at both ends.
 std::vector<TLigneHistorique> LireLignesAutour(TSqliteBase& base, TDateTime debut, TDateTime fin,
                                                const QString& schema = QStringLiteral("main"));
+
+/// How a query selects the rows that aired in a period of readings, taken as PeriodeReelle() takes it:
+/// `date BETWEEN DebutLecture AND FinLecture AND id BETWEEN PremierId AND DernierId`. The dates take in whole passes of
+/// an hour that the clock repeats; the ids cut them where the bounds fall.
+struct TBornesHistorique
+{
+    TDateTime DebutLecture = TDateTime::min();
+    TDateTime FinLecture = TDateTime::max();
+    qint64 PremierId = std::numeric_limits<qint64>::min();
+    qint64 DernierId = std::numeric_limits<qint64>::max();
+};
+TBornesHistorique BornesHistorique(TSqliteBase& base, TDateTime debut, TDateTime fin);
 
 /// Puts `passages` in place of the history from the true instants `debut` to `fin`, and leaves its ids without gaps.
 /// A row that the history has at the very instant `debut` is kept in place of theirs. The caller holds the write batch.

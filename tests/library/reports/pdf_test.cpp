@@ -142,6 +142,48 @@ TEST_F(ArtistReport, CountsRealLengthsAndListsThePlaysAsTheyAiredOnTheNightsTheC
     }
 }
 
+TEST_F(ArtistReport, APeriodFromOrToTheRepeatedHourStartsOnItsFirstPassAndEndsOnItsLater)
+{
+    // A play every ten minutes through each night, then nothing on air.
+    const struct
+    {
+        const char* Jour;
+        std::vector<const char*> Lectures;
+        const char *Debut, *Fin, *Detail;
+    } cas[] = {
+        {"2027-03-28", {"01:40", "01:50", "03:00", "03:10"}, "01:45", "03:05", "01:50 T1 5\n03:00 T2 5\nMerci"},
+        {"2027-10-31",
+         {"01:50", "02:10", "02:40", "02:10", "02:40", "03:10"},
+         "01:00",
+         "02:30",
+         "01:50 T0 5\n02:10 T1 5\n02:40 T2 5\n02:10 T3 5\nMerci"},
+        {"2027-10-31",
+         {"01:50", "02:10", "02:40", "02:10", "02:40", "03:10"},
+         "02:30",
+         "04:00",
+         "02:40 T2 5\n02:10 T3 5\n02:40 T4 5\n03:10 T5 5\nMerci"},
+    };
+    const TFuseauEssai paris{"Europe/Paris"};
+    const auto le = [](const char* jour, const char* heure) {
+        return Le(QByteArray(jour).append(' ').append(heure).append(":00").constData());
+    };
+    for (const auto& [jour, lectures, debut, fin, detail] : cas) {
+        SCOPED_TRACE((QByteArray(jour) + ' ' + debut + " - " + fin).constData());
+        Base.Execute(u"DELETE FROM diffusion_historique"_s);
+        Base.Execute(u"DELETE FROM diffusion_playlist_titres"_s);
+        for (size_t i = 0; i < lectures.size(); ++i) {
+            Horloge = le(jour, lectures[i]);
+            Diffuser(Titre(u"Zoé"_s, u"T%1"_s.arg(i)), 0, 5);
+        }
+        Horloge += std::chrono::minutes{10};
+        Diffuser(-1, 0, 5);
+        Rapport.Debut = le(jour, debut);
+        Rapport.Fin = le(jour, fin);
+        const QString date = QDate::fromString(QString::fromLatin1(jour), Qt::ISODate).toString(u"dd/MM/yyyy"_s);
+        EXPECT_THAT(Pages(), ElementsAre(Contient(u"Auditeurs\n%1 %2"_s.arg(date, QString::fromUtf8(detail)))));
+    }
+}
+
 TEST_F(ArtistReport, RunsOverPagesUnderABanner)
 {
     QImage banniere{468, 60, QImage::Format_ARGB32};

@@ -4,6 +4,7 @@
 #include "core/language/texts.h"
 #include "core/threads/worker.h"
 #include "core/time/dates.h"
+#include "library/exchange/history_splice.h"
 #include "library/history/history_maintenance.h"
 
 using namespace Qt::StringLiterals;
@@ -17,7 +18,7 @@ const QString Lectures = uR"(
         SELECT H.id, H.date, H.titre_id, titre, H.auditeurs, duree_reelle(H.date, S.date) AS duree
         FROM titres CROSS JOIN diffusion_historique AS H ON H.titre_id = titres.id
         LEFT JOIN diffusion_historique AS S ON S.id = H.id + 1
-        WHERE +H.date BETWEEN ? AND ?) )"_s;
+        WHERE +H.date BETWEEN ? AND ? AND +H.id BETWEEN ? AND ?) )"_s;
 
 /// The first and the last play as they aired: in the hour that the clock repeats, dates go back.
 const QString Dates = uR"(
@@ -80,8 +81,10 @@ void GenererRapportArtiste(TSqliteBase& base, const TDemandeRapportPdf& demande,
     if (!artiste) throw EErreur(Texte(Msg::ArtisteInconnuRapport).replace(u'%', demande.Sujet));
 
     TRapportDiffusion rapport{Texte(Msg::RapportDeDiffusion), demande};
+    const TBornesHistorique bornes = BornesHistorique(*lecture, rapport.Debut(), rapport.Fin());
     const auto selection = [&](const QString& sql) {
-        return lecture->Prepare(Lectures + sql, *artiste, rapport.Debut(), rapport.Fin());
+        return lecture->Prepare(Lectures + sql, *artiste, bornes.DebutLecture, bornes.FinLecture, bornes.PremierId,
+                                bornes.DernierId);
     };
 
     rapport.LireDatesDiffusion(selection(Dates));
