@@ -275,6 +275,8 @@ TEST(ShellMove, AStationMovesWithItsKeyLineAtTheFirstTryAndKeepsItsPasswordsAsTy
 TEST_F(Shell, ANoToTheKeyQuestionLeavesTheFilesAsTheyWere)
 {
     ASSERT_TRUE(DemarrerSansQuestion(Programme));
+    // A key of this station's own, fixed: under a drawn one the old password could happen to read as typed text.
+    Programme.ReglerIni("Général", "Clé de brouillage", "CleDuNouveauPoste2");
     Programme.ReglerIni("Général", "Database", BaseExportee(Programme.Maison() + "/b.db", false));
     EXPECT_FALSE(DemarrerSansQuestion(Programme));
     const QByteArray base = Empreinte(Programme.Fichier(".db")), ini = Empreinte(Programme.Fichier(".ini"));
