@@ -13,8 +13,9 @@ TEST(Tarvolink, KeepsTheTitleFilesInStepWithThePlayer)
     TFauxZara lecteur(machine);
     const QString enCours = machine.DisqueC(u"Titres/CurrentSongWithTags.txt"_s);
     const QString suivant = machine.DisqueC(u"Titres/NextSong.txt"_s);
-    const auto devient = [](const QString& fichier, const QByteArray& ligne) {
-        return Attendre([&] { return ContenuDe(fichier) == ligne + "\r\n"; });
+    const auto devient = [](const QString& fichier, const QByteArray& ligne,
+                            std::chrono::milliseconds limite = std::chrono::minutes{1}) {
+        return Attendre([&] { return ContenuDe(fichier) == ligne + "\r\n"; }, limite);
     };
     // Two changes of the next title enclose a whole tick, and so whatever that tick does with the title on air.
     const auto jouer = [&](const QString& titre) {
@@ -26,7 +27,8 @@ TEST(Tarvolink, KeepsTheTitleFilesInStepWithThePlayer)
 
     const QProcess& premier = machine.Lancer(programme);
     lecteur.Afficher(u"Zoé - Cœur à 5 €~3.5"_s, u"a~b~2"_s);
-    ASSERT_TRUE(devient(enCours, "Zo\xE9 - C\x9Cur \xE0 5 \x80"));
+    // Beside the other Windows tests, Wine can take more than a minute to bring a first program up.
+    ASSERT_TRUE(devient(enCours, "Zo\xE9 - C\x9Cur \xE0 5 \x80", std::chrono::minutes{2}));
     ASSERT_TRUE(devient(suivant, "a~b"));
 
     EXPECT_TRUE(FinitBien(machine.Lancer(programme))) << "a second start ends by itself";
