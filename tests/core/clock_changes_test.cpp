@@ -107,12 +107,21 @@ TEST_F(ChangementsHeure, FollowReadingsInAiringOrderOntoTheSecondPass)
 {
     TSuiteHoraire suite;
     std::vector<qint64> instants;
-    for (const char* lecture : {"2027-10-31 02:54:00", "2027-10-31 02:57:00", "2027-10-31 02:00:00",
-                                "2027-10-31 02:03:00", "2027-10-31 02:57:00", "2027-10-31 03:00:00"})
+    for (const char* lecture : {"2027-10-31 01:50:00", "2027-10-31 01:59:59", "2027-10-31 02:54:00",
+                                "2027-10-31 02:57:00", "2027-10-31 02:00:00", "2027-10-31 02:03:00",
+                                "2027-10-31 02:57:00", "2027-10-31 03:00:00", "2027-10-31 03:10:00"})
         instants.push_back(suite.Instant(Le(lecture)));
     EXPECT_EQ(instants,
-              (std::vector{Utc("2027-10-31 00:54:00"), Utc("2027-10-31 00:57:00"), Utc("2027-10-31 01:00:00"),
-                           Utc("2027-10-31 01:03:00"), Utc("2027-10-31 01:57:00"), Utc("2027-10-31 02:00:00")}));
+              (std::vector{Utc("2027-10-30 23:50:00"), Utc("2027-10-30 23:59:59"), Utc("2027-10-31 00:54:00"),
+                           Utc("2027-10-31 00:57:00"), Utc("2027-10-31 01:00:00"), Utc("2027-10-31 01:03:00"),
+                           Utc("2027-10-31 01:57:00"), Utc("2027-10-31 02:00:00"), Utc("2027-10-31 02:10:00")}));
+
+    TSuiteHoraire printemps;
+    std::vector<qint64> auPrintemps;
+    for (const char* lecture : {"2027-03-28 01:58:00", "2027-03-28 01:59:59", "2027-03-28 03:00:00"})
+        auPrintemps.push_back(printemps.Instant(Le(lecture)));
+    EXPECT_EQ(auPrintemps,
+              (std::vector{Utc("2027-03-28 00:58:00"), Utc("2027-03-28 00:59:59"), Utc("2027-03-28 01:00:00")}));
 
     TSuiteHoraire apres{Utc("2027-10-31 01:01:00")};
     EXPECT_EQ(apres.Instant(Le("2027-10-31 02:02:00")), Utc("2027-10-31 01:02:00"));

@@ -1,5 +1,7 @@
 #include "audience/monitoring/poll_times.h"
 
+#include "core/database/database.h"
+
 #include <QDateTime>
 
 using namespace std::chrono_literals;
@@ -64,6 +66,18 @@ std::optional<TDateTime> TFenetreReleves::Debut() const
 std::optional<TDateTime> TFenetreReleves::Fin() const
 {
     return m_fin ? std::optional(LocaleDe(*m_fin)) : std::nullopt;
+}
+
+QString TFenetreReleves::Table(TSqliteBase& base) const
+{
+    using namespace Qt::StringLiterals;
+    const std::optional<qint64> premiere = base.Entier(u"SELECT MIN(date) FROM statistiques"_s);
+    const std::optional<qint64> derniere = base.Entier(u"SELECT MAX(date) FROM statistiques"_s);
+    if (!premiere || !derniere) return u"statistiques"_s;
+    const qint64 debut = std::max<qint64>(m_debutLecture.time_since_epoch().count(), *premiere);
+    const qint64 fin = std::min<qint64>(m_finLecture.time_since_epoch().count(), *derniere);
+    return fin >= debut && (fin - debut) * 4 >= *derniere - *premiere ? u"statistiques NOT INDEXED"_s
+                                                                      : u"statistiques"_s;
 }
 
 std::optional<qint64> TFenetreReleves::Instant(TDateTime date)

@@ -2,7 +2,11 @@
 
 #include "core/time/clock_changes.h"
 
+#include <QString>
+
 #include <optional>
+
+class TSqliteBase;
 
 /// The true instant (Unix time) of a reading just taken of the clock.
 qint64 InstantPresent(TDateTime maintenant);
@@ -29,6 +33,9 @@ public:
     /// tells its pass.
     TDateTime DebutLecture() const { return m_debutLecture; }
     TDateTime FinLecture() const { return m_finLecture; }
+    /// What to read them from: the table, read in the order of its rows where the selection takes a good part of it,
+    /// since the index of dates would then bring them in another order, to be sorted again at length.
+    QString Table(TSqliteBase& base) const;
 
     /// Takes the rows selected, in order of rowid: the true instant of the row's poll, or nothing when that lies
     /// outside the window.

@@ -98,8 +98,8 @@ TBilanAudience CalculerBilanAudience(TSqliteBase& base, TFenetreReleves fenetre,
         serveurs.push_back(ligne.Column_Int(0));
     TCumulAudience cumul(*debut, fin, serveurs);
 
-    auto ligne = base.Prepare(u"SELECT date, serveur_id, auditeurs, etat = ? FROM statistiques "
-                              "WHERE date BETWEEN ? AND ? ORDER BY rowid"_s,
+    auto ligne = base.Prepare(u"SELECT date, serveur_id, auditeurs, etat = ? FROM %1 "
+                              "WHERE date BETWEEN ? AND ? ORDER BY rowid"_s.arg(fenetre.Table(base)),
                               EtatServeurSuivi::EnLigne, fenetre.DebutLecture(), fenetre.FinLecture());
     while (!fil.ArretDemande() && LireSuivante(ligne, fil)) {
         // Every row goes through the window, which follows the passes of the repeated hour from one poll to the next.

@@ -93,9 +93,9 @@ private:
         TFenetreReleves fenetre =
             m_selection.ToutePeriode() ? TFenetreReleves() : TFenetreReleves(m_selection.Debut, m_selection.Fin);
         std::optional<TReleveLu> dernier;
-        auto ligne = m_base.Prepare(
-            u"SELECT date, etat, serveur_id FROM statistiques WHERE %1 ORDER BY rowid"_s.arg(ConditionSelection),
-            fenetre.DebutLecture(), fenetre.FinLecture(), m_selection.IDServeur);
+        auto ligne = m_base.Prepare(u"SELECT date, etat, serveur_id FROM %1 WHERE %2 ORDER BY rowid"_s.arg(
+                                        fenetre.Table(m_base), ConditionSelection),
+                                    fenetre.DebutLecture(), fenetre.FinLecture(), m_selection.IDServeur);
         while (ligne.Step()) {
             const TDateTime date = ligne.Column_Date(0);
             const std::optional<qint64> instant = fenetre.Instant(date);

@@ -41,7 +41,8 @@ QByteArray ZoneDuSysteme()
 }
 
 // The offsets of the system zone over a year of readings, with a day on each side.
-std::vector<TTroncon> TronconsDeLAnnee(int annee)
+// An entry, once filled, never changes and never moves: its callers keep a reference to it.
+const std::vector<TTroncon>& TronconsDeLAnnee(int annee)
 {
     static QMutex verrou;
     static std::map<std::pair<QByteArray, int>, std::vector<TTroncon>> cache;
@@ -75,7 +76,7 @@ std::vector<TTroncon> TronconsDeLAnnee(int annee)
     return troncons;
 }
 
-std::vector<TTroncon> TronconsAutourDe(TDateTime date)
+const std::vector<TTroncon>& TronconsAutourDe(TDateTime date)
 {
     return TronconsDeLAnnee(JourDe(date).year());
 }
@@ -86,7 +87,7 @@ std::vector<TChangementHeure> ChangementsHeure(TDateTime debut, TDateTime fin)
 {
     std::vector<TChangementHeure> changements;
     for (int annee = JourDe(debut).year(); annee <= JourDe(fin).year(); ++annee) {
-        const auto troncons = TronconsDeLAnnee(annee);
+        const auto& troncons = TronconsDeLAnnee(annee);
         for (size_t i = 1; i < troncons.size(); ++i) {
             const qint64 instant = troncons[i].Debut;
             const TChangementHeure changement{instant, UnixVersDate(instant + troncons[i - 1].Decalage),
@@ -102,23 +103,29 @@ std::vector<TChangementHeure> ChangementsHeure(TDateTime debut, TDateTime fin)
 
 TInstants InstantsDe(TDateTime date)
 {
+    // Called for every row of a year's statistics: no allocation here.
     const qint64 lecture = date.time_since_epoch().count();
-    std::vector<qint64> instants;
-    const auto troncons = TronconsAutourDe(date);
+    std::optional<qint64> premier;
+    std::optional<qint64> second;
+    const auto& troncons = TronconsAutourDe(date);
     for (const TTroncon& troncon : troncons) {
         const qint64 instant = lecture - troncon.Decalage;
-        if (instant >= troncon.Debut && instant < troncon.Fin) instants.push_back(instant);
+        if (instant < troncon.Debut || instant >= troncon.Fin) continue;
+        if (!premier)
+            premier = instant;
+        else if (instant < *premier)
+            second = std::exchange(premier, instant);
+        else
+            second = instant;
     }
-    if (instants.empty()) {
+    if (!premier) {
         // The skipped hour: the offset that held just before it.
         const auto avant = std::find_if(troncons.rbegin(), troncons.rend(), [lecture](const TTroncon& troncon) {
             return lecture - troncon.Decalage >= troncon.Debut;
         });
         return {lecture - (avant != troncons.rend() ? avant->Decalage : troncons.front().Decalage), {}};
     }
-    std::sort(instants.begin(), instants.end());
-    if (instants.size() == 1) return {instants.front(), {}};
-    return {instants.front(), instants.back()};
+    return {*premier, second};
 }
 
 TDateTime LocaleDe(qint64 instantUTC)
@@ -158,9 +165,31 @@ TDateTime ReculReel(TDateTime date, seconds duree)
 
 qint64 TSuiteHoraire::Instant(TDateTime date)
 {
+    const qint64 lecture = date.time_since_epoch().count();
+    if (m_plage && lecture >= m_plage->Debut && lecture < m_plage->Fin) {
+        m_precedent = lecture - m_plage->Decalage;
+        return *m_precedent;
+    }
     const TInstants instants = InstantsDe(date);
     qint64 instant = instants.Premier;
     if (instants.Second && m_precedent && *m_precedent > instants.Premier) instant = *instants.Second;
     m_precedent = instant;
+    m_plage = PlageUnivoque(date);
     return instant;
+}
+
+std::optional<TSuiteHoraire::TPlage> TSuiteHoraire::PlageUnivoque(TDateTime date)
+{
+    const qint64 lecture = date.time_since_epoch().count();
+    const auto& troncons = TronconsAutourDe(date);
+    for (size_t i = 0; i < troncons.size(); ++i) {
+        const TTroncon& troncon = troncons[i];
+        qint64 debut = troncon.Debut + troncon.Decalage;
+        qint64 fin = troncon.Fin + troncon.Decalage;
+        // The readings that a neighbour names too are those of the repeated hour.
+        if (i > 0) debut = std::max(debut, troncons[i - 1].Fin + troncons[i - 1].Decalage);
+        if (i + 1 < troncons.size()) fin = std::min(fin, troncons[i + 1].Debut + troncons[i + 1].Decalage);
+        if (lecture >= debut && lecture < fin) return TPlage{debut, fin, troncon.Decalage};
+    }
+    return std::nullopt;
 }

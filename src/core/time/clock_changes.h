@@ -69,5 +69,15 @@ public:
     std::optional<qint64> Precedent() const { return m_precedent; }
 
 private:
+    /// Readings [Debut, Fin) that each name one instant, under one offset: a year's rows read without a look-up.
+    struct TPlage
+    {
+        qint64 Debut = 0;
+        qint64 Fin = 0;
+        int Decalage = 0;
+    };
+    static std::optional<TPlage> PlageUnivoque(TDateTime date);
+
     std::optional<qint64> m_precedent;
+    std::optional<TPlage> m_plage;
 };
