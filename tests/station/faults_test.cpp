@@ -27,6 +27,20 @@ struct Faults : testing::Test
         return Programme.Lignes("SELECT titre FROM diffusion_historique H "
                                 "JOIN diffusion_playlist_titres T ON T.id = titre_id ORDER BY H.id");
     }
+
+    /// One play written, then the disk full for "Deux", which is reported, and "Trois".
+    void RemplirLeDisqueEntreDeuxPassages()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        Programme.Demarrer();
+        ASSERT_TRUE(Diffuser("A - Un"));
+        ASSERT_TRUE(Attendre([&] { return Passages().size() == 1; }));
+
+        Limiter("4096");
+        ASSERT_TRUE(Diffuser("A - Deux"));
+        ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+        ASSERT_TRUE(Diffuser("A - Trois"));
+    }
 };
 
 } // namespace
@@ -56,15 +70,8 @@ TEST_F(Faults, PeersThatHangHangUpOrTalkRubbishStopNeitherTheTitlesNorTheQuit)
 
 TEST_F(Faults, ADatabaseThatTakesNoWriteIsReportedAndTheTitlesGoOn)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
-    Programme.Demarrer();
-    ASSERT_TRUE(Diffuser("A - Un"));
-    ASSERT_TRUE(Attendre([&] { return Passages().size() == 1; }));
-
-    Limiter("4096");
-    ASSERT_TRUE(Diffuser("A - Deux"));
-    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
-    ASSERT_TRUE(Diffuser("A - Trois"));
+    RemplirLeDisqueEntreDeuxPassages();
+    if (HasFatalFailure()) return;
 
     Limiter("unlimited");
     ASSERT_TRUE(Diffuser("A - Quatre"));
@@ -74,15 +81,8 @@ TEST_F(Faults, ADatabaseThatTakesNoWriteIsReportedAndTheTitlesGoOn)
 
 TEST_F(Faults, PlaysThatAFullDiskRefusesOutlastTheQuitAndAreWrittenAtTheNextStart)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
-    Programme.Demarrer();
-    ASSERT_TRUE(Diffuser("A - Un"));
-    ASSERT_TRUE(Attendre([&] { return Passages().size() == 1; }));
-
-    Limiter("4096");
-    ASSERT_TRUE(Diffuser("A - Deux"));
-    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
-    ASSERT_TRUE(Diffuser("A - Trois"));
+    RemplirLeDisqueEntreDeuxPassages();
+    if (HasFatalFailure()) return;
     ::kill(static_cast<pid_t>(Programme.Processus()), SIGTERM);
     // The quit says that they are kept, and ends well: nothing is lost.
     ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Tarvolen$").isEmpty(); }));
