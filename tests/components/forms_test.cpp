@@ -297,6 +297,9 @@ TEST(DateAndTimeFields, GiveTheSameAnswerHoweverTheyAreLeftAndNameTheFormThatThe
             EXPECT_FALSE(bulle && bulle->isVisible()) << trace.toStdString();
             if (sortie == Sortie::Tab) {
                 EXPECT_FALSE(saisie->hasFocus()) << trace.toStdString();
+            } else if (sortie == Sortie::ShiftTab) {
+                // Back to the month, whose digits the next keys replace.
+                EXPECT_EQ(saisie->findChild<QLineEdit*>()->selectedText(), "02") << trace.toStdString();
             }
         }
     }

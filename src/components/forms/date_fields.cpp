@@ -137,6 +137,12 @@ protected:
             if (std::exchange(m_tapee, false)) Reafficher();
             return TSaisie::keyPressEvent(evenement);
         }
+        if (touche == Qt::Key_Tab || touche == Qt::Key_Backtab) {
+            // Qt has moved on to another section of the field: the digits typed replace it, as after a click.
+            TerminerSurPlace();
+            Choisir(this->currentSectionIndex());
+            return evenement->accept();
+        }
         if (EstFin(touche)) {
             if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
                 Terminer();
