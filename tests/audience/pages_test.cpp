@@ -162,6 +162,30 @@ TEST_F(AudiencePages, APeriodIsArchivedAndAGraphExported)
     EXPECT_TRUE(Attendre([&] { return ContenuDe(archives.filePath(u"export.bmp"_s)).startsWith("BM"); }));
 }
 
+TEST_F(AudiencePages, ADateTypedOverAnEndOfAPeriodMovesTheOtherOnlyOnceItIsWhole)
+{
+    for (auto [debut, fin, nomDebut, nomFin] :
+         {std::tuple{&Statistiques.Reglages.Debut, &Statistiques.Reglages.Fin, u"Serveurs_DateDebutArchiver"_s,
+                     u"Serveurs_DateFinArchiver"_s},
+          {&Archives.Reglages.Debut, &Archives.Reglages.Fin, u"Serveurs_ArchivesDebut"_s, u"Serveurs_ArchivesFin"_s}}) {
+        debut->Definir(Le("2026-12-15"));
+        fin->Definir(Le("2026-12-20"));
+        AfficherOnglets(Trouver(Page, nomFin));
+        Page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
+        // From the day of the end, whose first digits make 05/12/2026.
+        CliquerEtTaper(Page, nomFin, 0, u"05/01/2027"_s);
+        Trouver(Page, nomFin)->clearFocus();
+        EXPECT_EQ(JourDe(debut->Valeur()), QDate(2026, 12, 15)) << nomFin.toStdString();
+        EXPECT_EQ(JourDe(fin->Valeur()), QDate(2027, 1, 5)) << nomFin.toStdString();
+
+        CliquerEtTaper(Page, nomDebut, 0, u"10/01/2027"_s);
+        Trouver(Page, nomDebut)->clearFocus();
+        EXPECT_EQ(JourDe(debut->Valeur()), QDate(2027, 1, 10)) << nomDebut.toStdString();
+        EXPECT_EQ(JourDe(fin->Valeur()), QDate(2027, 1, 10)) << nomDebut.toStdString();
+    }
+}
+
 TEST_F(AudiencePages, ACancelledJobGivesTheControlsBackAndClaimsNothing)
 {
     Ajouter({.IPPort = u"a"_s});

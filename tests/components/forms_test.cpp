@@ -222,6 +222,89 @@ TEST(DateAndTimeFields, TakeAWholeValueTypedOrPastedAsPeopleWriteItAndSignalOnly
     EXPECT_EQ(date->text(), "2028/03/01");
 }
 
+TEST(DateAndTimeFields, GiveTheSameAnswerHoweverTheyAreLeftAndNameTheFormThatTheyExpect)
+{
+    enum class Sortie { Tab, ShiftTab, Entree, Clic, Page };
+    // Each typed over the whole text of a field that has just been clicked, for the first time since it was made.
+    // An empty value is refused: the field keeps 2027-01-03 or 09:00 and a balloon says why, with the form it expects.
+    for (const auto& [langue, nom, frappe, sortie, attendue, forme] :
+         {std::tuple{u"English"_s, "Date", "2027/2/9", Sortie::Tab, u"2027-02-09"_s, ""},
+          {u"English"_s, "Date", "2026/12/1", Sortie::Tab, "2026-12-01", ""},
+          {u"English"_s, "Date", "2027/2/9", Sortie::ShiftTab, "2027-02-09", ""},
+          {u"English"_s, "Date", "28/2/1", Sortie::Tab, "2028-02-01", ""},
+          {u"English"_s, "Date", "2027/02/31", Sortie::Tab, "", "YYYY/MM/DD"},
+          {u"English"_s, "Date", "31/03/2027", Sortie::Entree, "", "YYYY/MM/DD"},
+          {u"English"_s, "Date", "3/31/2027", Sortie::Clic, "", "YYYY/MM/DD"},
+          {u"English"_s, "Date", "1/2/28", Sortie::Tab, "", "YYYY/MM/DD"},
+          {LangueFrancaise, "Date", "9/2/2027", Sortie::Tab, "2027-02-09", ""},
+          {LangueFrancaise, "Date", "31/02/2027", Sortie::Tab, "", "JJ/MM/AAAA"},
+          {LangueFrancaise, "Date", "31/02/2027", Sortie::ShiftTab, "", "JJ/MM/AAAA"},
+          {LangueFrancaise, "Date", "31/02/2027", Sortie::Entree, "", "JJ/MM/AAAA"},
+          {LangueFrancaise, "Date", "31/02/2027", Sortie::Clic, "", "JJ/MM/AAAA"},
+          {LangueFrancaise, "Date", "31/02/2027", Sortie::Page, "", "JJ/MM/AAAA"},
+          {LangueFrancaise, "Heure", "7:5", Sortie::Tab, "07:05:00", ""},
+          {LangueFrancaise, "Heure", "25:00", Sortie::Tab, "", ""},
+          {LangueFrancaise, "Heure", "25:00", Sortie::ShiftTab, "", ""},
+          {LangueFrancaise, "Heure", "25:00", Sortie::Entree, "", ""},
+          {LangueFrancaise, "Heure", "25:00", Sortie::Clic, "", ""},
+          {u"Español"_s, "Date", "31/02/2027", Sortie::Tab, "", "DD/MM/AAAA"},
+          {u"Español"_s, "Date", "1/2/28", Sortie::Tab, "2028-02-01", ""}}) {
+        std::optional<TLangueEssai> traduction;
+        if (langue != LangueFrancaise) traduction.emplace(langue);
+        auto* date = CreerDate("Date");
+        auto* heure = CreerHeure("Heure");
+        date->setDate({2027, 1, 3});
+        heure->setTime({9, 0});
+        TClasseur classeur("Classeur");
+        classeur.AjouterPage("Champs", u"1"_s, EnColonne({CreerSaisie("Avant"), date, heure, CreerSaisie("Apres")}));
+        classeur.AjouterPage("Autre", u"2"_s, EnColonne({CreerSaisie("Ailleurs")}));
+        classeur.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&classeur));
+        auto* saisie = Trouver<QDateTimeEdit>(classeur, nom);
+        saisie->setKeyboardTracking(false);
+        const QString avant = saisie->text();
+        QStringList signales;
+        QObject::connect(saisie, &QDateTimeEdit::dateTimeChanged, saisie, [saisie, &signales] {
+            signales << (qobject_cast<QTimeEdit*>(saisie) ? saisie->time().toString(Qt::ISODate)
+                                                          : saisie->date().toString(Qt::ISODate));
+        });
+
+        QTest::mouseClick(saisie->findChild<QLineEdit*>(), Qt::LeftButton, {}, {4, saisie->height() / 2});
+        QTest::keyClick(saisie, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(saisie, frappe);
+        switch (sortie) {
+        case Sortie::Tab: QTest::keyClick(saisie, Qt::Key_Tab); break;
+        case Sortie::ShiftTab: QTest::keyClick(saisie, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Sortie::Entree: QTest::keyClick(saisie, Qt::Key_Return); break;
+        case Sortie::Clic: QTest::mouseClick(Trouver(classeur, "Apres"), Qt::LeftButton); break;
+        case Sortie::Page: classeur.setCurrentIndex(1); break;
+        }
+
+        const QString trace = u"%1 %2 %3 %4"_s.arg(langue, nom, frappe, QString::number(int(sortie)));
+        const auto* bulle = saisie->findChild<TBulleInfo*>();
+        if (QString(attendue).isEmpty()) {
+            EXPECT_EQ(saisie->text(), avant) << trace.toStdString();
+            // Qt signals the value on Return, changed or not.
+            EXPECT_THAT(signales, testing::Each(QString(nom) == u"Date" ? u"2027-01-03"_s : u"09:00:00"_s))
+                << trace.toStdString();
+            ASSERT_TRUE(bulle && bulle->isVisible()) << trace.toStdString();
+            EXPECT_THAT(bulle->findChild<QLabel*>("BulleTexte")->text().toStdString(),
+                        testing::AllOf(testing::HasSubstr(frappe), testing::HasSubstr(forme)))
+                << trace.toStdString();
+        } else {
+            EXPECT_THAT(signales, testing::Contains(attendue)) << trace.toStdString();
+            EXPECT_THAT(signales, testing::Each(attendue)) << trace.toStdString();
+            EXPECT_FALSE(bulle && bulle->isVisible()) << trace.toStdString();
+            if (sortie == Sortie::Tab) {
+                EXPECT_FALSE(saisie->hasFocus()) << trace.toStdString();
+            } else if (sortie == Sortie::ShiftTab) {
+                // Back to the month, whose digits the next keys replace.
+                EXPECT_EQ(saisie->findChild<QLineEdit*>()->selectedText(), "02") << trace.toStdString();
+            }
+        }
+    }
+}
+
 TEST(Bindings, AControlThatCannotShowAValueLeavesItAlone)
 {
     TReglagesEssai reglages;

@@ -137,10 +137,12 @@ QWidget* TPageArchivesAudience::CreerArchivage()
     m_annuler =
         CreerBouton("Serveurs_BaseArchiverStop", Msg::Annuler, "stop", [this] { m_archives.AnnulerArchivage(); });
     m_ouvrir = CreerBouton("Serveurs_ArchivesOuvrir", Msg::Ouvrir, "open_folder", [this] { OuvrirDossier(Dossier()); });
-    m_choix = CreerPanneau("Serveurs_ArchivesChoix",
-                           {EnLigne({Msg::Debut, Lier(CreerDate("Serveurs_ArchivesDebut"), reglages.Debut), Msg::Fin,
-                                     Lier(CreerDate("Serveurs_ArchivesFin"), reglages.Fin)}),
-                            m_arbre});
+    QDateEdit* debut = Lier(CreerDate("Serveurs_ArchivesDebut"), reglages.Debut);
+    QDateEdit* fin = Lier(CreerDate("Serveurs_ArchivesFin"), reglages.Fin);
+    // The settings keep the period in order: a day typed over one end would drag the other along.
+    for (QDateEdit* date : {debut, fin})
+        date->setKeyboardTracking(false);
+    m_choix = CreerPanneau("Serveurs_ArchivesChoix", {EnLigne({Msg::Debut, debut, Msg::Fin, fin}), m_arbre});
     return CreerGroupe("GroupeArchivage", Msg::Archivage,
                        {CreerNote("Serveurs_LabelArchiverInfo", Msg::InfoArchivageAudience), Etirer(m_choix),
                         m_progression, EnLigne({m_ouvrir, Ressort, m_archiver, m_annuler})});

@@ -45,6 +45,8 @@ QWidget* TGestionAudience::CreerSelection()
     QDateEdit* debut = Lier(CreerDate("Serveurs_DateDebutArchiver"), reglages.Debut);
     QDateEdit* fin = Lier(CreerDate("Serveurs_DateFinArchiver"), reglages.Fin);
     for (QDateEdit* date : {debut, fin}) {
+        // The settings keep the period in order: a day typed over one end would drag the other along.
+        date->setKeyboardTracking(false);
         date->installEventFilter(this);
         connect(date, &QDateEdit::dateChanged, periode, [periode] { periode->setChecked(true); });
     }

@@ -74,7 +74,8 @@ QList<int> Largeurs(const QString& motif)
 ///
 /// The field takes the text as soon as it shows a whole value (with keyboard tracking), and otherwise when it is left,
 /// so that the pages, which keep their periods in order on its signal, never see a digit on its way. A text that is
-/// no value that the field can take is refused with a word, and the field keeps its value.
+/// no value that the field can take is refused with a word that gives the form it expects, and the field keeps its
+/// value: Tab, Shift+Tab, Return, a click elsewhere and a change of page all give the same answer.
 template <class TSaisie>
 class TSaisieParSections : public TSaisie
 {
@@ -136,10 +137,17 @@ protected:
             if (std::exchange(m_tapee, false)) Reafficher();
             return TSaisie::keyPressEvent(evenement);
         }
+        if (touche == Qt::Key_Tab || touche == Qt::Key_Backtab) {
+            // Qt has moved on to another section of the field: the digits typed replace it, as after a click.
+            TerminerSurPlace();
+            Choisir(this->currentSectionIndex());
+            return evenement->accept();
+        }
         if (EstFin(touche)) {
-            const int rang = RangA(ligne->cursorPosition());
-            Terminer();
-            if (touche != Qt::Key_Return && touche != Qt::Key_Enter) this->setCurrentSectionIndex(rang);
+            if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
+                Terminer();
+            else
+                TerminerSurPlace();
             return TSaisie::keyPressEvent(evenement);
         }
 
@@ -168,6 +176,17 @@ protected:
             m_tapee = false;
             this->setDateTime(*valeur);
         }
+    }
+
+    bool event(QEvent* evenement) override
+    {
+        // Qt moves on to the next section or field on Tab before the key reaches keyPressEvent, and reads the text on
+        // its way from the section that it saw last.
+        if (evenement->type() == QEvent::KeyPress) {
+            const int touche = static_cast<QKeyEvent*>(evenement)->key();
+            if (touche == Qt::Key_Tab || touche == Qt::Key_Backtab) TerminerSurPlace();
+        }
+        return TSaisie::event(evenement);
     }
 
     void focusInEvent(QFocusEvent* evenement) override
@@ -301,6 +320,14 @@ private:
         Reafficher();
     }
 
+    /// Takes or refuses the text typed, and leaves Qt on the section that holds the caret, whence it steps or moves on.
+    void TerminerSurPlace()
+    {
+        const int rang = RangA(this->lineEdit()->cursorPosition());
+        Terminer();
+        this->setCurrentSectionIndex(rang);
+    }
+
     /// Shows the value in the field's own form.
     void Reafficher()
     {
@@ -311,10 +338,24 @@ private:
     void Refuser(const QString& texte)
     {
         if (!m_bulle) m_bulle = new TBulleInfo(this);
-        const QString modele = Texte(EstDate ? Msg::DateRefusee : Msg::HeureRefusee);
+        QString message = Texte(EstDate ? Msg::DateRefusee : Msg::HeureRefusee);
+        // What was typed goes in last: it may hold any sign but a letter.
+        message.replace(u'$', this->textFromDateTime(this->dateTime())).replace(u'§', Forme()).replace(u'%', texte);
         m_bulle->Afficher(this->mapToGlobal(QPoint(this->width() / 2, this->height() / 2)), Texte(Msg::SaisieRefusee),
-                          QString(modele).replace(u'%', texte).replace(u'$', this->textFromDateTime(this->dateTime())),
-                          8s);
+                          message, 8s);
+    }
+
+    /// The field's pattern in the letters of the window's language, such as "JJ/MM/AAAA".
+    QString Forme() const
+    {
+        QString lettres = Texte(Msg::LettresDate);
+        if (lettres.size() != 3) lettres = u"DMY"_s;
+        QString forme = this->displayFormat();
+        for (QChar& signe : forme) {
+            const qsizetype partie = u"dMy"_s.indexOf(signe);
+            if (partie >= 0) signe = lettres[partie];
+        }
+        return forme;
     }
 
     /// The value of a text that shows it whole, as the field would show it.

@@ -145,6 +145,35 @@ TEST_F(PlaylistPage, EachEditorStoresItsValue)
     EXPECT_THAT(Titres("genre"), Contains("Björk|Joga|ANN"));
 }
 
+TEST_F(PlaylistPage, ALengthThatTheCellCannotTakeIsRefusedWithAWordHoweverItIsLeft)
+{
+    Ouvrir();
+    Editer(2, tcDuree, "1:02:05");
+    // Left by Return or Tab, or by a click into another row.
+    for (const auto& [frappe, fin] :
+         {std::pair{"3:45", Qt::Key_Return}, {"00:61:00", Qt::Key_Tab}, {"3:45", Qt::Key_unknown}}) {
+        if (auto* bulle = m_grille->findChild<TBulleInfo*>()) bulle->hide();
+        Choisir(tcDuree, 2, 2);
+        QTest::keyClick(m_grille, Qt::Key_Return);
+        if (fin == Qt::Key_unknown) {
+            QTest::keyClicks(Editeur(), frappe);
+            CliquerCellule(*m_grille, 0, int(tcDuree));
+            QCoreApplication::processEvents();
+            Finir();
+        } else {
+            Taper(frappe, fin);
+        }
+        EXPECT_THAT(Titres("duree"), Contains("Björk|Joga|3725")) << frappe;
+        const auto* bulle = m_grille->findChild<TBulleInfo*>();
+        ASSERT_TRUE(bulle && bulle->isVisible()) << frappe;
+        EXPECT_THAT(bulle->findChild<QLabel*>("BulleTexte")->text().toStdString(),
+                    AllOf(HasSubstr(frappe), HasSubstr("h:mm:ss")));
+    }
+    m_grille->findChild<TBulleInfo*>()->hide();
+    Editer(2, tcDuree, "1:2:5", Qt::Key_Tab);
+    EXPECT_FALSE(m_grille->findChild<TBulleInfo*>()->isVisible());
+}
+
 TEST_F(PlaylistPage, LookingAtAnOddValueDoesNotEraseIt)
 {
     Diffuser({"A - un"});

@@ -1,5 +1,6 @@
 #include "library/ui/titles/grid_cells.h"
 
+#include "components/controls/balloon.h"
 #include "components/controls/cell_editors.h"
 #include "components/look/look.h"
 #include "library/ui/row_grid.h"
@@ -165,8 +166,21 @@ void TCellulesPlaylist::setEditorData(QWidget* editeur, const QModelIndex& cellu
 void TCellulesPlaylist::setModelData(QWidget* editeur, QAbstractItemModel*, const QModelIndex& cellule) const
 {
     const QString texte = TexteDe(editeur);
-    if (std::exchange(m_texteInitial, texte) != texte)
-        emit Saisi(m_table.Ligne(cellule.row()).ID, ColonneDe(cellule), texte);
+    if (std::exchange(m_texteInitial, texte) == texte) return;
+    const TTypeColumn colonne = ColonneDe(cellule);
+    // A length is typed freely, and the cell says why it keeps its value, as a date field does.
+    if (colonne == tcDuree && !m_table.Format().DeformaterValeurColonne(texte, colonne))
+        return Refuser(cellule, QString(Texte(Msg::DureeRefusee)).replace(u'%', texte.trimmed()));
+    emit Saisi(m_table.Ligne(cellule.row()).ID, colonne, texte);
+}
+
+void TCellulesPlaylist::Refuser(const QModelIndex& cellule, const QString& raison) const
+{
+    // The balloon belongs to the grid, since the editor goes as soon as it has been left.
+    if (!m_bulle) m_bulle = new TBulleInfo(static_cast<QWidget*>(parent()));
+    const QRect zone = m_grille.visualRect(cellule);
+    m_bulle->Afficher(m_grille.viewport()->mapToGlobal(QPoint(zone.center().x(), zone.bottom())),
+                      Texte(Msg::SaisieRefusee), raison, std::chrono::seconds{8});
 }
 
 void TCellulesPlaylist::updateEditorGeometry(QWidget* editeur, const QStyleOptionViewItem& option,

@@ -4,6 +4,7 @@
 
 #include <QStyledItemDelegate>
 
+class TBulleInfo;
 class TGrilleDeLignes;
 
 /// Whether the menu offers to copy the column's value over a selection.
@@ -36,9 +37,11 @@ private:
     QColor Fond(const QStyleOptionViewItem& option, const QModelIndex& cellule) const;
     QColor Encre(const QStyleOptionViewItem& option, const QModelIndex& cellule) const;
     QWidget* CreerChoix(TTypeColumn colonne, QWidget* parent) const;
+    void Refuser(const QModelIndex& cellule, const QString& raison) const;
 
     const TTablePlaylist& m_table;
     const TGrilleDeLignes& m_grille;
     /// What the open editor was given. A value that the cell shows only roughly must survive a mere look.
     mutable std::optional<QString> m_texteInitial;
+    mutable TBulleInfo* m_bulle = nullptr;
 };
