@@ -1,5 +1,7 @@
 #include "library/history/play_history.h"
 
+#include "audience/monitoring/poll_times.h"
+
 #include "core/files/file_names.h"
 #include "core/language/texts.h"
 #include "core/settings/archive_folder.h"
@@ -63,8 +65,9 @@ void TServiceHistorique::Arreter()
     Ecrire(TPassageEnAttente{.Date = Maintenant()});
 }
 
-void TServiceHistorique::Battre(TDateTime)
+void TServiceHistorique::Battre(TDateTime maintenant)
 {
+    InstantPresent(maintenant);
     if (m_echecs > 0 && !m_filBase.EnCours()) Ecrire();
 }
 
@@ -85,7 +88,15 @@ void TServiceHistorique::MettreAJourHistorique(const QString& titre, TDateTime m
     const TDecoupeTitre decoupe = TitreDuPassage(Filtrer(titre));
     const bool separateur =
         decoupe.Titre.isEmpty() || (Reglages.IgnorerEmissions.Valeur() && m_emissions.EmissionEnCours(maintenant));
-    Ecrire(TPassageEnAttente{separateur ? std::nullopt : std::optional(decoupe), Auditeurs(), maintenant});
+    Ecrire(TPassageEnAttente{separateur ? std::nullopt : std::optional(decoupe), Auditeurs(), maintenant,
+                             InstantPresent(maintenant)});
+}
+
+qint64 TServiceHistorique::InstantPresent(TDateTime maintenant)
+{
+    // The first reading is placed by the system clock; those that follow by their order.
+    if (!m_present.Precedent()) m_present = TSuiteHoraire{::InstantPresent(maintenant) - 1};
+    return m_present.Instant(maintenant);
 }
 
 void TServiceHistorique::Ecrire(std::optional<TPassageEnAttente> passage)
@@ -114,9 +125,9 @@ void TServiceHistorique::Ecrire(std::optional<TPassageEnAttente> passage)
 void TServiceHistorique::ViderAttente(const TContexteFil& fil)
 {
     for (; !m_attente.empty(); m_attente.pop_front()) {
-        const auto& [titre, auditeurs, date] = m_attente.front();
+        const auto& [titre, auditeurs, date, instant] = m_attente.front();
         if (titre)
-            fil.Synchroniser([this, info = AjouterHistorique(m_station.Base, *titre, auditeurs, date)] {
+            fil.Synchroniser([this, info = AjouterHistorique(m_station.Base, *titre, auditeurs, date, instant)] {
                 UpdateAfterMiseAJourHistorique(info);
             });
         else

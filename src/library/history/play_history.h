@@ -78,6 +78,8 @@ private:
     void TenirReserve();
     void UpdateAfterMiseAJourHistorique(const TInfoMiseAJourHistorique& info);
     void Archiver(const TNouveauTitre& passage);
+    /// The true second of a reading of the present, taken in the order of the beats.
+    qint64 InstantPresent(TDateTime maintenant);
 
     const TServiceEmissions& m_emissions;
     /// In the language of the start, so that a change of language splits no file.
@@ -88,6 +90,7 @@ private:
     int m_echecs = 0;
     // Only the jobs of m_filBase touch these, and the interface thread once they have ended.
     std::deque<TPassageEnAttente> m_attente;
+    TSuiteHoraire m_present;
     TReservePassages m_reserve;
     /// Counts the changes of m_attente, and the change that the reserve holds.
     quint64 m_version = 0;

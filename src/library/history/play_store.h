@@ -30,9 +30,11 @@ TDecoupeTitre TitreDuPassage(const QString& texte);
 // A play lasts until the next row, and the newest row is the highest id: dates repeat when the clocks go back.
 // Both functions are all or nothing, may run on any thread and throw ESqlite.
 
-/// Records a play, and creates its artist and its title when the library does not know them.
+/// Records a play, and creates its artist and its title when the library does not know them. A title is not recorded
+/// again within ten real minutes of its newest play; `instant`, the true second (Unix time) of the play when it is
+/// known, tells which pass of the hour repeated in autumn `date` lies on.
 TInfoMiseAJourHistorique AjouterHistorique(TSqliteBase& base, const TDecoupeTitre& titre, std::optional<int> auditeurs,
-                                           TDateTime date);
+                                           TDateTime date, std::optional<qint64> instant = std::nullopt);
 
 /// Ends the play in progress, if any, without starting another.
 void AjouterSeparateur(TSqliteBase& base, std::optional<int> auditeurs, TDateTime date);
