@@ -48,30 +48,6 @@ bool IdentifierTitre(TSqliteBase& base, TNouveauTitre& titre)
     return !connu;
 }
 
-/// The true instant of the history's row `id`, and of the readings written after it, in airing order: each takes
-/// the earliest pass that the rows before it allow, from the last row that names one instant.
-class TSuiteDepuis
-{
-public:
-    TSuiteDepuis(TSqliteBase& base, qint64 id)
-    {
-        constexpr int LignesAuPlus = 200;
-        std::vector<TDateTime> avant;
-        auto lignes = base.Prepare(u"SELECT date FROM diffusion_historique WHERE id < ? ORDER BY id DESC LIMIT ?"_s, id,
-                                   LignesAuPlus);
-        while (lignes.Step()) {
-            avant.push_back(lignes.Column_Date(0));
-            if (!InstantsDe(avant.back()).Second) break;
-        }
-        std::ranges::for_each(avant | std::views::reverse, [this](TDateTime date) { m_suite.Instant(date); });
-    }
-
-    qint64 Instant(TDateTime date) { return m_suite.Instant(date); }
-
-private:
-    TSuiteHoraire m_suite;
-};
-
 /// The real time from the newest play to `titre`, whose true instant is given when it is known. That play's instant
 /// follows from the airing order of the rows, and the present's from the system clock, which tells the passes of the
 /// hour repeated in autumn apart where the readings alone cannot.
@@ -84,7 +60,7 @@ bool RepeteLeDernierPassage(TSqliteBase& base, const TNouveauTitre& titre, std::
     const qint64 id = dernier.Column_Int64(0);
     const TDateTime date = dernier.Column_Date(1);
 
-    TSuiteDepuis suite{base, id};
+    TSuiteHistorique suite{base, id};
     const qint64 depuis = suite.Instant(date);
     auto apres = base.Prepare(u"SELECT date FROM diffusion_historique WHERE id > ? ORDER BY id"_s, id);
     while (apres.Step())
@@ -103,6 +79,19 @@ void InsererLigne(TSqliteBase& base, int idTitre, std::optional<int> auditeurs, 
 }
 
 } // namespace
+
+TSuiteHistorique::TSuiteHistorique(TSqliteBase& base, qint64 id)
+{
+    constexpr int LignesAuPlus = 200;
+    std::vector<TDateTime> avant;
+    auto lignes = base.Prepare(u"SELECT date FROM diffusion_historique WHERE id < ? ORDER BY id DESC LIMIT ?"_s, id,
+                               LignesAuPlus);
+    while (lignes.Step()) {
+        avant.push_back(lignes.Column_Date(0));
+        if (!InstantsDe(avant.back()).Second) break;
+    }
+    std::ranges::for_each(avant | std::views::reverse, [this](TDateTime date) { m_suite.Instant(date); });
+}
 
 TDecoupeTitre TitreDuPassage(const QString& texte)
 {

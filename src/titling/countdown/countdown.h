@@ -3,6 +3,7 @@
 #include "core/files/file_notification.h"
 #include "core/service.h"
 #include "core/threads/worker.h"
+#include "core/time/clock_changes.h"
 #include "titling/countdown/title_lookup.h"
 
 #include <array>
@@ -103,8 +104,12 @@ private:
     void LireTitre(TTypeInfosTitre type, std::optional<TDateTimePrecis> heure = std::nullopt);
     void LancerInfosTitre(TTypeInfosTitre type, TDateTimePrecis heure, const QString& titre);
 
+    /// The present, followed beat by beat so that it knows the pass of the hour repeated in autumn.
+    TSuiteHoraire InstantDuPresent(TDateTime maintenant) const;
+
     const TServiceEmissions& m_emissions;
     const TServiceFiltres& m_filtres;
+    TSuiteHoraire m_present;
     TMessagePublicitaire m_ecran;
     bool m_enregistrement = false;
     std::array<TSuivi, 2> m_suivis;
