@@ -123,8 +123,8 @@ TEST_F(Countdown, ARecentPlayIsCountedInRealTimeAcrossAChangeOfTime)
     Deposer(Dossier.filePath("next.txt"), "");
     Reglages.FichierProchain.Definir(Dossier.filePath("next.txt"));
     Reglages.ProchainTitre.Definir(true);
-    // "Hold On" played at the first reading; the clock, followed beat by beat, shows the second, after going back
-    // from 02:59:59 to 02:00:00 where Recul says so.
+    // "Hold On" played at the first reading, the clock shows the second; Recul puts it on the second pass of the hour
+    // repeated in autumn, as the system clock tells.
     const struct
     {
         const char *Passage, *Maintenant;
@@ -143,12 +143,9 @@ TEST_F(Countdown, ARecentPlayIsCountedInRealTimeAcrossAChangeOfTime)
         Deposer(Dossier.filePath("next.txt"), "");
         ASSERT_TRUE(Attendre([&] { return Compteur.Temps(itNext, Midi) == 0ms; }));
         ASSERT_TRUE(AnnoncerLeSuivant());
-        Compteur.Battre(Le(passage));
-        if (recul) {
-            Compteur.Battre(Le("2027-10-31 02:59:59"));
-            Compteur.Battre(Le("2027-10-31 02:00:00"));
-        }
-        Compteur.Battre(Le(maintenant));
+        const TInstants present = InstantsDe(Le(maintenant));
+        const qint64 horloge = recul ? present.Second.value_or(present.Premier) : present.Premier;
+        Compteur.HorlogeSysteme = [horloge] { return horloge; };
         EXPECT_EQ(Compteur.CouleurFond(itNext, Le(maintenant)),
                   recent ? Reglages.FondTitre.Valeur() : Reglages.CouleurFond.Valeur());
     }

@@ -128,6 +128,14 @@ TInstants InstantsDe(TDateTime date)
     return {*premier, second};
 }
 
+qint64 InstantDuPresent(TDateTime lecture, qint64 horlogeUTC)
+{
+    const TInstants instants = InstantsDe(lecture);
+    if (instants.Second && std::abs(horlogeUTC - *instants.Second) < std::abs(horlogeUTC - instants.Premier))
+        return *instants.Second;
+    return instants.Premier;
+}
+
 TDateTime LocaleDe(qint64 instantUTC)
 {
     const TDateTime approche = UnixVersDate(instantUTC);

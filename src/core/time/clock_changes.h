@@ -48,6 +48,10 @@ std::optional<qint64> ChangementSaute(TDateTime date);
 /// bound.
 std::pair<qint64, qint64> PeriodeReelle(TDateTime debut, TDateTime fin);
 
+/// The true instant (Unix time) of a reading of the present, as the system clock's true time `horlogeUTC` tells it: in
+/// the hour repeated in autumn, the pass nearer to it.
+qint64 InstantDuPresent(TDateTime lecture, qint64 horlogeUTC);
+
 /// The reading that the clock shows at a true instant.
 TDateTime LocaleDe(qint64 instantUTC);
 

@@ -1,7 +1,5 @@
 #include "library/history/play_history.h"
 
-#include "audience/monitoring/poll_times.h"
-
 #include "core/files/file_names.h"
 #include "core/language/texts.h"
 #include "core/settings/archive_folder.h"
@@ -65,9 +63,8 @@ void TServiceHistorique::Arreter()
     Ecrire(TPassageEnAttente{.Date = Maintenant()});
 }
 
-void TServiceHistorique::Battre(TDateTime maintenant)
+void TServiceHistorique::Battre(TDateTime)
 {
-    InstantPresent(maintenant);
     if (m_echecs > 0 && !m_filBase.EnCours()) Ecrire();
 }
 
@@ -89,14 +86,7 @@ void TServiceHistorique::MettreAJourHistorique(const QString& titre, TDateTime m
     const bool separateur =
         decoupe.Titre.isEmpty() || (Reglages.IgnorerEmissions.Valeur() && m_emissions.EmissionEnCours(maintenant));
     Ecrire(TPassageEnAttente{separateur ? std::nullopt : std::optional(decoupe), Auditeurs(), maintenant,
-                             InstantPresent(maintenant)});
-}
-
-qint64 TServiceHistorique::InstantPresent(TDateTime maintenant)
-{
-    // The first reading is placed by the system clock; those that follow by their order.
-    if (!m_present.Precedent()) m_present = TSuiteHoraire{::InstantPresent(maintenant) - 1};
-    return m_present.Instant(maintenant);
+                             InstantDuPresent(maintenant, HorlogeSysteme())});
 }
 
 void TServiceHistorique::Ecrire(std::optional<TPassageEnAttente> passage)

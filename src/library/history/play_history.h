@@ -5,6 +5,8 @@
 #include "library/history/kept_plays.h"
 #include "library/history/play_store.h"
 
+#include <QDateTime>
+
 #include <deque>
 
 class TServiceEmissions;
@@ -62,6 +64,8 @@ public:
     std::function<QString(const QString&)> Filtrer = std::identity();
     /// The listeners of the moment; nothing when they are not known.
     std::function<std::optional<int>()> Auditeurs = [] { return std::nullopt; };
+    /// The system clock's true time (Unix time), which tells the passes of the hour repeated in autumn apart.
+    std::function<qint64()> HorlogeSysteme = &QDateTime::currentSecsSinceEpoch;
 
 signals:
     /// A play has added this title to the library.
@@ -78,8 +82,6 @@ private:
     void TenirReserve();
     void UpdateAfterMiseAJourHistorique(const TInfoMiseAJourHistorique& info);
     void Archiver(const TNouveauTitre& passage);
-    /// The true second of a reading of the present, taken in the order of the beats.
-    qint64 InstantPresent(TDateTime maintenant);
 
     const TServiceEmissions& m_emissions;
     /// In the language of the start, so that a change of language splits no file.
@@ -90,7 +92,6 @@ private:
     int m_echecs = 0;
     // Only the jobs of m_filBase touch these, and the interface thread once they have ended.
     std::deque<TPassageEnAttente> m_attente;
-    TSuiteHoraire m_present;
     TReservePassages m_reserve;
     /// Counts the changes of m_attente, and the change that the reserve holds.
     quint64 m_version = 0;

@@ -1,6 +1,5 @@
 #include "titling/countdown/countdown.h"
 
-#include "audience/monitoring/poll_times.h"
 #include "core/database/database.h"
 #include "core/time/clock_changes.h"
 #include "library/history/play_store.h"
@@ -69,9 +68,8 @@ void TServiceCompteur::Demarrer()
     SuivreFichierProchain();
 }
 
-void TServiceCompteur::Battre(TDateTime maintenant)
+void TServiceCompteur::Battre(TDateTime)
 {
-    m_present = InstantDuPresent(maintenant);
     // The warnings run out, and shows come and go, with the time alone.
     if (Reglages.Visible.Valeur()) emit Change();
 }
@@ -153,7 +151,7 @@ std::chrono::milliseconds TServiceCompteur::Temps(TTypeInfosTitre type, TDateTim
 
 quint32 TServiceCompteur::CouleurFond(TTypeInfosTitre type, TDateTime maintenant) const
 {
-    const qint64 present = InstantDuPresent(maintenant).Precedent().value_or(0);
+    const qint64 present = InstantDuPresent(maintenant, HorlogeSysteme());
     const auto recent = [&](const TReglageBooleen& prevenir, std::optional<qint64> passage,
                             const TReglageEntier& heures) {
         return prevenir.Valeur() && passage &&
@@ -165,14 +163,6 @@ quint32 TServiceCompteur::CouleurFond(TTypeInfosTitre type, TDateTime maintenant
     if (recent(Reglages.PrevenirArtiste, infos.DernierPassage_Artiste, Reglages.HeuresArtiste))
         return Reglages.FondArtiste.Valeur();
     return m_emissions.EmissionEnCours(maintenant) ? Reglages.FondEmission.Valeur() : Reglages.CouleurFond.Valeur();
-}
-
-TSuiteHoraire TServiceCompteur::InstantDuPresent(TDateTime maintenant) const
-{
-    // The first reading is placed by the system clock; those that follow by their order.
-    TSuiteHoraire suite = m_present.Precedent() ? m_present : TSuiteHoraire{InstantPresent(maintenant) - 1};
-    suite.Instant(maintenant);
-    return suite;
 }
 
 const TMessagePublicitaire* TServiceCompteur::Ecran() const

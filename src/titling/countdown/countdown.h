@@ -6,7 +6,10 @@
 #include "core/time/clock_changes.h"
 #include "titling/countdown/title_lookup.h"
 
+#include <QDateTime>
+
 #include <array>
+#include <functional>
 
 class TServiceEmissions;
 class TServiceFiltres;
@@ -64,6 +67,8 @@ public:
     TServiceCompteur(TContexteStation& station, const TServiceEmissions& emissions, const TServiceFiltres& filtres);
 
     TReglagesCompteur Reglages;
+    /// The system clock's true time (Unix time), which tells the passes of the hour repeated in autumn apart.
+    std::function<qint64()> HorlogeSysteme = &QDateTime::currentSecsSinceEpoch;
 
     void Charger() override;
     void Demarrer() override;
@@ -104,12 +109,8 @@ private:
     void LireTitre(TTypeInfosTitre type, std::optional<TDateTimePrecis> heure = std::nullopt);
     void LancerInfosTitre(TTypeInfosTitre type, TDateTimePrecis heure, const QString& titre);
 
-    /// The present, followed beat by beat so that it knows the pass of the hour repeated in autumn.
-    TSuiteHoraire InstantDuPresent(TDateTime maintenant) const;
-
     const TServiceEmissions& m_emissions;
     const TServiceFiltres& m_filtres;
-    TSuiteHoraire m_present;
     TMessagePublicitaire m_ecran;
     bool m_enregistrement = false;
     std::array<TSuivi, 2> m_suivis;
