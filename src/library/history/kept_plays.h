@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/text.h"
-#include "core/time/clock_changes.h"
+#include "core/time/clock.h"
 
 #include <QString>
 

@@ -48,9 +48,9 @@ bool IdentifierTitre(TSqliteBase& base, TNouveauTitre& titre)
     return !connu;
 }
 
-/// The real time from the newest play to `titre`, whose true instant is given when it is known. That play's instant
-/// follows from the airing order of the rows, and the present's from the system clock, which tells the passes of the
-/// hour repeated in autumn apart where the readings alone cannot.
+/// Whether `titre` is the newest play again within the window of real time. That play's true instant follows from the
+/// airing order of the rows, and that of `titre`, when it is given, from the system clock, which tells the passes of
+/// the hour repeated in autumn apart where the readings alone cannot.
 bool RepeteLeDernierPassage(TSqliteBase& base, const TNouveauTitre& titre, std::optional<qint64> instant)
 {
     auto dernier = base.Prepare(

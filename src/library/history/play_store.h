@@ -37,6 +37,9 @@ TDecoupeTitre TitreDuPassage(const QString& texte);
 TInfoMiseAJourHistorique AjouterHistorique(TSqliteBase& base, const TDecoupeTitre& titre, std::optional<int> auditeurs,
                                            TDateTime date, std::optional<qint64> instant = std::nullopt);
 
+/// Ends the play in progress, if any, without starting another.
+void AjouterSeparateur(TSqliteBase& base, std::optional<int> auditeurs, TDateTime date);
+
 /// The true instants of the history's row `id` and of the readings that follow it, taken in airing order: each takes
 /// the earliest pass that the rows before it allow, from the last row before `id` that names one instant.
 class TSuiteHistorique
@@ -49,6 +52,3 @@ public:
 private:
     TSuiteHoraire m_suite;
 };
-
-/// Ends the play in progress, if any, without starting another.
-void AjouterSeparateur(TSqliteBase& base, std::optional<int> auditeurs, TDateTime date);
