@@ -1,3 +1,4 @@
+#include "core/time/clock_changes.h"
 #include "core/time/dates.h"
 #include "shows/schedule/shows.h"
 #include "titling/filters/filters.h"

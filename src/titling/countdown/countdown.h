@@ -3,7 +3,6 @@
 #include "core/files/file_notification.h"
 #include "core/service.h"
 #include "core/threads/worker.h"
-#include "core/time/clock_changes.h"
 #include "titling/countdown/title_lookup.h"
 
 #include <QDateTime>
