@@ -83,3 +83,40 @@ TEST_F(Reports, AnAdvertiserIsShownItsOwnSpotsButNoneThatWasMissed)
     EXPECT_THAT(texte, HasSubstr("09:00 =Soldes 40 10:00 =Soldes N/C Programmation"));
     EXPECT_THAT(texte, HasSubstr("13:00 =Soldes"));
 }
+
+TEST_F(Reports, APeriodTakesTheSpotsThatAiredInItOnTheNightsTheClockChanges)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    Base.Execute("DELETE FROM pub_diffusions");
+    const int nuit = Campagne("Nuit", Annonceur("Bar"));
+    // Each break airs once, on the first pass of its reading.
+    for (const char* date : {"2027-03-28 01:45:00", "2027-03-28 03:15:00", "2027-10-31 02:15:00", "2027-10-31 02:45:00",
+                             "2027-10-31 03:15:00"})
+        Ecran(Le(date), {nuit}, 10);
+    const struct
+    {
+        const char *Debut, *Fin;
+        int Spots;
+    } cas[] = {
+        {"2027-10-31 02:10:00", "2027-10-31 02:40:00", 2}, // to the later pass of 02:40, past 02:45 of summer time
+        {"2027-10-31 02:50:00", "2027-10-31 03:20:00", 1},
+        {"2027-10-31 02:00:00", "2027-10-31 02:14:00", 2}, // the first pass, and the second up to 02:14
+        {"2027-10-31 01:00:00", "2027-10-31 02:14:00", 2},
+        {"2027-03-28 02:30:00", "2027-03-28 03:20:00", 1}, // from 03:00
+        {"2027-03-28 01:00:00", "2027-03-28 02:30:00", 1}, // to the change
+    };
+    const QString fichier = Dossier.filePath("nuit.pdf");
+    for (const auto& [debut, fin, spots] : cas) {
+        SCOPED_TRACE((QByteArray(debut) + " - " + fin).constData());
+        GenererRapportAnnonceur(
+            Base,
+            {.Fichier = fichier, .Sujet = "Bar", .Debut = Le(debut), .Fin = Le(fin), .Detail = false, .Moment = Midi},
+            {});
+        EXPECT_THAT(QString(SortieDe("pdftotext", {"-layout", fichier, "-"})).simplified().toStdString(),
+                    testing::HasSubstr(QString("Total %1 ").arg(spots).toStdString()));
+
+        Demande.Debut = Le(debut);
+        Demande.Fin = Le(fin);
+        EXPECT_EQ(Csv(TRegroupementPublicites::Spot, {false, false, true}).size(), 1 + spots);
+    }
+}

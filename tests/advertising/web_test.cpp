@@ -109,6 +109,25 @@ TEST_F(WebAccess, ABreakThatPassedWithoutAiringIsSentOnlyWithEverything)
     EXPECT_EQ(ConstruireDocumentAnnonceurs(Base, TDonneesPubEnvoyees::tpeAll, maintenant).count("<entry>"), 5);
 }
 
+TEST_F(WebAccess, ACampaignPeriodIsSentInTrueTimeAndABoundInTheSkippedHourAsTheChange)
+{
+    const struct
+    {
+        const char *Debut, *Fin;
+        qint64 Start, End;
+    } cas[] = {
+        {"2027-03-28 02:30:00", "2027-04-04 12:00:00", 1'806'195'600, 1'806'832'800}, // 03:00 of summer time
+        {"2027-03-21 12:00:00", "2027-03-28 02:30:00", 1'805'626'800, 1'806'195'599}, // just before it
+    };
+    for (const auto& [debut, fin, start, end] : cas) {
+        SCOPED_TRACE(debut);
+        Base.Execute("UPDATE pub_campagnes SET periode_debut = ?, periode_fin = ? WHERE id = 2", Le(debut), Le(fin));
+        EXPECT_THAT(ConstruireDocumentAnnonceurs(Base, TDonneesPubEnvoyees::tpeAll, Heure).toStdString(),
+                    testing::AllOf(HasSubstr(QString("<start>%1</start>").arg(start).toStdString()),
+                                   HasSubstr(QString("<end>%1</end>").arg(end).toStdString())));
+    }
+}
+
 TEST_F(AdvertisingScript, ImportsAllOrNothingAndNeverTwice)
 {
     EXPECT_EQ(Envoyer(Url, "wrong"), "Clé invalide.");

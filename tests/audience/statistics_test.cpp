@@ -263,6 +263,23 @@ TEST_F(ChangeOfTime, TheLast24HoursAreTheRealOnesAndTheRecordIsTheLastPollThatRe
     }
 }
 
+TEST_F(ChangeOfTime, ABoundInTheSkippedSpringHourStandsForTheChange)
+{
+    Diffuser({{"2027-03-28 01:50:00", 5}, {"2027-03-28 03:00:00", 3}, {"2027-03-28 03:30:00", 9}});
+    const struct
+    {
+        const char *Debut, *Fin;
+        qint64 Maxi;
+    } cas[] = {
+        {"2027-03-28 02:30:00", "2027-03-28 03:20:00", 3},
+        {"2027-03-28 01:00:00", "2027-03-28 02:30:00", 5},
+    };
+    for (const auto& [debut, fin, maxi] : cas) {
+        SCOPED_TRACE(debut);
+        EXPECT_EQ(CalculerBilanAudience(Base, Le(debut), Le(fin)).Total.Maxi, maxi);
+    }
+}
+
 TEST_F(Statistics, EachPurgeTakesOnlyItsOwnRows)
 {
     const TSelectionAudience parisLePremier{1, u"Paris"_s, DebutJour(Midi), FinJour(Midi)};

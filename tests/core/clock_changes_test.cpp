@@ -126,3 +126,29 @@ TEST_F(ChangementsHeure, FollowReadingsInAiringOrderOntoTheSecondPass)
     TSuiteHoraire apres{Utc("2027-10-31 01:01:00")};
     EXPECT_EQ(apres.Instant(Le("2027-10-31 02:02:00")), Utc("2027-10-31 01:02:00"));
 }
+
+TEST_F(ChangementsHeure, TakeAPeriodInTrueTimeWithABoundInTheSkippedHourAtTheChange)
+{
+    const struct
+    {
+        const char *Debut, *Fin, *Premier, *Dernier;
+    } cas[] = {
+        {"2027-03-28 02:30:00", "2027-03-28 03:20:00", "2027-03-28 01:00:00", "2027-03-28 01:20:00"},
+        {"2027-03-28 01:00:00", "2027-03-28 02:30:00", "2027-03-28 00:00:00", "2027-03-28 00:59:59"},
+        {"2027-03-28 02:00:00", "2027-03-28 02:59:59", "2027-03-28 01:00:00", "2027-03-28 00:59:59"}, // nothing
+        {"2027-10-31 02:10:00", "2027-10-31 02:40:00", "2027-10-31 00:10:00", "2027-10-31 01:40:00"},
+        {"2027-07-14 12:00:00", "2027-07-14 13:00:00", "2027-07-14 10:00:00", "2027-07-14 11:00:00"},
+    };
+    for (const auto& [debut, fin, premier, dernier] : cas) {
+        SCOPED_TRACE(debut);
+        EXPECT_EQ(PeriodeReelle(Le(debut), Le(fin)), (std::pair<qint64, qint64>(Utc(premier), Utc(dernier))));
+    }
+    EXPECT_EQ(PeriodeReelle(TDateTime::min(), TDateTime::max()),
+              (std::pair<qint64, qint64>(TDateTime::min().time_since_epoch().count(),
+                                         TDateTime::max().time_since_epoch().count())));
+
+    // The system clock tells the passes of the repeated hour apart.
+    EXPECT_EQ(InstantDuPresent(Le("2027-10-31 02:30:00"), Utc("2027-10-31 00:30:01")), Utc("2027-10-31 00:30:00"));
+    EXPECT_EQ(InstantDuPresent(Le("2027-10-31 02:30:00"), Utc("2027-10-31 01:29:59")), Utc("2027-10-31 01:30:00"));
+    EXPECT_EQ(InstantDuPresent(Le("2027-07-14 12:00:00"), 0), Utc("2027-07-14 10:00:00"));
+}

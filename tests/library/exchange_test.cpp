@@ -151,6 +151,48 @@ TEST_F(Exchange, ExportsThePeriodAsItAiredThroughTheRepeatedHour)
                 ElementsAre("02:51:00", "02:57:00", "02:00:00"));
 }
 
+TEST_F(Exchange, ABoundInTheSkippedSpringHourStandsForTheChangeInTheExportAndTheImport)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    const auto a = [](const char* heure) { return Le(QByteArray("2027-03-28 ").append(heure).constData()); };
+    m_ailleurs.Base.Execute("DELETE FROM diffusion_historique");
+    for (const auto& [heure, titre] : {std::pair{"01:40:00", "A - a"},
+                                       {"01:50:00", "A - b"},
+                                       {"03:00:00", "A - c"},
+                                       {"03:10:00", "A - d"},
+                                       {"03:30:00", "A - e"}})
+        m_ailleurs.Diffuser({titre}, a(heure));
+    ExporterPlaylist(m_ailleurs.Base.DatabaseName(), {Dossier.filePath("jour.db"), Tout});
+
+    const struct
+    {
+        const char *Debut, *Fin;
+        QStringList Passages;
+    } cas[] = {
+        {"02:30:00", "03:20:00", {"03:00:00", "03:10:00"}},
+        {"01:00:00", "02:30:00", {"01:40:00", "01:50:00"}},
+    };
+    const auto heures = [](const QStringList& passages) {
+        QStringList resultat;
+        for (const QString& passage : passages)
+            resultat << passage.section('|', 1, 1);
+        return resultat;
+    };
+    for (const auto& [debut, fin, passages] : cas) {
+        SCOPED_TRACE((QByteArray(debut) + " - " + fin).constData());
+        TDemandeEchange exportation{m_fichier, Tout, a(debut), a(fin)};
+        EXPECT_TRUE(ResserrerPeriode(m_ailleurs.Base, exportation));
+        ExporterPlaylist(m_ailleurs.Base.DatabaseName(), exportation);
+        EXPECT_EQ(LignesDe(TSqliteBase(m_fichier).Prepare(
+                      "SELECT time(date, 'unixepoch') FROM diffusion_historique ORDER BY id")),
+                  passages);
+
+        Base.Execute("DELETE FROM diffusion_historique");
+        Importer({Dossier.filePath("jour.db"), PIE_HistoryData, a(debut), a(fin)});
+        EXPECT_EQ(heures(Passages()), passages);
+    }
+}
+
 TEST_F(Exchange, AFileCarriesOnlyWhatWasAskedFor)
 {
     ExporterPlaylist(m_ailleurs.Base.DatabaseName(),

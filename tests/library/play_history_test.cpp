@@ -89,6 +89,68 @@ TEST_F(PlayHistoryTest, ARepeatIsJudgedInRealTimeOnTheNightsTheClockChanges)
     }
 }
 
+TEST_F(PlayHistoryTest, ATitleBackAnHourLaterAcrossTheAutumnChangeIsRecordedAgain)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    // The night of 31 October 2027. "X 02:56" puts "G - X" on air, "- 02:57" an empty title, "show 02:57" the start of
+    // a show; "~" is the clock going back from 03:00 to 02:00, after which the system clock puts the readings of the
+    // repeated hour on their second pass; "start" is a station started again after it stopped.
+    const struct
+    {
+        const char* Cas;
+        const char* Nuit;
+        QStringList Historique;
+    } cas[] = {
+        {"63 real minutes, silence before the change",
+         "X 02:56, - 02:57, ~, X 02:59:20, Y 03:02",
+         {"G|X", "|", "G|X", "G|Y"}},
+        {"63 real minutes, silence after the change", "X 02:56, ~, - 02:05, X 02:59:20", {"G|X", "|", "G|X"}},
+        {"50 real minutes", "X 02:40, - 02:41, ~, X 02:30", {"G|X", "|", "G|X"}},
+        {"70 real minutes, back after the repeated hour", "X 02:50, - 02:51, ~, X 03:00", {"G|X", "|", "G|X"}},
+        {"the same reading an hour later", "X 02:58, - 02:59, ~, X 02:58", {"G|X", "|", "G|X"}},
+        {"a show not recorded title by title", "X 02:56, show 02:57, ~, X 02:59:20", {"G|X", "|", "G|X"}},
+        {"the station stopped", "X 02:56, - 02:57, ~, start, X 02:59:20", {"G|X", "|", "G|X"}},
+        {"6 real minutes across the change", "X 02:58, - 02:59, ~, X 02:04", {"G|X", "|"}},
+        {"3 real minutes on the first pass", "X 02:56, - 02:57, X 02:59:20", {"G|X", "|"}},
+        {"3 real minutes on the second pass",
+         "B 02:58, ~, C 02:10, X 02:56, - 02:57, X 02:59:20",
+         {"G|B", "G|C", "G|X", "|"}},
+        {"3 real minutes on the second pass, the station stopped",
+         "B 02:58, ~, C 02:10, X 02:56, - 02:57, start, X 02:59:20",
+         {"G|B", "G|C", "G|X", "|"}},
+    };
+    for (const auto& [nom, nuit, attendu] : cas) {
+        SCOPED_TRACE(nom);
+        Base.Execute("DELETE FROM diffusion_historique");
+        auto historique = std::make_unique<TServiceHistorique>(Contexte, Emissions);
+        historique->Charger();
+        bool secondPassage = false;
+        for (const QString& etape : QString(nuit).split(u", "_s)) {
+            const QString quoi = etape.section(u' ', 0, 0);
+            if (quoi == u"~") {
+                secondPassage = true;
+                continue;
+            }
+            if (quoi == u"start") {
+                ASSERT_TRUE(Attendre([&] { return !historique->EcritureEnCours(); }));
+                historique = std::make_unique<TServiceHistorique>(Contexte, Emissions);
+                historique->Charger();
+                continue;
+            }
+            const TDateTime heure = Le(qPrintable("2027-10-31 " + etape.section(u' ', 1)));
+            const TInstants instants = InstantsDe(heure);
+            const qint64 horloge = secondPassage ? instants.Second.value_or(instants.Premier) : instants.Premier;
+            historique->HorlogeSysteme = [horloge] { return horloge; };
+            if (quoi == u"show")
+                historique->MarquerDebutEmission(heure);
+            else
+                historique->MettreAJourHistorique(quoi == u"-" ? QString() : u"G - "_s + quoi, heure);
+        }
+        ASSERT_TRUE(Attendre([&] { return !historique->EcritureEnCours(); }));
+        EXPECT_EQ(Passages(), attendu);
+    }
+}
+
 TEST_F(PlayHistoryTest, ShowsAndQuittingEndThePlayAndAnImportOnlyDelaysIt)
 {
     Jouer("A - Un", 0s);

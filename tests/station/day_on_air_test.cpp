@@ -3,6 +3,8 @@
 #include "advertising/reports/advertiser_report.h"
 #include "core/crypto/scrambling.h"
 #include "core/files/files.h"
+#include "library/exchange/exchange_file.h"
+#include "library/reports/artist/artist_report.h"
 #include "library/reports/declarations/declaration.h"
 #include "shows/downloads/download_job.h"
 
@@ -10,6 +12,7 @@
 #include "support/linux/troubles.h"
 #include "support/servers/icecast.h"
 #include "support/support.h"
+#include "support/test_station.h"
 
 #include <QThread>
 
@@ -156,4 +159,80 @@ TEST_F(OnAir, BothChangesOfSummerTimeKeepEveryPlayInItsOrder)
 
     EXPECT_THAT(Passages("substr(time(date, 'unixepoch'), 1, 4), titre"),
                 ElementsAre("01:5|Hiver", "03:0|Printemps", "02:5|Été", "02:0|Automne"));
+}
+
+TEST_F(OnAir, ATitleBackAnHourLaterAcrossTheAutumnChangeIsDeclaredAgain)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    Programme.Variables << "TZ=Europe/Paris";
+    const auto instant = [](const char* date) { return QDateTime::fromString(date, Qt::ISODate); };
+    const auto plays = [&](const QString& titre) { return Passages("titre").count(titre); };
+    Programme.DeplacerHorloge(instant("2027-10-31T00:56:00Z"));
+    Programme.Demarrer();
+    ASSERT_TRUE(Diffuser("Xylophone"));
+    Programme.DeplacerHorloge(instant("2027-10-31T00:59:00Z"));
+    QThread::msleep(2100);
+    EcrireFichier(Studio, {});
+    ASSERT_TRUE(Attendre([&] {
+        return Programme.Lignes("SELECT titre_id FROM diffusion_historique ORDER BY id DESC LIMIT 1") ==
+               QStringList{"-1"};
+    }));
+    // 63 real minutes later, at 02:59:20 of winter time.
+    Programme.DeplacerHorloge(instant("2027-10-31T01:59:20Z"));
+    QThread::msleep(2100);
+    EcrireFichier(Studio, "Nina Simone - Xylophone");
+    ASSERT_TRUE(Attendre([&] { return plays("Xylophone") == 2; }));
+    ASSERT_TRUE(DiffuserA(instant("2027-10-31T02:02:00Z"), "Yodel"));
+    Programme.DeplacerHorloge(instant("2027-10-31T02:06:00Z"));
+    QThread::msleep(2100);
+    ASSERT_TRUE(Programme.Quitter());
+
+    EXPECT_THAT(Passages("substr(time(date, 'unixepoch'), 1, 5), titre"),
+                ElementsAre("02:56|Xylophone", "02:59|Xylophone", "03:02|Yodel"));
+    TSqliteBase& base = Programme.Base();
+    base.Execute("UPDATE diffusion_playlist_titres SET duree = 180, auteur = 'Simone', compositeur = 'Simone', "
+                 "marque = 'Philips', isrc = 'USPR36500001'");
+    TSuiviRapport suivi(
+        {}, [](auto...) {}, [](int) {});
+    const QDate dimanche(2027, 10, 31);
+    const TDemandeRapportGlobal demande{TTypeRapportGlobal::rgSACEM, dimanche,      dimanche,
+                                        Maison + "/sacem.zip",       "Radio Essai", "AB"};
+    ASSERT_EQ(EcrireDeclaration(base, demande, suivi), TBilanRapport::TIssue::Ecrit)
+        << suivi.Bilan().Erreurs.join('\n').toStdString();
+    const QByteArray declaration = SortieDe("unzip", {"-p", demande.Fichier});
+    EXPECT_EQ(declaration.count("XYLOPHONE"), 2);
+    EXPECT_EQ(declaration.count("YODEL"), 1);
+}
+
+TEST_F(OnAir, AReportAndAnExportFromTheSkippedSpringHourStartAtTheChange)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    Programme.Variables << "TZ=Europe/Paris";
+    const auto instant = [](const char* date) { return QDateTime::fromString(date, Qt::ISODate); };
+    Programme.DeplacerHorloge(instant("2027-03-28T00:50:00Z"));
+    Programme.Demarrer();
+    ASSERT_TRUE(Diffuser("Avant"));
+    ASSERT_TRUE(DiffuserA(instant("2027-03-28T01:00:00Z"), "Trois heures"));
+    ASSERT_TRUE(DiffuserA(instant("2027-03-28T01:10:00Z"), "Trois heures dix"));
+    ASSERT_TRUE(DiffuserA(instant("2027-03-28T01:30:00Z"), "Trois heures et demie"));
+    ASSERT_TRUE(Programme.Quitter());
+
+    const TDateTime debut = Le("2027-03-28 02:30:00");
+    const TDateTime fin = Le("2027-03-28 03:20:00");
+    TSqliteBase& base = Programme.Base();
+    GenererRapportArtiste(base, {.Fichier = Maison + "/nina.pdf", .Sujet = "Nina Simone", .Debut = debut, .Fin = fin},
+                          {});
+    const std::string rapport =
+        SortieDe("pdftotext", {"-layout", Maison + "/nina.pdf", "-"}).simplified().toStdString();
+    EXPECT_THAT(rapport, HasSubstr("28/03/2027 03:00 Trois heures"));
+    EXPECT_THAT(rapport, HasSubstr("03:10 Trois heures dix"));
+    EXPECT_THAT(rapport, testing::Not(HasSubstr("Avant 5")));
+    EXPECT_THAT(rapport, testing::Not(HasSubstr("03:30")));
+
+    TDemandeEchange exportation{Maison + "/export.db", PIE_TitlesDataFull | PIE_HistoryData, debut, fin};
+    ASSERT_TRUE(ResserrerPeriode(base, exportation));
+    ExporterPlaylist(base.DatabaseName(), exportation);
+    EXPECT_THAT(LignesDe(TSqliteBase(Maison + "/export.db")
+                             .Prepare("SELECT substr(time(date, 'unixepoch'), 1, 5) FROM diffusion_historique")),
+                ElementsAre("03:00", "03:10"));
 }

@@ -1,3 +1,5 @@
+#include "core/time/clock_changes.h"
+#include "core/time/dates.h"
 #include "shows/schedule/shows.h"
 #include "titling/filters/filters.h"
 #include "titling/ui/countdown/intro_timing_page.h"
@@ -111,7 +113,43 @@ TEST_F(Countdown, WarnsOfARecentTitleThenOfARecentArtistAndOnlyWhenAsked)
 
     const TInfosTitre enCours = ChercherInfosTitre(Base, itOnAir, DecouperTitre(u"Sam & Dave - Soul Man"));
     EXPECT_FALSE(enCours.DernierPassage_Titre);
-    EXPECT_EQ(enCours.DernierPassage_Artiste, Midi - 2h);
+    EXPECT_EQ(enCours.DernierPassage_Artiste, LocalVersUTC(Midi - 2h));
+}
+
+TEST_F(Countdown, ARecentPlayIsCountedInRealTimeAcrossAChangeOfTime)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    Reglages.PrevenirTitre.Definir(true);
+    Reglages.HeuresTitre.Definir(1);
+    Deposer(Dossier.filePath("next.txt"), "");
+    Reglages.FichierProchain.Definir(Dossier.filePath("next.txt"));
+    Reglages.ProchainTitre.Definir(true);
+    // "Hold On" played at the first reading, the clock shows the second; Recul puts it on the second pass of the hour
+    // repeated in autumn, as the system clock tells.
+    const struct
+    {
+        const char *Passage, *Maintenant;
+        bool Recul, Recent;
+    } cas[] = {
+        {"2027-03-28 01:40:00", "2027-03-28 03:30:00", false, true},  // 50 real minutes
+        {"2027-03-28 01:20:00", "2027-03-28 03:30:00", false, false}, // 70
+        {"2027-10-31 02:40:00", "2027-10-31 02:20:00", true, true},   // 40
+        {"2027-10-31 01:50:00", "2027-10-31 02:30:00", true, false},  // 100
+        {"2027-10-31 02:10:00", "2027-10-31 02:50:00", true, false},  // 100
+    };
+    for (const auto& [passage, maintenant, recul, recent] : cas) {
+        SCOPED_TRACE(passage);
+        Base.Execute("DELETE FROM diffusion_historique");
+        Diffuser(2, Le(passage));
+        Deposer(Dossier.filePath("next.txt"), "");
+        ASSERT_TRUE(Attendre([&] { return Compteur.Temps(itNext, Midi) == 0ms; }));
+        ASSERT_TRUE(AnnoncerLeSuivant());
+        const TInstants present = InstantsDe(Le(maintenant));
+        const qint64 horloge = recul ? present.Second.value_or(present.Premier) : present.Premier;
+        Compteur.HorlogeSysteme = [horloge] { return horloge; };
+        EXPECT_EQ(Compteur.CouleurFond(itNext, Le(maintenant)),
+                  recent ? Reglages.FondTitre.Valeur() : Reglages.CouleurFond.Valeur());
+    }
 }
 
 TEST_F(Countdown, TheWindowFollowsItsPageAndTheShowsAndStaysOnScreen)

@@ -3,6 +3,7 @@
 #include "advertising/campaigns/campaign.h"
 #include "core/database/database.h"
 #include "core/language/texts.h"
+#include "core/time/clock_changes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +68,19 @@ std::array<TListeSpots, 3> Listes(const TDonneesPeriodes& donnees)
 
 } // namespace
 
+std::pair<TDateTime, TDateTime> LecturesDesSpots(TDateTime debut, TDateTime fin)
+{
+    using namespace std::chrono_literals;
+    const auto [premier, dernier] = PeriodeReelle(debut, fin);
+    const TDateTime depuis = debut == TDateTime::min() ? debut : LocaleDe(premier);
+    TDateTime jusqua = fin == TDateTime::max() ? fin : LocaleDe(dernier);
+    // An end on the later pass of the repeated hour comes after the first pass of every reading of that hour.
+    if (fin != TDateTime::max() && InstantsDe(jusqua).Premier != dernier)
+        for (const TChangementHeure& changement : ChangementsHeure(jusqua, jusqua))
+            if (changement.Recul()) jusqua = changement.AvantChangement - 1s;
+    return {depuis, jusqua};
+}
+
 void GenererRapportAnnonceur(TSqliteBase& base, const TDemandeRapportPdf& demande, const TContexteFil& fil)
 {
     const auto lecture = base.OuvrirLecture(fil.Arret());
@@ -74,8 +88,9 @@ void GenererRapportAnnonceur(TSqliteBase& base, const TDemandeRapportPdf& demand
         lecture->Entier(u"SELECT id FROM pub_annonceurs WHERE nom = ?"_s, demande.Sujet).value_or(IDAutopromotion);
 
     TRapportDiffusion rapport{Texte(Msg::RapportPublicitaire), demande};
+    const auto [debut, fin] = LecturesDesSpots(rapport.Debut(), rapport.Fin());
     const auto selection = [&](const QString& sql) {
-        return lecture->Prepare(Spots + sql, annonceur, rapport.Debut(), rapport.Fin(), demande.Moment);
+        return lecture->Prepare(Spots + sql, annonceur, debut, fin, demande.Moment);
     };
     rapport.LireDatesDiffusion(selection(Dates));
     rapport.EcrireBandeau(demande.Global ? Texte(Msg::CampagnesReferencees) : QString{});

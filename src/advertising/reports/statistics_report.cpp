@@ -1,5 +1,6 @@
 #include "advertising/reports/statistics_report.h"
 
+#include "advertising/reports/advertiser_report.h"
 #include "core/database/database.h"
 #include "core/language/texts.h"
 #include "core/time/dates.h"
@@ -62,8 +63,8 @@ public:
         if (donnees.Lineaire) {
             EcrireEnTete({auditeurs});
             // A spot whose time went by without its going on air is no broadcast.
-            EcrireLignes(u"auditeurs > -2 OR date > %1"_s.arg(DateVersUnix(m_demande.Moment)), m_demande.Debut,
-                         m_demande.Fin, true);
+            const auto [debut, fin] = LecturesDesSpots(m_demande.Debut, m_demande.Fin);
+            EcrireLignes(u"auditeurs > -2 OR date > %1"_s.arg(DateVersUnix(m_demande.Moment)), debut, fin, true);
         }
         m_fil.ControlerArret();
         m_sortie.Valider();

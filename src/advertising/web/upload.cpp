@@ -8,6 +8,7 @@
 #include "core/network/http.h"
 #include "core/product.h"
 #include "core/text/text.h"
+#include "core/time/clock_changes.h"
 #include "core/time/dates.h"
 #include "core/xml/xml.h"
 
@@ -54,8 +55,9 @@ TGmXmlNode* AjouterElement(TGmXmlNode* parent, const QString& genre, int id, con
 void AjouterCampagne(TGmXmlNode* annonceur, const TCampagne& campagne, TSqliteRequete& spots)
 {
     TGmXmlNode* element = AjouterElement(annonceur, u"campaign"_s, campagne.IDBase, campagne.Nom);
-    AjouterFeuille(element, u"start"_s, LocalVersUTC(campagne.Periode_Debut));
-    AjouterFeuille(element, u"end"_s, LocalVersUTC(campagne.Periode_Fin));
+    const auto [debut, fin] = PeriodeReelle(campagne.Periode_Debut, campagne.Periode_Fin);
+    AjouterFeuille(element, u"start"_s, debut);
+    AjouterFeuille(element, u"end"_s, fin);
     AjouterFeuille(element, u"state"_s, qint64{campagne.Actif});
     for (TGmXmlNode* playlist = nullptr; spots.Step();) {
         if (!playlist) playlist = AjouterFeuille(element, u"playlist"_s);

@@ -8,8 +8,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-qint64 DernierInstant(TDateTime date)
+/// A bound on its later pass; one in the hour skipped in spring stands for the change, as a period's bounds do.
+qint64 DernierInstant(TDateTime date, bool fin)
 {
+    if (const std::optional<qint64> changement = ChangementSaute(date)) return fin ? *changement - 1 : *changement;
     const TInstants instants = InstantsDe(date);
     return instants.Second.value_or(instants.Premier);
 }
@@ -35,7 +37,7 @@ qint64 InstantPresent(TDateTime maintenant)
 }
 
 TFenetreReleves::TFenetreReleves(std::optional<TDateTime> debut, TDateTime fin)
-    : TFenetreReleves(debut ? std::optional(DernierInstant(*debut)) : std::nullopt, DernierInstant(fin))
+    : TFenetreReleves(debut ? std::optional(DernierInstant(*debut, false)) : std::nullopt, DernierInstant(fin, true))
 {
 }
 

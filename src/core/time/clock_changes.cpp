@@ -128,6 +128,14 @@ TInstants InstantsDe(TDateTime date)
     return {*premier, second};
 }
 
+qint64 InstantDuPresent(TDateTime lecture, qint64 horlogeUTC)
+{
+    const TInstants instants = InstantsDe(lecture);
+    if (instants.Second && std::abs(horlogeUTC - *instants.Second) < std::abs(horlogeUTC - instants.Premier))
+        return *instants.Second;
+    return instants.Premier;
+}
+
 TDateTime LocaleDe(qint64 instantUTC)
 {
     const TDateTime approche = UnixVersDate(instantUTC);
@@ -136,14 +144,29 @@ TDateTime LocaleDe(qint64 instantUTC)
     return approche;
 }
 
+std::optional<qint64> ChangementSaute(TDateTime date)
+{
+    const TInstants instants = InstantsDe(date);
+    if (instants.Second || LocaleDe(instants.Premier) == date) return std::nullopt;
+    for (const TChangementHeure& changement : ChangementsHeure(date, date))
+        if (!changement.Recul()) return changement.InstantUTC;
+    return std::nullopt;
+}
+
 std::pair<qint64, qint64> PeriodeReelle(TDateTime debut, TDateTime fin)
 {
-    const auto instants = [](TDateTime date) {
-        return date == TDateTime::min() || date == TDateTime::max() ? TInstants{date.time_since_epoch().count(), {}}
-                                                                    : InstantsDe(date);
+    const auto sansBorne = [](TDateTime date) { return date == TDateTime::min() || date == TDateTime::max(); };
+    const auto premier = [&](TDateTime date) -> qint64 {
+        if (sansBorne(date)) return date.time_since_epoch().count();
+        return ChangementSaute(date).value_or(InstantsDe(date).Premier);
     };
-    const TInstants dernier = instants(fin);
-    return {instants(debut).Premier, dernier.Second.value_or(dernier.Premier)};
+    const auto dernier = [&](TDateTime date) -> qint64 {
+        if (sansBorne(date)) return date.time_since_epoch().count();
+        if (const std::optional<qint64> changement = ChangementSaute(date)) return *changement - 1;
+        const TInstants instants = InstantsDe(date);
+        return instants.Second.value_or(instants.Premier);
+    };
+    return {premier(debut), dernier(fin)};
 }
 
 seconds DureeReelle(TDateTime debut, TDateTime fin)

@@ -15,6 +15,8 @@ struct TPassageEnAttente
     std::optional<TDecoupeTitre> Titre;
     std::optional<int> Auditeurs;
     TDateTime Date;
+    /// The true second (Unix time) of the play, while the program that saw it runs; the reserve keeps the date alone.
+    std::optional<qint64> Instant;
 
     bool operator==(const TPassageEnAttente&) const = default;
 };

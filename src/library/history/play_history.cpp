@@ -85,7 +85,8 @@ void TServiceHistorique::MettreAJourHistorique(const QString& titre, TDateTime m
     const TDecoupeTitre decoupe = TitreDuPassage(Filtrer(titre));
     const bool separateur =
         decoupe.Titre.isEmpty() || (Reglages.IgnorerEmissions.Valeur() && m_emissions.EmissionEnCours(maintenant));
-    Ecrire(TPassageEnAttente{separateur ? std::nullopt : std::optional(decoupe), Auditeurs(), maintenant});
+    Ecrire(TPassageEnAttente{separateur ? std::nullopt : std::optional(decoupe), Auditeurs(), maintenant,
+                             InstantDuPresent(maintenant, HorlogeSysteme())});
 }
 
 void TServiceHistorique::Ecrire(std::optional<TPassageEnAttente> passage)
@@ -114,9 +115,9 @@ void TServiceHistorique::Ecrire(std::optional<TPassageEnAttente> passage)
 void TServiceHistorique::ViderAttente(const TContexteFil& fil)
 {
     for (; !m_attente.empty(); m_attente.pop_front()) {
-        const auto& [titre, auditeurs, date] = m_attente.front();
+        const auto& [titre, auditeurs, date, instant] = m_attente.front();
         if (titre)
-            fil.Synchroniser([this, info = AjouterHistorique(m_station.Base, *titre, auditeurs, date)] {
+            fil.Synchroniser([this, info = AjouterHistorique(m_station.Base, *titre, auditeurs, date, instant)] {
                 UpdateAfterMiseAJourHistorique(info);
             });
         else

@@ -5,6 +5,8 @@
 #include "library/history/kept_plays.h"
 #include "library/history/play_store.h"
 
+#include <QDateTime>
+
 #include <deque>
 
 class TServiceEmissions;
@@ -62,6 +64,8 @@ public:
     std::function<QString(const QString&)> Filtrer = std::identity();
     /// The listeners of the moment; nothing when they are not known.
     std::function<std::optional<int>()> Auditeurs = [] { return std::nullopt; };
+    /// The system clock's true time (Unix time), which tells the passes of the hour repeated in autumn apart.
+    std::function<qint64()> HorlogeSysteme = &QDateTime::currentSecsSinceEpoch;
 
 signals:
     /// A play has added this title to the library.

@@ -3,6 +3,8 @@
 #include "core/time/clock_changes.h"
 #include "core/time/dates.h"
 
+#include <ranges>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -46,12 +48,28 @@ bool IdentifierTitre(TSqliteBase& base, TNouveauTitre& titre)
     return !connu;
 }
 
-bool RepeteLeDernierPassage(TSqliteBase& base, const TNouveauTitre& titre)
+/// Whether `titre` is the newest play again within the window of real time. That play's true instant follows from the
+/// airing order of the rows, and that of `titre`, when it is given, from the system clock, which tells the passes of
+/// the hour repeated in autumn apart where the readings alone cannot.
+bool RepeteLeDernierPassage(TSqliteBase& base, const TNouveauTitre& titre, std::optional<qint64> instant)
 {
     auto dernier = base.Prepare(
-        u"SELECT date, titre_id FROM diffusion_historique WHERE titre_id <> ? ORDER BY id DESC LIMIT 1"_s, Separateur);
-    return dernier.Step() && dernier.Column_Int(1) == titre.ID &&
-           std::chrono::abs(DureeReelle(dernier.Column_Date(0), titre.Date)) <= FenetreRepetition;
+        u"SELECT id, date, titre_id FROM diffusion_historique WHERE titre_id <> ? ORDER BY id DESC LIMIT 1"_s,
+        Separateur);
+    if (!dernier.Step() || dernier.Column_Int(2) != titre.ID) return false;
+    const qint64 id = dernier.Column_Int64(0);
+    const TDateTime date = dernier.Column_Date(1);
+
+    TSuiteHistorique suite{base, id};
+    const qint64 depuis = suite.Instant(date);
+    auto apres = base.Prepare(u"SELECT date FROM diffusion_historique WHERE id > ? ORDER BY id"_s, id);
+    while (apres.Step())
+        suite.Instant(apres.Column_Date(0));
+    const qint64 present = instant.value_or(suite.Instant(titre.Date));
+    // A present before the play: the clock was put back by hand, and the readings are all there is.
+    const std::chrono::seconds ecart =
+        present >= depuis ? std::chrono::seconds{present - depuis} : std::chrono::abs(DureeReelle(date, titre.Date));
+    return ecart <= FenetreRepetition;
 }
 
 void InsererLigne(TSqliteBase& base, int idTitre, std::optional<int> auditeurs, TDateTime date)
@@ -62,6 +80,19 @@ void InsererLigne(TSqliteBase& base, int idTitre, std::optional<int> auditeurs, 
 
 } // namespace
 
+TSuiteHistorique::TSuiteHistorique(TSqliteBase& base, qint64 id)
+{
+    constexpr int LignesAuPlus = 200;
+    std::vector<TDateTime> avant;
+    auto lignes = base.Prepare(u"SELECT date FROM diffusion_historique WHERE id < ? ORDER BY id DESC LIMIT ?"_s, id,
+                               LignesAuPlus);
+    while (lignes.Step()) {
+        avant.push_back(lignes.Column_Date(0));
+        if (!InstantsDe(avant.back()).Second) break;
+    }
+    std::ranges::for_each(avant | std::views::reverse, [this](TDateTime date) { m_suite.Instant(date); });
+}
+
 TDecoupeTitre TitreDuPassage(const QString& texte)
 {
     const TDecoupeTitre decoupe = DecouperTitre(SansCaracteresDeControle(texte, SautsDeLigne::Gardes));
@@ -69,7 +100,7 @@ TDecoupeTitre TitreDuPassage(const QString& texte)
 }
 
 TInfoMiseAJourHistorique AjouterHistorique(TSqliteBase& base, const TDecoupeTitre& titre, std::optional<int> auditeurs,
-                                           TDateTime date)
+                                           TDateTime date, std::optional<qint64> instant)
 {
     TInfoMiseAJourHistorique info;
     TNouveauTitre& passage = info.NouveauTitre;
@@ -80,7 +111,7 @@ TInfoMiseAJourHistorique AjouterHistorique(TSqliteBase& base, const TDecoupeTitr
     TLot lot{base};
     IdentifierArtiste(base, passage);
     info.NouveauTitreCree = IdentifierTitre(base, passage);
-    info.HistoriqueMisAJour = !RepeteLeDernierPassage(base, passage);
+    info.HistoriqueMisAJour = !RepeteLeDernierPassage(base, passage, instant);
     if (info.HistoriqueMisAJour) InsererLigne(base, passage.ID, auditeurs, date);
     lot.Valider();
     return info;

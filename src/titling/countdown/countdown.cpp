@@ -151,9 +151,11 @@ std::chrono::milliseconds TServiceCompteur::Temps(TTypeInfosTitre type, TDateTim
 
 quint32 TServiceCompteur::CouleurFond(TTypeInfosTitre type, TDateTime maintenant) const
 {
-    const auto recent = [&](const TReglageBooleen& prevenir, std::optional<TDateTime> passage,
+    const qint64 present = InstantDuPresent(maintenant, HorlogeSysteme());
+    const auto recent = [&](const TReglageBooleen& prevenir, std::optional<qint64> passage,
                             const TReglageEntier& heures) {
-        return prevenir.Valeur() && passage && *passage >= maintenant - std::chrono::hours{heures.Valeur()};
+        return prevenir.Valeur() && passage &&
+               *passage >= present - std::chrono::seconds{std::chrono::hours{heures.Valeur()}}.count();
     };
     const TInfosTitre& infos = Infos(type);
     if (recent(Reglages.PrevenirTitre, infos.DernierPassage_Titre, Reglages.HeuresTitre))

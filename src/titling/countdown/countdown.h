@@ -5,7 +5,10 @@
 #include "core/threads/worker.h"
 #include "titling/countdown/title_lookup.h"
 
+#include <QDateTime>
+
 #include <array>
+#include <functional>
 
 class TServiceEmissions;
 class TServiceFiltres;
@@ -63,6 +66,8 @@ public:
     TServiceCompteur(TContexteStation& station, const TServiceEmissions& emissions, const TServiceFiltres& filtres);
 
     TReglagesCompteur Reglages;
+    /// The system clock's true time (Unix time), which tells the passes of the hour repeated in autumn apart.
+    std::function<qint64()> HorlogeSysteme = &QDateTime::currentSecsSinceEpoch;
 
     void Charger() override;
     void Demarrer() override;

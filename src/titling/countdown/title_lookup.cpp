@@ -1,14 +1,19 @@
 #include "titling/countdown/title_lookup.h"
 
 #include "core/database/database.h"
+#include "library/history/play_store.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<TDateTime> EnDate(std::optional<qint64> secondes)
+/// The true instant of the history's row of that id, placed by the airing order of the rows before it.
+std::optional<qint64> InstantDe(TSqliteBase& base, std::optional<qint64> id)
 {
-    return secondes ? std::optional(UnixVersDate(*secondes)) : std::nullopt;
+    if (!id) return std::nullopt;
+    const std::optional<qint64> date = base.Entier(u"SELECT date FROM diffusion_historique WHERE id = ?"_s, *id);
+    if (!date) return std::nullopt;
+    return TSuiteHistorique(base, *id).Instant(UnixVersDate(*date));
 }
 
 } // namespace
@@ -38,11 +43,14 @@ TInfosTitre ChercherInfosTitre(TSqliteBase& base, TTypeInfosTitre type, const TD
                               "WHERE id = (SELECT MAX(id) FROM diffusion_historique) AND titre_id = ?"_s,
                               infos.Titre_ID);
 
-    infos.DernierPassage_Titre = EnDate(base.Entier(
-        u"SELECT MAX(date) FROM diffusion_historique WHERE titre_id = ? AND id IS NOT ?"_s, infos.Titre_ID, enCours));
-    infos.DernierPassage_Artiste = EnDate(base.Entier(u"SELECT MAX(date) FROM diffusion_playlist_titres AS t CROSS "
-                                                      u"JOIN diffusion_historique AS h ON h.titre_id = t.id "
-                                                      "WHERE t.artiste_id = ? AND h.id IS NOT ?"_s,
-                                                      *artiste, enCours));
+    // The newest plays are the highest ids: dates repeat when the clock goes back.
+    infos.DernierPassage_Titre =
+        InstantDe(base, base.Entier(u"SELECT MAX(id) FROM diffusion_historique WHERE titre_id = ? AND id IS NOT ?"_s,
+                                    infos.Titre_ID, enCours));
+    infos.DernierPassage_Artiste =
+        InstantDe(base, base.Entier(u"SELECT MAX(h.id) FROM diffusion_playlist_titres AS t CROSS "
+                                    u"JOIN diffusion_historique AS h ON h.titre_id = t.id "
+                                    "WHERE t.artiste_id = ? AND h.id IS NOT ?"_s,
+                                    *artiste, enCours));
     return infos;
 }

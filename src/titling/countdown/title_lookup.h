@@ -13,8 +13,9 @@ enum class TTypeInfosTitre { itOnAir, itNext };
 struct TInfosTitre
 {
     std::optional<int> Titre_ID;
-    std::optional<TDateTime> DernierPassage_Titre;
-    std::optional<TDateTime> DernierPassage_Artiste;
+    /// The true instants (Unix time) of the newest plays of the title and of its artist.
+    std::optional<qint64> DernierPassage_Titre;
+    std::optional<qint64> DernierPassage_Artiste;
     std::chrono::milliseconds Intro_Timing{};
     /// When the title was seen.
     TDateTimePrecis Heure{};

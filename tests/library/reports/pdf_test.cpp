@@ -142,7 +142,7 @@ TEST_F(ArtistReport, CountsRealLengthsAndListsThePlaysAsTheyAiredOnTheNightsTheC
     }
 }
 
-TEST_F(ArtistReport, APeriodFromOrToTheRepeatedHourStartsOnItsFirstPassAndEndsOnItsLater)
+TEST_F(ArtistReport, APeriodStartsOnItsFirstPassAndEndsOnItsLaterAndABoundInTheSkippedHourStandsForTheChange)
 {
     // A play every ten minutes through each night, then nothing on air.
     const struct
@@ -152,6 +152,8 @@ TEST_F(ArtistReport, APeriodFromOrToTheRepeatedHourStartsOnItsFirstPassAndEndsOn
         const char *Debut, *Fin, *Detail;
     } cas[] = {
         {"2027-03-28", {"01:40", "01:50", "03:00", "03:10"}, "01:45", "03:05", "01:50 T1 5\n03:00 T2 5\nMerci"},
+        {"2027-03-28", {"01:40", "01:50", "03:00", "03:10"}, "02:30", "03:20", "03:00 T2 5\n03:10 T3 5\nMerci"},
+        {"2027-03-28", {"01:40", "01:50", "03:00", "03:10"}, "01:00", "02:30", "01:40 T0 5\n01:50 T1 5\nMerci"},
         {"2027-10-31",
          {"01:50", "02:10", "02:40", "02:10", "02:40", "03:10"},
          "01:00",
