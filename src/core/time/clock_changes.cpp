@@ -5,6 +5,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 using namespace std::chrono;
@@ -126,6 +127,14 @@ TInstants InstantsDe(TDateTime date)
         return {lecture - (avant != troncons.rend() ? avant->Decalage : troncons.front().Decalage), {}};
     }
     return {*premier, second};
+}
+
+qint64 InstantLu(TDateTime date, qint64 present)
+{
+    // A beat is read a moment after its instant, and a test's reading may be any distance from now.
+    constexpr qint64 Tolerance = 60;
+    const TInstants instants = InstantsDe(date);
+    return instants.Second && std::abs(*instants.Second - present) <= Tolerance ? *instants.Second : instants.Premier;
 }
 
 TDateTime LocaleDe(qint64 instantUTC)

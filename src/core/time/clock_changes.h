@@ -39,6 +39,11 @@ struct TInstants
 };
 TInstants InstantsDe(TDateTime date);
 
+/// The true instant of a reading that the clock showed at about the true instant `present`, such as the system clock's
+/// now: the pass that the offset in force at `present` gives. A reading that the clock does not show then names its
+/// first instant.
+qint64 InstantLu(TDateTime date, qint64 present);
+
 /// The true instants (Unix time) of a period given by two readings, both ends included: all that its readings can
 /// name, from the first pass of `debut` to the later pass of `fin`. TDateTime::min() and max() stand for no bound.
 std::pair<qint64, qint64> PeriodeReelle(TDateTime debut, TDateTime fin);
