@@ -8,11 +8,13 @@
 
 #include "support/linux/program.h"
 #include "support/linux/sound_server.h"
+#include "support/linux/sounds.h"
 #include "support/servers/ftp.h"
 #include "support/servers/php.h"
 #include "support/support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -185,6 +187,8 @@ TEST(ChangeOfTime, AShowThatStartsInTheRepeatedHourIsRecordedWholeIntoOneFileAnd
     const QString playlist = nuit.Maison + "/out/pub.m3u";
     nuit.Programme.Regler("Publicités Interface Playlist", QString::number(int(TTypeInterface::Playlist)));
     nuit.Programme.Regler("Publicités Interface Playlist Fichier", playlist);
+    nuit.Programme.Regler("Page ClasseurPrincipal", "4");
+    nuit.Programme.Regler("Page ClasseurPodcastFTP", "2");
     const QString local = nuit.Maison + "/Nuit 31-10-2027.mp3";
 
     nuit.Aller("2027-10-31 01:59:55");
@@ -195,6 +199,8 @@ TEST(ChangeOfTime, AShowThatStartsInTheRepeatedHourIsRecordedWholeIntoOneFileAnd
     ASSERT_TRUE(Attendre([&] { return nuit.SpotsDe("2027-10-31 02:15:00") == QStringList{"Nuit -1"}; }));
     nuit.Aller("2027-10-31 02:29:58");
     ASSERT_TRUE(Attendre([&] { return TailleFichier(local) > 20'000; }));
+    QElapsedTimer antenne;
+    antenne.start();
     QFile::remove(playlist);
 
     // The clock goes back while the show is on air: it records on through the hour that comes again.
@@ -209,7 +215,9 @@ TEST(ChangeOfTime, AShowThatStartsInTheRepeatedHourIsRecordedWholeIntoOneFileAnd
     QTest::qWait(4000);
     const qint64 apresLHeure = TailleFichier(local);
     EXPECT_GT(apresLHeure, auChangement);
+    nuit.Programme.Ecran.Capturer("station-show-after-the-repeated-hour");
     nuit.Aller("2027-10-31 03:30:57");
+    const qint64 jusquALaFin = antenne.elapsed();
     ASSERT_TRUE(Attendre([&] { return QFile::exists(nuit.Ftp.Fichier("n_271031.mp3")); }));
     ASSERT_TRUE(Attendre([&] { return nuit.Lignes("SELECT COUNT(*) FROM podcasting") == QStringList{"0"}; }));
     nuit.Programme.Ecran.Capturer("station-show-across-the-change");
@@ -217,6 +225,7 @@ TEST(ChangeOfTime, AShowThatStartsInTheRepeatedHourIsRecordedWholeIntoOneFileAnd
 
     EXPECT_EQ(QDir(nuit.Maison).entryList({"Nuit*"}, QDir::Files), QStringList{"Nuit 31-10-2027.mp3"});
     EXPECT_GT(TailleFichier(local), apresLHeure);
+    EXPECT_GT(SonderSon(local, "format=duration").toDouble() * 1000, jusquALaFin);
     EXPECT_EQ(QDir(nuit.Ftp.Fichier({})).entryList(QDir::Files), QStringList{"n_271031.mp3"});
     EXPECT_TRUE(ContenuDe(nuit.Ftp.Fichier("n_271031.mp3")) == ContenuDe(local));
     EXPECT_EQ(nuit.SpotsDe("2027-10-31 02:15:00"), QStringList{"Nuit -1"});
