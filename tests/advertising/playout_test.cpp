@@ -6,6 +6,7 @@
 #include <QDir>
 
 using namespace std::chrono;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -161,8 +162,8 @@ TEST_F(Playout, OnTheNightsOfAChangeOfTimeEachBreakIsPreparedAndCountedOnce)
     int passages = 0;
     Ecrans.Auditeurs = [&] { return enPlace.contains("=un") ? ++passages : 0; };
 
-    // Each beat, and what it prepares: "un" for the spot, "" for nothing. In spring the clock jumps from 01:59:59 to
-    // 03:00:00; in autumn it goes back from 02:59:59 to 02:00:00.
+    // Each beat, and what it prepares: "un" for the spot, "logo" for a break without spots, "" for nothing. In spring
+    // the clock jumps from 01:59:59 to 03:00:00; in autumn it goes back from 02:59:59 to 02:00:00.
     const std::vector<std::pair<const char*, const char*>> nuits[] = {
         {{"2027-03-28 01:58:00", "un"},
          {"2027-03-28 03:00:00", ""},
@@ -170,9 +171,9 @@ TEST_F(Playout, OnTheNightsOfAChangeOfTimeEachBreakIsPreparedAndCountedOnce)
          {"2027-03-28 03:15:00", ""}},
         {{"2027-10-31 02:13:00", "un"},
          {"2027-10-31 02:15:00", ""},
-         {"2027-10-31 02:58:00", ""},
+         {"2027-10-31 02:58:00", "logo"},
          {"2027-10-31 02:00:00", ""},
-         {"2027-10-31 02:13:00", ""},
+         {"2027-10-31 02:13:00", "logo"},
          {"2027-10-31 02:15:00", ""},
          {"2027-10-31 02:58:00", "un"},
          {"2027-10-31 03:00:00", ""}},
@@ -181,7 +182,11 @@ TEST_F(Playout, OnTheNightsOfAChangeOfTimeEachBreakIsPreparedAndCountedOnce)
         for (const auto& [date, prepare] : nuit) {
             Battre(Le(date));
             const QString ecrits = Fichiers();
-            EXPECT_EQ(ecrits.contains("=un") ? "un" : ecrits, QString(prepare)) << date;
+            EXPECT_EQ(ecrits.contains("=un")     ? "un"
+                      : ecrits.contains("=logo") ? "logo"
+                                                 : ecrits,
+                      QString(prepare))
+                << date;
             if (!ecrits.isEmpty()) enPlace = ecrits;
             for (const QFileInfo& fichier : QDir{Sortie}.entryInfoList({"*.mp3"}, QDir::Files))
                 QFile::remove(fichier.filePath());
@@ -189,6 +194,61 @@ TEST_F(Playout, OnTheNightsOfAChangeOfTimeEachBreakIsPreparedAndCountedOnce)
     }
     EXPECT_EQ(passages, 4);
     EXPECT_EQ(Spots("auditeurs"), "1 2 3 4");
+}
+
+TEST_F(Playout, TheBreaksThatTheClockShowsAgainAirNoSpotInEitherMode)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    const int campagne = Campagne("un", 0, 0, Source("un"));
+    Configurer(TTypeInterface::Repertoire, "15,45");
+    // The clock goes back from 02:59:59 to 02:00:00 on both nights.
+    const std::pair<TTypeInterface, const char*> nuits[] = {{TTypeInterface::Repertoire, "2027-10-31"},
+                                                            {TTypeInterface::Playlist, "2028-10-29"}};
+    for (const auto& [type, jour] : nuits) {
+        const auto heure = [jour](const char* heure) { return Le(u"%1 %2"_s.arg(jour, heure).toUtf8()); };
+        for (const char* ecran : {"02:15:00", "02:45:00"})
+            Ecran(heure(ecran), {campagne});
+        Reglages.Interface.Definir(int(type));
+        Achever();
+        // What the playout software finds in place at each of its breaks.
+        const auto enPlace = [&] {
+            const QString ecrits =
+                type == TTypeInterface::Playlist ? QString::fromUtf8(ContenuDe(Sortie + "/pub.pls")) : Fichiers();
+            return ecrits.contains("un/a.mp3") || ecrits.contains("=un")       ? "un"
+                   : ecrits.contains("logo/a.mp3") || ecrits.contains("=logo") ? "logo"
+                                                                               : ecrits;
+        };
+        for (const auto& [lecture, attendu] :
+             {std::pair{"02:13:30", "un"}, {"02:43:30", "un"}, {"02:13:30", "logo"}, {"02:43:30", "logo"}}) {
+            Battre(heure(lecture));
+            Battre(heure(lecture) + 90s);
+            EXPECT_EQ(enPlace(), QString(attendu)) << jour << ' ' << lecture;
+        }
+    }
+    EXPECT_EQ(Spots("auditeurs"), "15 15 15 15");
+}
+
+TEST_F(Playout, ABreakIsAnnouncedForThreeMinutesOfRealTimeOnEitherSideAcrossAChangeOfTime)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    const int campagne = Campagne("un", 0, 0, Source("un"));
+    Configurer(TTypeInterface::Playlist, "58");
+    for (const char* ecran : {"2027-03-28 01:58:00", "2027-10-31 02:58:00"})
+        Ecran(Le(ecran), {campagne});
+    QString annonce;
+    QObject::connect(&Ecrans, &TServiceEcrans::EcranProche,
+                     [&](const QString& titre, const QString& contenu) { annonce = titre + contenu; });
+    // In airing order: in spring the clock jumps from 01:59:59 to 03:00:00; in autumn it goes back from 02:59:59 to
+    // 02:00:00, and the break of 02:58 that it shows again airs no spot.
+    const std::pair<const char*, const char*> battements[] = {
+        {"2027-03-28 01:55:00", "01:58"}, {"2027-03-28 03:01:00", "01:58"}, {"2027-03-28 03:02:00", ""},
+        {"2027-10-31 02:55:00", "02:58"}, {"2027-10-31 02:01:00", "02:58"}, {"2027-10-31 02:02:00", ""},
+        {"2027-10-31 02:55:00", ""},      {"2027-10-31 02:58:00", ""},
+    };
+    for (const auto& [date, ecran] : battements) {
+        Battre(Le(date));
+        EXPECT_EQ(annonce, *ecran ? u"Ecran publicitaire de %1- un"_s.arg(ecran) : QString()) << date;
+    }
 }
 
 TEST_F(Playout, WhatAiredIsRecordedDespiteALateStartAChangedPlanAndAFailedWrite)

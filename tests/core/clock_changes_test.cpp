@@ -1,5 +1,6 @@
 #include "core/time/clock_changes.h"
 #include "core/time/dates.h"
+#include "core/time/wall_minutes.h"
 #include "support/support.h"
 
 using namespace std::chrono_literals;
@@ -148,7 +149,36 @@ TEST_F(ChangementsHeure, TakeAPeriodInTrueTimeWithABoundInTheSkippedHourAtTheCha
                                          TDateTime::max().time_since_epoch().count())));
 
     // The system clock tells the passes of the repeated hour apart.
-    EXPECT_EQ(InstantDuPresent(Le("2027-10-31 02:30:00"), Utc("2027-10-31 00:30:01")), Utc("2027-10-31 00:30:00"));
-    EXPECT_EQ(InstantDuPresent(Le("2027-10-31 02:30:00"), Utc("2027-10-31 01:29:59")), Utc("2027-10-31 01:30:00"));
-    EXPECT_EQ(InstantDuPresent(Le("2027-07-14 12:00:00"), 0), Utc("2027-07-14 10:00:00"));
+    EXPECT_EQ(InstantLu(Le("2027-10-31 02:30:00"), Utc("2027-10-31 00:30:01")), Utc("2027-10-31 00:30:00"));
+    EXPECT_EQ(InstantLu(Le("2027-10-31 02:30:00"), Utc("2027-10-31 01:29:59")), Utc("2027-10-31 01:30:00"));
+    EXPECT_EQ(InstantLu(Le("2027-07-14 12:00:00"), 0), Utc("2027-07-14 10:00:00"));
+}
+
+TEST_F(ChangementsHeure, AFirstBeatTakesUpThePassThatTheSystemClockIsOn)
+{
+    struct TCas
+    {
+        const char* Lecture;
+        /// The system clock's true instant at the first beat.
+        qint64 Present;
+        bool Second;
+    };
+    const TCas cas[] = {
+        {"2027-10-31 02:06:00", Utc("2027-10-31 01:06:00"), true},
+        {"2027-10-31 02:06:00", Utc("2027-10-31 01:06:40"), true},
+        {"2027-10-31 02:06:00", Utc("2027-10-31 00:06:00"), false},
+        {"2027-10-31 02:06:00", Utc("2027-10-31 00:06:01"), false},
+        // A reading that is not the clock's, as in a test, is taken on its first pass.
+        {"2027-10-31 02:06:00", Utc("2027-12-30 12:00:00"), false},
+        {"2027-10-31 03:06:00", Utc("2027-10-31 02:06:00"), false},
+    };
+    for (const TCas& premier : cas) {
+        TMinutesMurales minutes;
+        minutes.Suivre(Le(premier.Lecture), premier.Present);
+        EXPECT_EQ(minutes.SecondPassage(), premier.Second) << premier.Lecture << ' ' << premier.Present;
+        EXPECT_EQ(minutes.MinutesTenues().empty(), premier.Second) << premier.Lecture << ' ' << premier.Present;
+        // The beats that follow keep to the pass, whatever the system clock says.
+        minutes.Suivre(Le(premier.Lecture) + 1min, 0);
+        EXPECT_EQ(minutes.SecondPassage(), premier.Second) << premier.Lecture << ' ' << premier.Present;
+    }
 }

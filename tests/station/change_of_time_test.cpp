@@ -8,11 +8,13 @@
 
 #include "support/linux/program.h"
 #include "support/linux/sound_server.h"
+#include "support/linux/sounds.h"
 #include "support/servers/ftp.h"
 #include "support/servers/php.h"
 #include "support/support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -20,8 +22,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// On Sundays a show from 2:00 to 2:29 is recorded and podcast at its end, a programme is fetched at 2:30, and a
-/// break at 2:15 carries a campaign that may air only between 2:00 and 2:59; another airs once a day in other hours.
+/// On Sundays a show, from 2:00 to 2:29 unless told otherwise, is recorded and podcast at its end, a programme is
+/// fetched at 2:30, and a break at 2:15 carries a campaign that may air only between 2:00 and 2:59; another airs once a
+/// day in other hours.
 struct TNuitEssai
 {
     TServeurSonPrive Son;
@@ -30,7 +33,7 @@ struct TNuitEssai
     TProgrammeEssai Programme;
     const QString Maison = Programme.Maison();
 
-    TNuitEssai()
+    explicit TNuitEssai(const char* plage = "2:00 - 2:29")
     {
         Son.JouerSinus("Studio", 1000);
         Php.Publier("prog.php", "<?php file_put_contents(__DIR__ . '/hits', 'x', FILE_APPEND); echo 'programme';");
@@ -41,7 +44,7 @@ struct TNuitEssai
         for (TService* service : station.Services)
             service->Charger();
         emissions.Ajouter("Nuit");
-        emissions.Programmer(0, 6, true, "2:00 - 2:29");
+        emissions.Programmer(0, 6, true, plage);
         emissions.Enregistrer();
         emissions.DefinirCaptation(1,
                                    {true, true, Maison, "Nuit \\DD-MM-YYYY\\", Ftp.Fichier({}), "n_\\YYMMDD\\", 1, 0});
@@ -85,6 +88,16 @@ struct TNuitEssai
     {
         const TInstants instants = InstantsDe(Le(lecture));
         Programme.DeplacerHorloge(QDateTime::fromSecsSinceEpoch(second ? *instants.Second : instants.Premier));
+    }
+
+    /// Gives a file written under the program's clock the time that this clock showed, as a real one would.
+    static void Dater(const QString& fichier, const char* lecture, bool second = false)
+    {
+        const TInstants instants = InstantsDe(Le(lecture));
+        QFile ouvert(fichier);
+        ASSERT_TRUE(ouvert.open(QIODevice::ReadWrite)) << fichier.toStdString();
+        ASSERT_TRUE(ouvert.setFileTime(QDateTime::fromSecsSinceEpoch(second ? *instants.Second : instants.Premier),
+                                       QFile::FileModificationTime));
     }
 
     /// How many times the programme was fetched.
@@ -165,4 +178,102 @@ TEST(ChangeOfTime, EachMinuteOfTheNightRecordsPreparesAndDownloadsOnce)
     EXPECT_EQ(nuit.Sortie(), QStringList{});
     EXPECT_EQ(nuit.SpotsDe("2027-10-31 02:15:00"), QStringList{"Nuit -1"});
     EXPECT_EQ(nuit.Telechargements(), 2);
+}
+
+TEST(ChangeOfTime, AShowThatStartsInTheRepeatedHourIsRecordedWholeIntoOneFileAndOnePodcast)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    TNuitEssai nuit("2:30 - 3:30");
+    const QString playlist = nuit.Maison + "/out/pub.m3u";
+    nuit.Programme.Regler("Publicités Interface Playlist", QString::number(int(TTypeInterface::Playlist)));
+    nuit.Programme.Regler("Publicités Interface Playlist Fichier", playlist);
+    nuit.Programme.Regler("Page ClasseurPrincipal", "4");
+    nuit.Programme.Regler("Page ClasseurPodcastFTP", "2");
+    const QString local = nuit.Maison + "/Nuit 31-10-2027.mp3";
+
+    nuit.Aller("2027-10-31 01:59:55");
+    nuit.Programme.Demarrer();
+    nuit.Aller("2027-10-31 02:13:50");
+    ASSERT_TRUE(Attendre([&] { return ContenuDe(playlist).contains("nuit/spot.mp3"); }));
+    nuit.Aller("2027-10-31 02:14:58");
+    ASSERT_TRUE(Attendre([&] { return nuit.SpotsDe("2027-10-31 02:15:00") == QStringList{"Nuit -1"}; }));
+    nuit.Aller("2027-10-31 02:29:58");
+    ASSERT_TRUE(Attendre([&] { return TailleFichier(local) > 20'000; }));
+    QElapsedTimer antenne;
+    antenne.start();
+    QFile::remove(playlist);
+
+    // The clock goes back while the show is on air: it records on through the hour that comes again.
+    nuit.Aller("2027-10-31 02:59:57");
+    QTest::qWait(4000);
+    const qint64 auChangement = TailleFichier(local);
+    nuit.Aller("2027-10-31 02:13:50", true);
+    // The playout software plays its break of 02:15 again, by its own clock: it finds no spot to play.
+    EXPECT_TRUE(Attendre([&] { return QFile::exists(playlist); }));
+    EXPECT_FALSE(ContenuDe(playlist).contains("spot.mp3")) << ContenuDe(playlist).toStdString();
+    nuit.Aller("2027-10-31 02:59:57", true);
+    QTest::qWait(4000);
+    const qint64 apresLHeure = TailleFichier(local);
+    EXPECT_GT(apresLHeure, auChangement);
+    nuit.Programme.Ecran.Capturer("station-show-after-the-repeated-hour");
+    nuit.Aller("2027-10-31 03:30:57");
+    const qint64 jusquALaFin = antenne.elapsed();
+    ASSERT_TRUE(Attendre([&] { return QFile::exists(nuit.Ftp.Fichier("n_271031.mp3")); }));
+    ASSERT_TRUE(Attendre([&] { return nuit.Lignes("SELECT COUNT(*) FROM podcasting") == QStringList{"0"}; }));
+    nuit.Programme.Ecran.Capturer("station-show-across-the-change");
+    ASSERT_TRUE(nuit.Programme.Quitter());
+
+    EXPECT_EQ(QDir(nuit.Maison).entryList({"Nuit*"}, QDir::Files), QStringList{"Nuit 31-10-2027.mp3"});
+    EXPECT_GT(TailleFichier(local), apresLHeure);
+    EXPECT_GT(SonderSon(local, "format=duration").toDouble() * 1000, jusquALaFin);
+    EXPECT_EQ(QDir(nuit.Ftp.Fichier({})).entryList(QDir::Files), QStringList{"n_271031.mp3"});
+    EXPECT_TRUE(ContenuDe(nuit.Ftp.Fichier("n_271031.mp3")) == ContenuDe(local));
+    EXPECT_EQ(nuit.SpotsDe("2027-10-31 02:15:00"), QStringList{"Nuit -1"});
+}
+
+TEST(ChangeOfTime, AStationStartedDuringTheRepeatedHourDoesNoneOfTheWorkOfItsFirstPass)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    TNuitEssai nuit;
+    const QString local = nuit.Maison + "/Nuit 31-10-2027.mp3";
+    const QString distant = nuit.Ftp.Fichier("n_271031.mp3");
+    const QString programme = nuit.Maison + "/in/prog_20271031.mp3";
+
+    nuit.Aller("2027-10-31 01:59:55");
+    nuit.Programme.Demarrer();
+    ASSERT_TRUE(Attendre([&] { return TailleFichier(local) > 20'000; }));
+    nuit.Aller("2027-10-31 02:13:50");
+    ASSERT_TRUE(Attendre([&] { return ContenuDe(nuit.Maison + "/out/pub_1.mp3") == "the night's spot"; }));
+    nuit.Aller("2027-10-31 02:14:58");
+    ASSERT_TRUE(Attendre([&] { return nuit.SpotsDe("2027-10-31 02:15:00") == QStringList{"Nuit -1"}; }));
+    nuit.Aller("2027-10-31 02:29:58");
+    ASSERT_TRUE(Attendre([&] { return QFile::exists(distant) && QFile::exists(programme); }));
+    nuit.Aller("2027-10-31 02:59:58");
+    QTest::qWait(1500);
+    nuit.Aller("2027-10-31 02:05:00", true);
+    QTest::qWait(2000);
+    ASSERT_TRUE(nuit.Programme.Quitter());
+    TNuitEssai::Dater(local, "2027-10-31 02:30:00");
+    TNuitEssai::Dater(programme, "2027-10-31 02:30:01");
+    const QByteArray enregistre = ContenuDe(local);
+    ASSERT_TRUE(ContenuDe(distant) == enregistre);
+    nuit.ViderSortie();
+
+    nuit.Aller("2027-10-31 02:06:00", true);
+    nuit.Programme.Demarrer();
+    // The break of 02:15 aired on the first pass; the playout software, which plays it again, finds silence.
+    nuit.Aller("2027-10-31 02:13:50", true);
+    ASSERT_TRUE(Attendre([&] { return QFile::exists(nuit.Maison + "/out/pub_1.mp3"); }));
+    EXPECT_EQ(TailleFichier(nuit.Maison + "/out/pub_1.mp3"), 2115);
+    nuit.Aller("2027-10-31 02:29:58", true);
+    QTest::qWait(5000);
+    nuit.Programme.Ecran.Capturer("station-started-in-the-repeated-hour");
+    ASSERT_TRUE(nuit.Programme.Quitter());
+
+    EXPECT_EQ(QDir(nuit.Maison).entryList({"Nuit*"}, QDir::Files), QStringList{"Nuit 31-10-2027.mp3"});
+    EXPECT_TRUE(ContenuDe(local) == enregistre);
+    EXPECT_TRUE(ContenuDe(distant) == enregistre);
+    EXPECT_EQ(nuit.Lignes("SELECT COUNT(*) FROM podcasting"), QStringList{"0"});
+    EXPECT_EQ(nuit.Telechargements(), 1);
+    EXPECT_EQ(nuit.SpotsDe("2027-10-31 02:15:00"), QStringList{"Nuit -1"});
 }

@@ -64,7 +64,7 @@ void TServiceEcrans::Battre(TDateTime maintenant)
 
     m_minutes.Suivre(maintenant);
 
-    if (premiereFois(m_derniereMinuteCompteur)) Annoncer(minute);
+    if (premiereFois(m_derniereMinuteCompteur)) Annoncer(maintenant - minute);
     if (!m_configuration.Reglages.Actif.Valeur()) return;
 
     // A break airs on the first pass of its minute: the plan and the history hold it once.
@@ -72,7 +72,8 @@ void TServiceEcrans::Battre(TDateTime maintenant)
         m_configuration.EstMinutePublicitaire(minute))
         Constater(minute);
     const auto prochain = EcranAPreparer();
-    if (prochain && prochain != m_ecranPrepare && !m_configuration.FichiersEnMouvement()) Preparer(*prochain);
+    const auto prepare = m_ecranPrepare ? std::optional(TEcranAVenir{*m_ecranPrepare, m_ecranMuet}) : std::nullopt;
+    if (prochain && prochain != prepare && !m_configuration.FichiersEnMouvement()) Preparer(*prochain);
 }
 
 void TServiceEcrans::Enregistrer()
@@ -87,17 +88,23 @@ bool TServiceEcrans::Occupe() const
 }
 
 /// Any moment of the lead will do, so that a break is still prepared, and counted, after a restart.
-std::optional<TDateTime> TServiceEcrans::EcranAPreparer() const
+std::optional<TServiceEcrans::TEcranAVenir> TServiceEcrans::EcranAPreparer() const
 {
-    // The lead is real time, so that the break after a change of time is ready when it comes.
-    for (const TDateTime ecran : m_minutes.MinutesAVenir(MargePreparation, m_station.Ini.CopieEcrans))
-        if (m_configuration.EstMinutePublicitaire(ecran)) return ecran;
+    // The lead is real time, so that the break after a change of time is ready when it comes. The playout software
+    // plays its breaks by its own clock, so the minutes that the clock shows again have their break too: one without
+    // spots, since each spot airs once, on the first pass, where it is counted.
+    for (const auto& minute : m_minutes.MinutesReelles(MargePreparation, m_station.Ini.CopieEcrans))
+        if (m_configuration.EstMinutePublicitaire(minute.Lecture))
+            return TEcranAVenir{minute.Lecture, minute.SecondPassage};
     return std::nullopt;
 }
 
-void TServiceEcrans::Preparer(TDateTime ecran)
+void TServiceEcrans::Preparer(TEcranAVenir aVenir)
 {
+    const TDateTime ecran = aVenir.Ecran;
+    const bool muet = aVenir.Muet;
     m_ecranPrepare = ecran;
+    m_ecranMuet = muet;
     m_spotsPlaces.clear();
     const auto noter = [this](const TSpotEcran& spot) {
         m_spotsPlaces.push_back(spot);
@@ -105,8 +112,8 @@ void TServiceEcrans::Preparer(TDateTime ecran)
     };
     m_filCopie.Lancer(
         [&base = m_station.Base, config = m_configuration.ConfigGeneralePublicites(),
-         habillage = m_configuration.Habillage(), ecran, noter](const TContexteFil& fil) {
-            const auto prevus = LireSpots(base, ecran, true, fil);
+         habillage = m_configuration.Habillage(), ecran, muet, noter](const TContexteFil& fil) {
+            const auto prevus = muet ? std::vector<TSpotEcran>{} : LireSpots(base, ecran, true, fil);
             const auto signaler = [&](const TSpotEcran& spot) { fil.Synchroniser(std::bind_front(noter, spot)); };
             PreparerEcran(config, habillage, prevus, signaler, *QRandomGenerator::global(), fil);
             return prevus;
@@ -137,7 +144,7 @@ void TServiceEcrans::SignalerManques(TDateTime ecran, const TResultat<std::vecto
 void TServiceEcrans::Constater(TDateTime minute)
 {
     // At a change of summer time, the files that air were prepared for a time that the clock has just jumped from.
-    if (m_ecranPrepare && (m_ecranPrepare == minute || Ecart(*m_ecranPrepare, minute) == 1h))
+    if (m_ecranPrepare && !m_ecranMuet && (m_ecranPrepare == minute || Ecart(*m_ecranPrepare, minute) == 1h))
         Inscrire({*m_ecranPrepare, m_spotsPlaces, Auditeurs()});
     else
         emit EcranDiffuse();
@@ -158,19 +165,23 @@ void TServiceEcrans::Inscrire(const TPassage& passage)
         });
 }
 
-void TServiceEcrans::Annoncer(TDateTime minute)
+void TServiceEcrans::Annoncer(std::chrono::seconds depuis)
 {
-    TDateTime ecran = minute - PorteeAnnonce;
-    while (ecran <= minute + PorteeAnnonce && !m_configuration.EstMinutePublicitaire(ecran))
-        ecran += 1min;
-    if (!m_configuration.Reglages.Actif.Valeur() || ecran > minute + PorteeAnnonce) {
+    // Three minutes of real time on either side, across a change of time too; a break that the clock shows again airs
+    // no spot.
+    std::optional<TMinutesMurales::TMinuteReelle> trouve;
+    for (const auto& proche : m_minutes.MinutesReelles(-PorteeAnnonce - depuis, PorteeAnnonce - depuis))
+        if (!trouve && !proche.SecondPassage && m_configuration.EstMinutePublicitaire(proche.Lecture)) trouve = proche;
+    if (!m_configuration.Reglages.Actif.Valeur() || !trouve) {
         m_filAnnonce.Annuler();
         emit EcranProche({}, {});
         return;
     }
+    const TDateTime ecran = trouve->Lecture;
+    const bool aVenir = trouve->Instant > m_minutes.Instant() - depuis.count();
     m_filAnnonce.Lancer(
-        [&base = m_station.Base, config = m_configuration.ConfigGeneralePublicites(), ecran, minute](
-            const TContexteFil& fil) { return SpotsDisponibles(LireSpots(base, ecran, ecran > minute, fil), config); },
+        [&base = m_station.Base, config = m_configuration.ConfigGeneralePublicites(), ecran,
+         aVenir](const TContexteFil& fil) { return SpotsDisponibles(LireSpots(base, ecran, aVenir, fil), config); },
         [this, ecran](const TResultat<std::vector<TSpotEcran>>& spots) {
             if (spots && !spots->empty())
                 emit EcranProche(TitreAnnonce(ecran), ContenuAnnonce(*spots));

@@ -39,12 +39,21 @@ private:
         std::optional<int> Auditeurs;
     };
 
-    std::optional<TDateTime> EcranAPreparer() const;
-    void Preparer(TDateTime ecran);
+    /// A break's minute, and whether the clock shows it for the second time.
+    struct TEcranAVenir
+    {
+        TDateTime Ecran;
+        bool Muet = false;
+        bool operator==(const TEcranAVenir&) const = default;
+    };
+
+    std::optional<TEcranAVenir> EcranAPreparer() const;
+    void Preparer(TEcranAVenir ecran);
     void SignalerManques(TDateTime ecran, const TResultat<std::vector<TSpotEcran>>& prevus);
     void Constater(TDateTime minute);
     void Inscrire(const TPassage& passage);
-    void Annoncer(TDateTime minute);
+    /// Announces the break near the beat's minute; `depuis` is how long the beat comes after that minute's start.
+    void Annoncer(std::chrono::seconds depuis);
     void OublierPreparation();
     void OublierSpotsRetires();
 
@@ -55,6 +64,8 @@ private:
     std::optional<TDateTime> m_derniereMinuteCompteur;
 
     std::optional<TDateTime> m_ecranPrepare;
+    /// The break prepared is one that the clock shows again: it airs no spot.
+    bool m_ecranMuet = false;
     std::vector<TSpotEcran> m_spotsPlaces;
     std::vector<TPassage> m_passagesEnSouffrance;
 

@@ -19,6 +19,11 @@ TDateTimePrecis MaintenantPrecis()
     return ComposerDate(present.date()) + milliseconds{present.time().msecsSinceStartOfDay()};
 }
 
+qint64 InstantSysteme()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
 TDateTime ComposerDate(QDate jour, QTime heure)
 {
     return TDateTime{days{Origine.daysTo(jour)} + seconds{heure.msecsSinceStartOfDay() / 1000}};

@@ -12,6 +12,8 @@ using TDateTimePrecis = std::chrono::local_time<std::chrono::milliseconds>;
 
 TDateTime Maintenant();
 TDateTimePrecis MaintenantPrecis();
+/// The true instant that the system clock gives, in Unix seconds.
+qint64 InstantSysteme();
 
 constexpr TDateTime UnixVersDate(qint64 secondes)
 {

@@ -5,6 +5,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 using namespace std::chrono;
@@ -128,12 +129,12 @@ TInstants InstantsDe(TDateTime date)
     return {*premier, second};
 }
 
-qint64 InstantDuPresent(TDateTime lecture, qint64 horlogeUTC)
+qint64 InstantLu(TDateTime date, qint64 present)
 {
-    const TInstants instants = InstantsDe(lecture);
-    if (instants.Second && std::abs(horlogeUTC - *instants.Second) < std::abs(horlogeUTC - instants.Premier))
-        return *instants.Second;
-    return instants.Premier;
+    // A beat is read a moment after its instant, and a test's reading may be any distance from now.
+    constexpr qint64 Tolerance = 60;
+    const TInstants instants = InstantsDe(date);
+    return instants.Second && std::abs(*instants.Second - present) <= Tolerance ? *instants.Second : instants.Premier;
 }
 
 TDateTime LocaleDe(qint64 instantUTC)
@@ -153,12 +154,16 @@ std::optional<qint64> ChangementSaute(TDateTime date)
     return std::nullopt;
 }
 
+qint64 PremierInstant(TDateTime date)
+{
+    return ChangementSaute(date).value_or(InstantsDe(date).Premier);
+}
+
 std::pair<qint64, qint64> PeriodeReelle(TDateTime debut, TDateTime fin)
 {
     const auto sansBorne = [](TDateTime date) { return date == TDateTime::min() || date == TDateTime::max(); };
     const auto premier = [&](TDateTime date) -> qint64 {
-        if (sansBorne(date)) return date.time_since_epoch().count();
-        return ChangementSaute(date).value_or(InstantsDe(date).Premier);
+        return sansBorne(date) ? date.time_since_epoch().count() : PremierInstant(date);
     };
     const auto dernier = [&](TDateTime date) -> qint64 {
         if (sansBorne(date)) return date.time_since_epoch().count();

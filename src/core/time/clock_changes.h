@@ -41,16 +41,20 @@ TInstants InstantsDe(TDateTime date);
 
 /// The true instant (Unix time) of the change whose skipped hour holds this reading, which the clock never shows.
 std::optional<qint64> ChangementSaute(TDateTime date);
+/// The true instant at which the clock first shows this reading or a later one: a reading of the hour skipped in
+/// spring stands for the change.
+qint64 PremierInstant(TDateTime date);
+
+/// The true instant of a reading that the clock showed at about the true instant `present`, such as the system clock's
+/// now: the pass that the offset in force at `present` gives. A reading that the clock does not show then names its
+/// first instant.
+qint64 InstantLu(TDateTime date, qint64 present);
 
 /// The true instants (Unix time) of a period given by two readings, both ends included: all that its readings can
 /// name, from the first pass of `debut` to the later pass of `fin`. A bound in the hour skipped in spring stands for
 /// the change itself: the period starts at the change, or ends just before it. TDateTime::min() and max() stand for no
 /// bound.
 std::pair<qint64, qint64> PeriodeReelle(TDateTime debut, TDateTime fin);
-
-/// The true instant (Unix time) of a reading of the present, as the system clock's true time `horlogeUTC` tells it: in
-/// the hour repeated in autumn, the pass nearer to it.
-qint64 InstantDuPresent(TDateTime lecture, qint64 horlogeUTC);
 
 /// The reading that the clock shows at a true instant.
 TDateTime LocaleDe(qint64 instantUTC);

@@ -7,8 +7,10 @@ bool LectureExiste(TDateTime date)
     return LocaleDe(InstantsDe(date).Premier) == date;
 }
 
-void TMinutesMurales::Suivre(TDateTime maintenant)
+void TMinutesMurales::Suivre(TDateTime maintenant, qint64 present)
 {
+    // A station started during the hour that comes again takes up its second pass, as if it had run through.
+    if (!m_suite.Precedent()) m_suite = TSuiteHoraire(InstantLu(maintenant, present) - 1);
     m_maintenant = maintenant;
     m_instant = m_suite.Instant(maintenant);
     m_secondPassage = InstantsDe(maintenant).Second == m_instant;
@@ -30,10 +32,18 @@ std::vector<TDateTime> TMinutesMurales::MinutesTenues() const
 std::vector<TDateTime> TMinutesMurales::MinutesAVenir(seconds de, seconds a) const
 {
     std::vector<TDateTime> aVenir;
+    for (const TMinuteReelle& minute : MinutesReelles(de, a))
+        if (!minute.SecondPassage) aVenir.push_back(minute.Lecture);
+    return aVenir;
+}
+
+std::vector<TMinutesMurales::TMinuteReelle> TMinutesMurales::MinutesReelles(seconds de, seconds a) const
+{
+    std::vector<TMinuteReelle> minutes;
     const qint64 premiere = (m_instant + de.count() + 59) / 60 * 60;
     for (qint64 instant = premiere; instant <= m_instant + a.count(); instant += 60) {
-        const TDateTime minute = LocaleDe(instant);
-        if (InstantsDe(minute).Premier == instant) aVenir.push_back(minute);
+        const TDateTime lecture = LocaleDe(instant);
+        minutes.push_back({lecture, instant, InstantsDe(lecture).Premier != instant});
     }
-    return aVenir;
+    return minutes;
 }

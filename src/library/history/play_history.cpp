@@ -86,7 +86,7 @@ void TServiceHistorique::MettreAJourHistorique(const QString& titre, TDateTime m
     const bool separateur =
         decoupe.Titre.isEmpty() || (Reglages.IgnorerEmissions.Valeur() && m_emissions.EmissionEnCours(maintenant));
     Ecrire(TPassageEnAttente{separateur ? std::nullopt : std::optional(decoupe), Auditeurs(), maintenant,
-                             InstantDuPresent(maintenant, HorlogeSysteme())});
+                             InstantLu(maintenant, HorlogeSysteme())});
 }
 
 void TServiceHistorique::Ecrire(std::optional<TPassageEnAttente> passage)

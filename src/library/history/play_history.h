@@ -65,7 +65,7 @@ public:
     /// The listeners of the moment; nothing when they are not known.
     std::function<std::optional<int>()> Auditeurs = [] { return std::nullopt; };
     /// The system clock's true time (Unix time), which tells the passes of the hour repeated in autumn apart.
-    std::function<qint64()> HorlogeSysteme = &QDateTime::currentSecsSinceEpoch;
+    std::function<qint64()> HorlogeSysteme = &InstantSysteme;
 
 signals:
     /// A play has added this title to the library.

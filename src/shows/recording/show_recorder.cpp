@@ -11,6 +11,7 @@
 #include "shows/recording/capture.h"
 #include "shows/recording/recorded_file.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,17 +55,21 @@ struct TOrdreEnregistrement
     QString FichierVoulu;
     /// The files of the recordings that are being finished.
     QStringList Ouverts;
-    TDateTime DebutOccurrence;
+    /// The true instant at which the occurrence began.
+    qint64 DebutOccurrence = 0;
     TDateTime DateEmission;
     /// All but the year, which is that of the end. Empty for no tag.
     TListIDMP3 Etiquette;
 };
 
-/// A file of an earlier occurrence is replaced. What was recorded since this one began, before a restart say, is kept.
+/// A file of an earlier occurrence is replaced. What was recorded since this one began, before a restart say, is kept:
+/// a file's time is a true instant, which the clock's readings are not when it goes back.
 QString ChoisirFichier(const TOrdreEnregistrement& ordre)
 {
     return PremierNomLibre(ordre.FichierVoulu, [&](const QString& essai) {
-        return ordre.Ouverts.contains(essai) || DateFichier(essai) >= ordre.DebutOccurrence;
+        const QDateTime modifie = QFileInfo(essai).lastModified();
+        return ordre.Ouverts.contains(essai) ||
+               (modifie.isValid() && modifie.toSecsSinceEpoch() >= ordre.DebutOccurrence);
     });
 }
 
@@ -155,16 +160,12 @@ void TEnregistreurEmissions::Battre(TDateTime maintenant)
     m_minutes.Suivre(maintenant);
     m_prises.remove_if([](const TPrise& prise) { return !prise.Fil.EnCours(); });
 
-    const TEvenementPodcastable* emission = m_emissions.EmissionEnCours(maintenant);
-    if (emission && !emission->Enregistrer) emission = nullptr;
+    const TEvenementPodcastable* emission = EmissionDuBattement(maintenant);
     const std::optional<int> id = emission ? std::optional(emission->IDBase) : std::nullopt;
     if (m_annulee != id) m_annulee.reset();
     if (m_enCours && m_enCours->Emission.IDBase != id) TerminerEnregistrementEmission();
     if (m_reprise && m_reprise != id) Suivre(m_enCours, std::nullopt);
-    // When the clock goes back, the hour that comes again was recorded on its first pass; a capture that broke down
-    // is still taken up again.
-    if (emission && !m_enCours && !m_annulee && (m_reprise || !m_minutes.SecondPassage()))
-        LancerEnregistrementEmission(*emission);
+    if (emission && !m_enCours && !m_annulee) LancerEnregistrementEmission(*emission);
     Allumer(m_enCours && !m_reprise && !m_allume);
 }
 
@@ -190,6 +191,22 @@ std::optional<int> TEnregistreurEmissions::EmissionEnregistree() const
     return m_enCours ? std::optional(m_enCours->Emission.IDBase) : m_reprise;
 }
 
+const TEvenementPodcastable* TEnregistreurEmissions::EmissionDuBattement(TDateTime maintenant) const
+{
+    TDateTime lue = maintenant;
+    if (m_minutes.SecondPassage()) {
+        // The hour that comes again was recorded on its first pass. A show on air across the change, from before it
+        // to after that hour, goes on through it: it ends only when the clock first reads past its end.
+        for (const TChangementHeure& changement : ChangementsHeure(maintenant, maintenant))
+            if (changement.Recul()) lue = changement.AvantChangement;
+        if (lue == maintenant ||
+            m_emissions.EmissionEnCours(lue - std::chrono::minutes{1}) != m_emissions.EmissionEnCours(lue))
+            return nullptr;
+    }
+    const TEvenementPodcastable* emission = m_emissions.EmissionEnCours(lue);
+    return emission && emission->Enregistrer ? emission : nullptr;
+}
+
 bool TEnregistreurEmissions::Capte() const
 {
     return m_enCours && !m_enCours->Fichier.isEmpty();
@@ -200,7 +217,7 @@ void TEnregistreurEmissions::LancerEnregistrementEmission(const TEvenementPodcas
     const QString dossier = AvecBarreFinale(emission.Repertoire);
     TOrdreEnregistrement ordre{.Source = m_capture.Source(emission.Source),
                                .FichierVoulu = dossier + NomEnregistrement(emission.Nom, m_maintenant),
-                               .DebutOccurrence = DebutOccurrence(emission.Jour, m_maintenant),
+                               .DebutOccurrence = PremierInstant(DebutOccurrence(emission.Jour, m_maintenant)),
                                .DateEmission = m_maintenant,
                                .Etiquette = EtiquetteDe(m_station.Radio.Nom.Valeur(), emission.Titre, m_maintenant)};
     for (const TPrise& prise : m_prises)

@@ -45,6 +45,8 @@ signals:
 private:
     struct TPrise;
 
+    /// The show whose recording this beat holds, if any.
+    const TEvenementPodcastable* EmissionDuBattement(TDateTime maintenant) const;
     /// Whether sound goes into a file now.
     bool Capte() const;
     void LancerEnregistrementEmission(const TEvenementPodcastable& emission);

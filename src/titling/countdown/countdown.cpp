@@ -151,7 +151,7 @@ std::chrono::milliseconds TServiceCompteur::Temps(TTypeInfosTitre type, TDateTim
 
 quint32 TServiceCompteur::CouleurFond(TTypeInfosTitre type, TDateTime maintenant) const
 {
-    const qint64 present = InstantDuPresent(maintenant, HorlogeSysteme());
+    const qint64 present = InstantLu(maintenant, HorlogeSysteme());
     const auto recent = [&](const TReglageBooleen& prevenir, std::optional<qint64> passage,
                             const TReglageEntier& heures) {
         return prevenir.Valeur() && passage &&

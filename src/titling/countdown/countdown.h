@@ -67,7 +67,7 @@ public:
 
     TReglagesCompteur Reglages;
     /// The system clock's true time (Unix time), which tells the passes of the hour repeated in autumn apart.
-    std::function<qint64()> HorlogeSysteme = &QDateTime::currentSecsSinceEpoch;
+    std::function<qint64()> HorlogeSysteme = &InstantSysteme;
 
     void Charger() override;
     void Demarrer() override;

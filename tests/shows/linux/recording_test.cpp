@@ -188,6 +188,113 @@ TEST_F(Recording, OnTheNightsOfAChangeOfTimeAShowIsRecordedOnceAndPodcastOnce)
     }
 }
 
+TEST_F(Recording, AShowOnAirAtAChangeOfTimeRecordsItsWholeRealLengthIntoOneFile)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    struct TCas
+    {
+        const char* Plage;
+        /// The real minutes recorded: from the first pass of the start to the first pass of the end.
+        int Minutes;
+    };
+    // In autumn the clock goes back from 02:59:59 to 02:00:00; in spring it jumps from 01:59:59 to 03:00:00.
+    const std::pair<const char*, std::vector<TCas>> nuits[] = {
+        {"2027-10-31 01:00:00",
+         {{"01:30 - 02:29", 60},
+          {"01:30 - 02:59", 90},
+          {"01:30 - 03:00", 151},
+          {"02:00 - 02:29", 30},
+          {"02:00 - 02:59", 60},
+          {"02:00 - 03:30", 151},
+          {"02:01 - 02:02", 2},
+          {"02:30 - 02:59", 30},
+          {"02:30 - 03:30", 121},
+          {"02:59 - 03:00", 62},
+          {"03:00 - 03:30", 31}}},
+        {"2027-03-28 01:00:00", {{"01:30 - 02:29", 30}, {"02:30 - 03:30", 31}, {"01:59 - 03:00", 2}}},
+    };
+    m_emissions.Ajouter("Nuit");
+    const int nuit = m_emissions.Nombre() - 1;
+    const int id = m_emissions.Liste()[nuit].IDBase;
+    int numero = 0;
+    for (const auto& [debut, cas] : nuits) {
+        for (const TCas& emission : cas) {
+            const QString trace = u"%1 %2"_s.arg(debut, emission.Plage);
+            TCaptationEmission captation = m_captation;
+            captation.Repertoire = m_station.Dossier.filePath(u"whole%1"_s.arg(++numero));
+            captation.Nom = "nuit";
+            QDir().mkpath(captation.Repertoire);
+            const QString fichier = captation.Repertoire + "/nuit.mp3";
+            m_emissions.DefinirCaptation(id, captation);
+            m_emissions.Programmer(nuit, 6, true, emission.Plage);
+            m_podcasts.Journal().Vider();
+            const size_t podcasts = m_podcasts.Liste().size();
+
+            // A beat at each real minute of four hours, with the clock's reading of it.
+            int minutes = 0;
+            const qint64 premier = InstantsDe(Le(debut)).Premier;
+            for (qint64 instant = premier; instant < premier + 4 * 3600; instant += 60) {
+                m_enregistreur.Battre(LocaleDe(instant));
+                if (m_enregistreur.EmissionEnregistree() && minutes++ == 0) {
+                    ASSERT_TRUE(Attendre([&] { return QFileInfo(fichier).size() > 12'000; })) << trace.toStdString();
+                }
+            }
+            ASSERT_TRUE(Attendre([&] { return m_podcasts.Liste().size() > podcasts; })) << trace.toStdString();
+            EXPECT_EQ(minutes, emission.Minutes) << trace.toStdString();
+            EXPECT_EQ(QDir(captation.Repertoire).entryList(QDir::Files), QStringList{"nuit.mp3"})
+                << trace.toStdString();
+            EXPECT_EQ(Journal().count(u"Début de l'enregistrement de l'émission : Nuit"_s), 1) << trace.toStdString();
+            EXPECT_EQ(m_podcasts.Liste().size() - podcasts, 1u) << trace.toStdString();
+        }
+    }
+}
+
+TEST_F(Recording, ARestartKeepsWhatThisOccurrenceRecordedInRealTimeOnTheNightsOfAChangeOfTime)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    struct TCas
+    {
+        /// When the file found at the restart was last written, on the later pass of a repeated reading.
+        const char* Ecrit;
+        const char* Redemarrage;
+        bool Garde;
+    };
+    // The show runs from 02:30 to 03:30. In autumn the clock goes back from 02:59:59 to 02:00:00, so a file written
+    // at 02:10 of the second pass belongs to the show begun at 02:30 of the first; in spring the show begins at 03:00.
+    const TCas cas[] = {
+        {"2027-10-31 02:10:00", "2027-10-31 03:05:00", true},
+        {"2027-10-31 02:29:00", "2027-10-31 03:05:00", true},
+        {"2027-03-28 03:10:00", "2027-03-28 03:15:00", true},
+        {"2027-10-30 03:00:00", "2027-10-31 03:05:00", false},
+    };
+    m_emissions.Ajouter("Nuit");
+    const int nuit = m_emissions.Nombre() - 1;
+    m_emissions.Programmer(nuit, 6, true, "02:30 - 03:30");
+    for (const TCas& restart : cas) {
+        const QString trace = u"%1 %2"_s.arg(restart.Ecrit, restart.Redemarrage);
+        TCaptationEmission captation = m_captation;
+        captation.Repertoire = m_station.Dossier.filePath(u"restart%1"_s.arg(&restart - cas));
+        captation.Nom = "nuit";
+        QDir().mkpath(captation.Repertoire);
+        m_emissions.DefinirCaptation(m_emissions.Liste()[nuit].IDBase, captation);
+        const QString fichier = captation.Repertoire + "/nuit.mp3";
+        Deposer(fichier, "before the restart");
+        const TInstants ecrit = InstantsDe(Le(restart.Ecrit));
+        QFile date(fichier);
+        ASSERT_TRUE(date.open(QIODevice::ReadWrite));
+        date.setFileTime(QDateTime::fromSecsSinceEpoch(ecrit.Second.value_or(ecrit.Premier)),
+                         QFile::FileModificationTime);
+        date.close();
+
+        TEnregistreurEmissions redemarre{m_station.Contexte, m_emissions, m_capture, m_podcasts};
+        redemarre.Battre(Le(restart.Redemarrage));
+        const QString suite = captation.Repertoire + (restart.Garde ? "/nuit (2).mp3" : "/nuit.mp3");
+        EXPECT_TRUE(Attendre([&] { return QFileInfo(suite).size() > 12'000; })) << trace.toStdString();
+        redemarre.Arreter();
+        EXPECT_EQ(ContenuDe(fichier) == "before the restart", restart.Garde) << trace.toStdString();
+    }
+}
+
 TEST_F(Recording, QuittingLeavesASoundTaggedFileThatIsNotPublished)
 {
     m_enregistreur.Battre(Le("2020-12-21 08:00:00"));
