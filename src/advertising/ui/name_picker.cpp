@@ -10,6 +10,7 @@ TChoixNomme::TChoixNomme(const QString& nom, const QString& prefixe, TActions ac
     : m_actions(std::move(actions)), m_liste(CreerListe(nom))
 {
     m_liste->setEditable(true);
+    GarderSurUneLigne(m_liste->lineEdit());
     m_liste->setInsertPolicy(QComboBox::NoInsert);
     m_liste->setCompleter(nullptr);
     m_liste->setMaxVisibleItems(20);
