@@ -1,10 +1,12 @@
 #include "core/files/files.h"
 
 #include "core/language/punctuation.h"
+#include "core/language/texts.h"
 #include "platform/permissions.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <filesystem>
@@ -15,7 +17,14 @@ namespace {
 
 void Exiger(bool reussi, const QFileDevice& fichier)
 {
-    if (!reussi) throw EFichier(fichier.fileName(), fichier.errorString());
+    if (!reussi) throw EFichier(fichier);
+}
+
+QString RaisonLisible(const QString& chemin, std::optional<Msg> cause, const QString& systeme)
+{
+    if (!cause) return systeme;
+    qWarning("%s: %s", qUtf8Printable(QDir::toNativeSeparators(chemin)), qUtf8Printable(systeme));
+    return Texte(*cause);
 }
 
 template <typename TEcriture>
@@ -37,6 +46,31 @@ void Remplacer(const QString& chemin, AccesFichier acces, TEcriture ecrire)
 EFichier::EFichier(const QString& chemin, const QString& raison)
     : EErreur(SujetEtCause(QDir::toNativeSeparators(chemin), raison))
 {
+}
+
+EFichier::EFichier(const QFileDevice& fichier) : EFichier(fichier.fileName(), RaisonFichier(fichier)) {}
+
+EFichier::EFichier(const QString& chemin, std::error_code erreur) : EFichier(chemin, RaisonFichier(chemin, erreur)) {}
+
+QString RaisonFichier(const QFileDevice& fichier)
+{
+    std::optional<Msg> cause;
+    // Qt tells a full disk apart; a folder opened as a file it does not.
+    if (fichier.error() == QFileDevice::ResourceError)
+        cause = Msg::RaisonDisquePlein;
+    else if (QFileInfo(fichier.fileName()).isDir())
+        cause = Msg::RaisonPasUnFichier;
+    return RaisonLisible(fichier.fileName(), cause, fichier.errorString());
+}
+
+QString RaisonFichier(const QString& chemin, std::error_code erreur)
+{
+    std::optional<Msg> cause;
+    if (erreur == std::errc::no_space_on_device)
+        cause = Msg::RaisonDisquePlein;
+    else if (erreur == std::errc::is_a_directory)
+        cause = Msg::RaisonPasUnFichier;
+    return RaisonLisible(chemin, cause, QString::fromLocal8Bit(erreur.message()));
 }
 
 QByteArray LireFichier(const QString& chemin)
