@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <filesystem>
 
@@ -54,9 +55,16 @@ EFichier::EFichier(const QString& chemin, std::error_code erreur) : EFichier(che
 
 QString RaisonFichier(const QFileDevice& fichier)
 {
+    // Qt tells a full disk apart when not a byte went; a write cut short on the last ones it leaves without an error.
+    constexpr qint64 PresqueRien = 64 * 1024;
+    const auto plein = [&] {
+        if (fichier.error() == QFileDevice::ResourceError) return true;
+        if (fichier.error() != QFileDevice::NoError && fichier.error() != QFileDevice::WriteError) return false;
+        const QStorageInfo disque(QFileInfo(fichier.fileName()).absolutePath());
+        return disque.isValid() && disque.bytesAvailable() < PresqueRien;
+    };
     std::optional<Msg> cause;
-    // Qt tells a full disk apart; a folder opened as a file it does not.
-    if (fichier.error() == QFileDevice::ResourceError)
+    if (plein())
         cause = Msg::RaisonDisquePlein;
     else if (QFileInfo(fichier.fileName()).isDir())
         cause = Msg::RaisonPasUnFichier;
