@@ -108,6 +108,21 @@ TEST_F(AdvertisingPages, CampaignsAndAdvertisersAreEditedByName)
               (QStringList{"Boulangerie Petit", ""}));
 }
 
+TEST_F(AdvertisingPages, ANameLongerThanItsListShowsFromItsFirstLetter)
+{
+    Page->resize(1000, 620);
+    Page->show();
+    Taper("ListeAnnonceurs", "Garage Martin & Fils, carrosserie et peinture");
+    Cliquer(*Page, "PubCampagnesAnnonceurs_Renommer");
+    for (const char* campagne : {"Galette des rois", "Soldes d'hiver"}) {
+        Taper("ListeCampagnes", campagne);
+        const QLineEdit* saisie = Trouver<QComboBox>(*Page, "ListeAnnonceurs")->lineEdit();
+        EXPECT_EQ(saisie->cursorPosition(), 0) << saisie->text().toStdString();
+    }
+    EXPECT_LT(Trouver<QComboBox>(*Page, "ListeAnnonceurs")->width(),
+              QFontMetrics(Page->font()).horizontalAdvance(TexteDe(*Page, "ListeAnnonceurs")));
+}
+
 TEST_F(AdvertisingPages, DeletingAnAdvertiserLeavesThePlanAsItIs)
 {
     Taper("ListeCampagnes", "Galette des rois");

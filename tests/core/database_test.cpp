@@ -1,13 +1,16 @@
 #include "core/database/configuration.h"
 #include "core/database/list_store.h"
 #include "core/database/opening.h"
+#include "core/language/texts.h"
 
+#include "support/language.h"
 #include "support/support.h"
 #include "support/test_station.h"
 
 #include <future>
 
 using namespace Qt::StringLiterals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -192,6 +195,25 @@ TEST_F(Database, ACopyHoldsWhatWasCommittedAndAFailedOneIsReported)
     EXPECT_THAT(QDir(Dossier.filePath("copies")).entryList(QDir::Files), ElementsAre("copie.db"));
 }
 
+/// What reaches the log while it lives.
+class TJournalEssai
+{
+public:
+    TJournalEssai() : m_avant(qInstallMessageHandler(&TJournalEssai::Noter)) { Lignes().clear(); }
+    ~TJournalEssai() { qInstallMessageHandler(m_avant); }
+
+    static QStringList& Lignes()
+    {
+        static QStringList lignes;
+        return lignes;
+    }
+
+private:
+    static void Noter(QtMsgType, const QMessageLogContext&, const QString& ligne) { Lignes() << ligne; }
+
+    QtMessageHandler m_avant;
+};
+
 TEST_F(Database, ARefusalOfTheFileNamesItAndSaysWhatToDo)
 {
     const QString fichier = QDir::toNativeSeparators(Base.DatabaseName());
@@ -201,7 +223,9 @@ TEST_F(Database, ARefusalOfTheFileNamesItAndSaysWhatToDo)
     {
         const char* Cas;
         std::function<void()> Provoquer;
-        QString Remede;
+        Msg Remede;
+        QString Chemin;
+        const char* Cause;
     } cas[] = {
         {"held by another program",
          [&] {
@@ -210,18 +234,30 @@ TEST_F(Database, ARefusalOfTheFileNamesItAndSaysWhatToDo)
              const std::shared_ptr<void> liberer(nullptr, [&](void*) { autre.ExecuterScript("ROLLBACK"); });
              Ajouter("bloqué");
          },
-         u"Un autre programme tient le fichier %1 : fermez ce programme."_s.arg(fichier)},
-        {"read-only", [&] { lecture.Execute("DELETE FROM evenements"); },
-         u"Le fichier %1 ou son dossier refuse l'écriture : vérifiez vos droits sur l'un et l'autre."_s.arg(fichier)},
+         Msg::BaseTenueAilleurs, fichier, "database is locked"},
+        {"read-only", [&] { lecture.Execute("DELETE FROM evenements"); }, Msg::BaseDroitsInsuffisants, fichier,
+         "readonly database"},
         {"full",
          [&] {
              Base.ExecuterScript("PRAGMA max_page_count = 1");
+             const std::shared_ptr<void> rendre(nullptr,
+                                                [&](void*) { Base.ExecuterScript("PRAGMA max_page_count = 100000"); });
              Ajouter(QString(100'000, u'x'));
          },
-         u"Le disque du dossier %1 est plein : libérez de la place."_s.arg(QDir::toNativeSeparators(Dossier.path()))},
+         Msg::BaseDisquePlein, QDir::toNativeSeparators(Dossier.path()), "full"},
     };
-    for (const auto& [nom, provoquer, remede] : cas)
-        EXPECT_THAT(provoquer, ThrowsMessage<ESqlite>(HasSubstr(remede.toStdString()))) << nom;
+    // The user reads the file and the fix in the window's language; the statement and SQLite's words are logged.
+    for (const QString& langue : {LangueFrancaise, u"Español"_s}) {
+        const TLangueEssai essai(langue);
+        for (const auto& [nom, provoquer, remede, chemin, cause] : cas) {
+            const TJournalEssai journal;
+            EXPECT_THAT(provoquer,
+                        ThrowsMessage<ESqlite>(testing::StrEq(Texte(remede).replace(u'%', chemin).toStdString())))
+                << nom;
+            EXPECT_THAT(journal.Lignes().join(u'\n').toStdString(), AllOf(HasSubstr(" evenements"), HasSubstr(cause)))
+                << nom;
+        }
+    }
 }
 
 TEST_F(Database, ServerIdsAreNeverGivenTwice)

@@ -85,6 +85,11 @@ TEST_F(DatabaseUpgrade, OlderLayoutsKeepTheirRows)
              "0)",
          "SELECT id, source, login, passe FROM telechargements",
          {"5|ftp://hote/a.mp3|moi@radio|" + BrouillerMotDePasse("p@ss%w/")}},
+        // A "%" that begins no two hexadecimal digits is the user's own.
+        {"CREATE TABLE telechargements (" + telechargement +
+             "); INSERT INTO telechargements VALUES (6, 'ftp://bob:50%off%4@hote/a.mp3', 'r', 'n', 0, 0, 0)",
+         "SELECT id, source, login, passe FROM telechargements",
+         {"6|ftp://hote/a.mp3|bob|" + BrouillerMotDePasse("50%off%4")}},
         {"CREATE TABLE telechargements (" + telechargement +
              ", login, passe, date, debut, fin, actif, supprimer, passif);"
              "INSERT INTO telechargements VALUES (1, 's', 'r', 'n', 0, 0, 0, 'l', 'p', 1, 5, 6, 0, 0, -1)",

@@ -1,8 +1,10 @@
 #include "core/files/file_names.h"
+#include "core/language/texts.h"
 #include "core/time/date_pattern.h"
 #include "core/time/dates.h"
 #include "core/time/typed_values.h"
 #include "core/time/week.h"
+#include "support/language.h"
 #include "support/support.h"
 
 #include <QLocale>
@@ -49,6 +51,25 @@ TEST_F(Dates, InTheCurrentLanguage)
     EXPECT_EQ(FormaterDate(Lundi, {.AnneeSiDifferente = true}, Lundi), u"21/12"_s);
     EXPECT_EQ(FormaterTexteDate(Lundi, u"Audience du %dddd DD mmmm YYYY% !"_s),
               u"Audience du lundi 21 décembre 2026 !"_s);
+}
+
+TEST_F(Dates, ADayOrAMonthInASentenceTakesTheCaseOfItsLanguage)
+{
+    const TDateTime mercredi = Le("2026-12-30 10:00:00");
+    const struct
+    {
+        QString Langue;
+        QString Courbe, Jour;
+    } cas[] = {
+        {LangueFrancaise, u"Audience du mercredi 30 décembre 2026"_s, u"mercredi"_s},
+        {u"English"_s, u"Audience on Wednesday, December 30, 2026"_s, u"Wednesday"_s},
+        {u"Español"_s, u"Audiencia del miércoles 30 diciembre 2026"_s, u"miércoles"_s},
+    };
+    for (const auto& [langue, courbe, jour] : cas) {
+        const TLangueEssai essai(langue);
+        EXPECT_EQ(FormaterTexteDate(mercredi, ModeleAudienceDu()), courbe);
+        EXPECT_EQ(DansLaPhrase(NomJour(IndexJour(mercredi))), jour);
+    }
 }
 
 TEST_F(Dates, InFileNames)

@@ -1,6 +1,8 @@
 #include "core/downloads/download.h"
+#include "core/language/texts.h"
 #include "core/text/url.h"
 
+#include "support/language.h"
 #include "support/servers/ftp.h"
 #include "support/servers/php.h"
 #include "support/servers/stand_in.h"
@@ -116,6 +118,35 @@ TEST_F(Download, AFailureKeepsTheOldFileAndIsReportedOnce)
         EXPECT_EQ(ContenuDe(Destination), "old");
     }
     EXPECT_EQ(absent.Requetes().size(), 2);
+}
+
+TEST_F(Download, AFailureThatAStationMeetsSaysWhyInTheWindowsLanguage)
+{
+    const TServeurSimule absent(TReponseSimulee::Http("Not found", 404));
+    const TServeurVsftpd ftp;
+    Deposer(ftp.Fichier("a.mp3"), "sound");
+    const QString dossier = Dossier.filePath("folder");
+    QDir().mkpath(dossier + "/inside");
+    const struct
+    {
+        TFichierDistant Source;
+        QString Destination;
+        Msg Raison;
+    } cas[] = {
+        {{u"http://127.0.0.1:1/a.mp3"_s}, Destination, Msg::RaisonServeurInjoignable},
+        {{absent.Url("/a.mp3")}, Destination, Msg::RaisonFichierIntrouvable},
+        {{ftp.Url("a.mp3"), ftp.Login, u"wrong"_s}, Destination, Msg::RaisonLoginRefuse},
+        {{ftp.Url("a.mp3"), ftp.Login, ftp.Passe}, dossier, Msg::RaisonPasUnFichier},
+    };
+    for (const QString& langue : {LangueFrancaise, u"Español"_s}) {
+        const TLangueEssai essai(langue);
+        for (const auto& [source, destination, raison] : cas) {
+            Fichier.Start({source, destination, 0});
+            EXPECT_EQ(Issue(), si_Failed) << source.URL.toStdString();
+            EXPECT_THAT(Fichier.Raison().toStdString(), testing::HasSubstr(Texte(raison).toStdString()))
+                << source.URL.toStdString();
+        }
+    }
 }
 
 TEST_F(Download, AnEmptyFileFailsAndLeavesTheDestinationAsItWas)

@@ -1,6 +1,8 @@
+#include "core/files/files.h"
 #include "core/files/folders.h"
 #include "core/files/ini_file.h"
 #include "core/files/text_file.h"
+#include "core/language/texts.h"
 #include "support/support.h"
 
 #include <QTemporaryDir>
@@ -38,6 +40,19 @@ TEST(Files, FailuresAreReportedAndLeaveTheOldFile)
     EXPECT_THROW(TFichierIni::Charger(dossier.path()), EFichier);
     EXPECT_FALSE(SupprimerFichier(dossier.path()));
     EXPECT_FALSE(SupprimerDossier({}));
+}
+
+TEST(Files, AFullDiskAndAFolderInPlaceOfAFileAreSaidInTheWindowsLanguage)
+{
+    const QTemporaryDir dossier;
+    QFile plein(u"/dev/full"_s);
+    ASSERT_TRUE(plein.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    EXPECT_EQ(plein.write("x"), -1);
+    EXPECT_EQ(RaisonFichier(plein), Texte(Msg::RaisonDisquePlein));
+    EXPECT_THAT([&] { EcrireFichier(dossier.path(), "x"); },
+                testing::ThrowsMessage<EFichier>(testing::EndsWith(Texte(Msg::RaisonPasUnFichier).toStdString())));
+    EXPECT_EQ(RaisonFichier(dossier.path(), std::make_error_code(std::errc::is_a_directory)),
+              Texte(Msg::RaisonPasUnFichier));
 }
 
 TEST(Files, ATitleIsTheFirstLineOfItsFile)

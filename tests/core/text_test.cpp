@@ -75,6 +75,25 @@ TEST(Text, ReplacesAndSplits)
     EXPECT_EQ(DecouperTitre(u" - "), TDecoupeTitre{});
 }
 
+TEST(Text, AFieldOfOneLineTakesEachRunOfLineBreaksInsideForABlankAndDropsThoseAtItsEnds)
+{
+    // The caret, shown as "|", stays between the same characters.
+    const std::pair<QString, QString> cas[] = {
+        {u"ftp://h/|\nf.mp3"_s, u"ftp://h/| f.mp3"_s},
+        {u"nom\r\n\r\n|suite"_s, u"nom |suite"_s},
+        {u"\r\n|p@ss\n"_s, u"|p@ss"_s},
+        {u"p@ss\n|"_s, u"p@ss|"_s},
+        {u"a\u2028b\u2029c\u0085d\ve\ff|"_s, u"a b c d e f|"_s},
+        {u"un\tdeux  |"_s, u"un\tdeux  |"_s},
+        {u"|\n"_s, u"|"_s},
+    };
+    for (const auto& [avant, apres] : cas) {
+        int curseur = static_cast<int>(avant.indexOf(u'|'));
+        const QString ligne = SurUneLigne(QString(avant).remove(u'|'), &curseur);
+        EXPECT_EQ(QString(ligne).insert(curseur, u'|'), apres) << qPrintable(avant);
+    }
+}
+
 TEST(Text, APatternThatDoesNotFitComesBackUnchanged)
 {
     EXPECT_EQ(FormaterSansErreur(u"%s: %.2d%% [%-3d] %0:.1s %X"_s, u"%d"_s, -5, 7), u"%d: -05% [7  ] % -5"_s);

@@ -15,6 +15,7 @@
 #include "support/ui/pages.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -255,6 +256,21 @@ TEST_F(MainWindow, KeysThatFeedNothingChangeNothingOnScreen)
     for (const QAction* action : Fiche->findChildren<QAction*>())
         textes << action->text() << action->toolTip();
     EXPECT_THAT(textes.filter(u"Muette"_s), testing::IsEmpty());
+}
+
+TEST_F(MainWindow, EveryFieldOfOneLineKeepsAPastedLineBreakOffIt)
+{
+    QStringList surPlusieursLignes;
+    for (const QLineEdit* saisie : Fiche->findChildren<QLineEdit*>()) {
+        // The date, time and number fields refuse what is not theirs.
+        if (saisie->isReadOnly() || qobject_cast<const QAbstractSpinBox*>(saisie->parent())) continue;
+        QString colle = u"a\r\nb\n"_s;
+        int curseur = 4;
+        const QValidator* regle = saisie->validator();
+        if (!regle || (regle->validate(colle, curseur) != QValidator::Invalid && colle != "a b"))
+            surPlusieursLignes << saisie->objectName() + u'/' + saisie->parent()->objectName();
+    }
+    EXPECT_THAT(surPlusieursLignes, testing::IsEmpty());
 }
 
 TEST_F(MainWindow, AChangeOfLanguageStopsTheJournalOfIncidentsBeingWritten)

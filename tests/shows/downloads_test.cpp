@@ -242,6 +242,9 @@ TEST(DownloadAddresses, ShowNoLoginWhereverItsPasswordTurnsTheAddressAround)
         {"http://user:pa/ss@127.0.0.1:8000/f", "http://127.0.0.1:8000/f", true},
         {"http://user:p/a@b/c@h/\\DD\\.mp3", "http://h/\\DD\\.mp3", true},
         {"me:pa/ss@h/f", "h/f", true},
+        {"ftp://user:12/34@127.0.0.1:2121/f.mp3", "ftp://127.0.0.1:2121/f.mp3", true},
+        {"ftp://user:12/3/4@5@h/f.mp3?a@b", "ftp://h/f.mp3?a@b", true},
+        {"http://[::1]:8000/a@b.mp3", "http://[::1]:8000/a@b.mp3", false},
         {"ftp://user:pa?ss@host/f", "ftp://host/f", true},
         {"ftp://user:pa#ss@host/f", "ftp://host/f", true},
         {"ftp://user:1?2#3@4@127.0.0.1:18521/a.mp3?x=y@z", "ftp://127.0.0.1:18521/a.mp3?x=y@z", true},
@@ -307,6 +310,37 @@ TEST_F(Downloads, ThePageEditsRunsAndStopsAJob)
     Cliquer(page, "Telechargements_Supprimer");
     EXPECT_FALSE(Trouver(page, "Telechargements_Test")->isEnabled());
     EXPECT_TRUE(Lignes("SELECT id FROM telechargements").empty());
+}
+
+TEST_F(Downloads, ALineBreakPastedIntoAFieldIsStoredAsTheOneLineThatTheFieldShows)
+{
+    TPageTelechargements page(Service);
+    Cliquer(page, "Telechargements_Ajouter");
+    const struct
+    {
+        const char* Champ;
+        QString Colle;
+        QString TTelechargement::*Membre;
+        QString Garde;
+    } cas[] = {
+        {"Telechargements_Source", "ftp://127.0.0.1:2121/\nf.mp3", &TTelechargement::URLBase,
+         "ftp://127.0.0.1:2121/ f.mp3"},
+        {"Telechargements_Source", "\r\nhttp://h/a.mp3\r\n", &TTelechargement::URLBase, "http://h/a.mp3"},
+        {"Telechargements_Nom", "nom\nsuite", &TTelechargement::Nom, "nom suite"},
+        {"Telechargements_Nom", "nom\r\n\r\nsuite\u2029", &TTelechargement::Nom, "nom suite"},
+        {"Telechargements_Login", "me\r\n", &TTelechargement::UserName, "me"},
+        {"Telechargements_Passe", "p@ss\n", &TTelechargement::Password, "p@ss"},
+        {"Telechargements_Passe", "p@\rss ", &TTelechargement::Password, "p@ ss "},
+    };
+    for (const auto& [champ, colle, membre, garde] : cas) {
+        Saisir(page, champ, colle);
+        EXPECT_EQ(Trouver<QLineEdit>(page, champ)->text(), garde) << champ;
+        Cliquer(page, "Telechargements_Valider");
+        EXPECT_EQ(Service.Liste()[0].*membre, garde) << champ;
+        const QString lignes = TexteDe(page, "Telechargements_Info2") + TexteDe(page, "Telechargements_Info3") +
+                               Trouver<QListWidget>(page, "Telechargements_Liste")->item(0)->text();
+        EXPECT_FALSE(lignes.contains(u'\n') || lignes.contains(u'\r')) << champ;
+    }
 }
 
 TEST_F(Downloads, TheExampleAddressShowsOnlyWhileTheEditorIsInUse)

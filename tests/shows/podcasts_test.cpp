@@ -127,7 +127,7 @@ TEST_F(Podcasts, AFailedOneStaysAndAlertsOnce)
 
     EXPECT_EQ(Etats(), (QStringList{"-1", "-1"}));
     EXPECT_EQ(ftp.Dialogue().count("\"PASS "), 4);
-    EXPECT_TRUE(AuJournal("Problème de transfert durant le podcasting de : a=b #1.mp3 (Login denied)"));
+    EXPECT_TRUE(AuJournal("Problème de transfert durant le podcasting de : a=b #1.mp3 (login ou mot de passe refusé)"));
     EXPECT_TRUE(AuJournal("(fichier inaccessible ?) durant le podcasting de : missing.mp3"));
     ASSERT_TRUE(Attendre([&] { return php.Courriers().size() == 1; }));
     EXPECT_THAT(HtmlDuCourrier(php.Courriers().first()),

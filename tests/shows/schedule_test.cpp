@@ -2,6 +2,7 @@
 #include "shows/schedule/shows.h"
 
 #include "core/time/dates.h"
+#include "support/language.h"
 #include "support/servers/php.h"
 #include "support/support.h"
 #include "support/test_station.h"
@@ -97,6 +98,10 @@ TEST_F(ScheduleTest, AnnouncesTheNextShowAndListsTheWeek)
     Ajouter("Tard", {{Lundi, "22:00 - 22:30"}});
     EXPECT_EQ(Emissions.Prochain(Le("2026-12-21 19:00:00")).Heure, u"Prochaine émission aujourd'hui à 20:00 :"_s);
     EXPECT_EQ(Emissions.Prochain(Le("2026-12-21 22:10:00")).Heure, u"Prochaine émission lundi à 20:00 :"_s);
+    {
+        const TLangueEssai anglais("English");
+        EXPECT_EQ(Emissions.Prochain(Le("2026-12-21 22:10:00")).Heure, u"Next show Monday at 20:00:"_s);
+    }
 
     const TProchainEvenementEntier suivante = Emissions.ProchaineEmissionEntier(Le("2026-12-21 20:10:42"));
     EXPECT_EQ(std::tie(suivante.Valeur, suivante.Debut, suivante.Duree),

@@ -10,6 +10,7 @@ TChoixNomme::TChoixNomme(const QString& nom, const QString& prefixe, TActions ac
     : m_actions(std::move(actions)), m_liste(CreerListe(nom))
 {
     m_liste->setEditable(true);
+    GarderSurUneLigne(m_liste->lineEdit());
     m_liste->setInsertPolicy(QComboBox::NoInsert);
     m_liste->setCompleter(nullptr);
     m_liste->setMaxVisibleItems(20);
@@ -41,7 +42,7 @@ void TChoixNomme::Montrer(std::optional<int> id)
     const QSignalBlocker silence{m_liste};
     Remplir();
     m_liste->setCurrentIndex(std::max(m_liste->findData(id.value_or(0)), 0));
-    m_liste->setEditText(m_liste->itemText(m_liste->currentIndex()));
+    MontrerTexte(m_liste->itemText(m_liste->currentIndex()));
     m_id = m_liste->count() > 0 ? std::optional{m_liste->currentData().toInt()} : std::nullopt;
     ActualiserBoutons();
 }
@@ -67,7 +68,14 @@ void TChoixNomme::ActualiserCouleurs()
         if (element.Couleur.isValid())
             m_liste->setItemData(m_liste->findData(element.ID), element.Couleur, Qt::ForegroundRole);
     }
-    m_liste->setEditText(saisie);
+    MontrerTexte(saisie);
+}
+
+void TChoixNomme::MontrerTexte(const QString& texte)
+{
+    m_liste->setEditText(texte);
+    // From its first letter: a name longer than the list goes on past its right edge.
+    m_liste->lineEdit()->setCursorPosition(0);
 }
 
 bool TChoixNomme::eventFilter(QObject* objet, QEvent* evenement)

@@ -50,6 +50,7 @@ private:
     int Chercher() const;
     void Remplir();
     void ActualiserCouleurs();
+    void MontrerTexte(const QString& texte);
     void SuivreSaisie();
     void ActualiserBoutons();
     void Supprimer();

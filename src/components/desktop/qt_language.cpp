@@ -8,14 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-QLocale LocaleDeLaLangue()
-{
-    // A language has only a name, which the user may change; its months tell which one it is.
-    for (const auto langue : {QLocale::French, QLocale::English, QLocale::Spanish})
-        if (QLocale(langue).monthName(1).compare(NomMois(1), Qt::CaseInsensitive) == 0) return QLocale(langue);
-    return {};
-}
-
 void TraduireQt()
 {
     auto* traducteur = new QTranslator(qApp);

@@ -1,6 +1,7 @@
 #include "components/forms/controls.h"
 
 #include "components/look/look.h"
+#include "core/text/text.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -122,10 +123,31 @@ QButtonGroup* GrouperRadios(const QList<QAbstractButton*>& radios)
     return groupe;
 }
 
+QValidator::State TValidateurLigne::validate(QString& texte, int& curseur) const
+{
+    if (std::ranges::any_of(texte, [](QChar c) {
+            return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                   c.category() == QChar::Separator_Paragraph;
+        }))
+        texte = SurUneLigne(texte, &curseur);
+    return ValiderLigne(texte, curseur);
+}
+
+QValidator::State TValidateurLigne::ValiderLigne(QString&, int&) const
+{
+    return Acceptable;
+}
+
+void GarderSurUneLigne(QLineEdit* saisie)
+{
+    saisie->setValidator(new TValidateurLigne(saisie));
+}
+
 QLineEdit* CreerSaisie(QAnyStringView nom, int longueurMax)
 {
     auto* saisie = Creer<QLineEdit>(nom);
     saisie->setMaxLength(longueurMax);
+    GarderSurUneLigne(saisie);
     return saisie;
 }
 

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
+#include <QValidator>
 
 // Controls are made without a parent: the layout that receives them gives them one. `nom` is their `objectName`, and
 // their captions follow the language. Labels show plain text.
@@ -59,6 +60,23 @@ QRadioButton* CreerRadio(QAnyStringView nom, const TLibelle& libelle = {});
 /// too.
 QButtonGroup* GrouperRadios(const QList<QAbstractButton*>& radios);
 
+/// Keeps an edit on one line, whatever is typed, pasted or set into it (`SurUneLigne`): it then holds what it shows. A
+/// field with a rule of its own derives from it and adds the rule in `ValiderLigne`.
+class TValidateurLigne : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& texte, int& curseur) const final;
+
+protected:
+    virtual State ValiderLigne(QString& texte, int& curseur) const;
+};
+
+/// Gives the rule to an edit that CreerSaisie did not make, such as a combo box's.
+void GarderSurUneLigne(QLineEdit* saisie);
+
+/// Single-line edits, kept on one line.
 QLineEdit* CreerSaisie(QAnyStringView nom, int longueurMax = 32767);
 QLineEdit* CreerSaisieSecrete(QAnyStringView nom, int longueurMax = 32767);
 /// A read-only edit, for a value of any length that the user may want to copy.

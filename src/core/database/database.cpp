@@ -105,10 +105,15 @@ QString Remede(int code, const QString& fichier)
     }
 }
 
-QString AvecRemede(const QString& message, int code, const QString& fichier)
+/// A refusal that the file is the cause of names the file and the fix, in the window's language; the statement and
+/// the library's words, which help nobody in front of the station, go to the log. The program's own faults keep them.
+QString PourLUtilisateur(const QString& sujet, const QString& cause, int code, const QString& fichier,
+                         const QString& sujetGarde = {})
 {
     const QString remede = Remede(code, fichier);
-    return remede.isEmpty() ? message : message + u'\n' + remede;
+    if (remede.isEmpty()) return SujetEtCause(sujet, cause);
+    qWarning("%s", qUtf8Printable(SujetEtCause(sujet, cause)));
+    return sujetGarde.isEmpty() ? remede : sujetGarde + u'\n' + remede;
 }
 
 } // namespace
@@ -273,7 +278,7 @@ TSqliteBase::TSqliteBase(const QString& fichier, Ouverture ouverture) : m_api(Ch
         code != SQLITE_OK) {
         QString echec = TexteAvec(Msg::BaseOuvertureImpossible, fichier);
         if (m_connexion)
-            echec = AvecRemede(SujetEtCause(echec, QString::fromUtf8(m_api.errmsg(m_connexion))), code, fichier);
+            echec = PourLUtilisateur(echec, QString::fromUtf8(m_api.errmsg(m_connexion)), code, fichier, echec);
         m_api.close_v2(m_connexion);
         throw ESqlite(echec);
     }
@@ -291,8 +296,7 @@ TSqliteBase::~TSqliteBase()
 void TSqliteBase::ControlerCode(int code, const QString& contexte) const
 {
     if (code != SQLITE_OK)
-        throw ESqlite(
-            AvecRemede(SujetEtCause(contexte, QString::fromUtf8(m_api.errmsg(m_connexion))), code, m_fichier));
+        throw ESqlite(PourLUtilisateur(contexte, QString::fromUtf8(m_api.errmsg(m_connexion)), code, m_fichier));
 }
 
 // SQLite rolls a transaction back by itself after some errors, such as a full disk. Writes that follow
@@ -383,7 +387,7 @@ void TSqliteBase::RemettreEnPlace()
     }
     const QString cause = cible ? QString::fromUtf8(m_api.errmsg(cible)) : QString();
     m_api.close_v2(cible);
-    if (code != SQLITE_DONE) throw ESqlite(AvecRemede(SujetEtCause(Natif(m_fichier), cause), code, m_fichier));
+    if (code != SQLITE_DONE) throw ESqlite(PourLUtilisateur(Natif(m_fichier), cause, code, m_fichier));
 
     copie.setAutoRemove(false);
     copie.setFileName({});

@@ -3,6 +3,7 @@
 #include "core/crypto/scrambling.h"
 #include "core/database/configuration.h"
 #include "core/database/schema.h"
+#include "core/text/url.h"
 
 #include <QHash>
 #include <QUrl>
@@ -190,7 +191,7 @@ private:
             const QString identifiants = source.mid(debut, arobase);
             const QString adresse = source.left(debut) + source.mid(debut + arobase + 1).section(u'#', 0, 0);
             // Escaped once in the address, as a transfer read them there; the fields hold them as typed.
-            const auto decoder = [](const QString& texte) { return QUrl::fromPercentEncoding(texte.toUtf8()); };
+            const auto decoder = [](const QString& texte) { return DecoderPourcents(texte); };
             m_base.Execute(u"UPDATE telechargements SET source = ?, login = ?, passe = ? WHERE id = ?"_s, adresse,
                            decoder(identifiants.section(u':', 0, 0)),
                            BrouillerMotDePasse(decoder(identifiants.section(u':', 1))), id);

@@ -60,7 +60,7 @@ void CreateCompleteFile(const QString& partiel, const QString& destination)
     std::error_code erreur;
     std::filesystem::rename(QFileInfo(partiel).filesystemFilePath(), QFileInfo(destination).filesystemFilePath(),
                             erreur);
-    if (erreur) throw EFichier(destination, QString::fromLocal8Bit(erreur.message()));
+    if (erreur) throw EFichier(destination, erreur);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "core/files/files.h"
 
 #include "core/language/punctuation.h"
+#include "core/language/texts.h"
 #include "platform/permissions.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <filesystem>
 
@@ -15,7 +18,14 @@ namespace {
 
 void Exiger(bool reussi, const QFileDevice& fichier)
 {
-    if (!reussi) throw EFichier(fichier.fileName(), fichier.errorString());
+    if (!reussi) throw EFichier(fichier);
+}
+
+QString RaisonLisible(const QString& chemin, std::optional<Msg> cause, const QString& systeme)
+{
+    if (!cause) return systeme;
+    qWarning("%s: %s", qUtf8Printable(QDir::toNativeSeparators(chemin)), qUtf8Printable(systeme));
+    return Texte(*cause);
 }
 
 template <typename TEcriture>
@@ -37,6 +47,38 @@ void Remplacer(const QString& chemin, AccesFichier acces, TEcriture ecrire)
 EFichier::EFichier(const QString& chemin, const QString& raison)
     : EErreur(SujetEtCause(QDir::toNativeSeparators(chemin), raison))
 {
+}
+
+EFichier::EFichier(const QFileDevice& fichier) : EFichier(fichier.fileName(), RaisonFichier(fichier)) {}
+
+EFichier::EFichier(const QString& chemin, std::error_code erreur) : EFichier(chemin, RaisonFichier(chemin, erreur)) {}
+
+QString RaisonFichier(const QFileDevice& fichier)
+{
+    // Qt tells a full disk apart when not a byte went; a write cut short on the last ones it leaves without an error.
+    constexpr qint64 PresqueRien = 64 * 1024;
+    const auto plein = [&] {
+        if (fichier.error() == QFileDevice::ResourceError) return true;
+        if (fichier.error() != QFileDevice::NoError && fichier.error() != QFileDevice::WriteError) return false;
+        const QStorageInfo disque(QFileInfo(fichier.fileName()).absolutePath());
+        return disque.isValid() && disque.bytesAvailable() < PresqueRien;
+    };
+    std::optional<Msg> cause;
+    if (plein())
+        cause = Msg::RaisonDisquePlein;
+    else if (QFileInfo(fichier.fileName()).isDir())
+        cause = Msg::RaisonPasUnFichier;
+    return RaisonLisible(fichier.fileName(), cause, fichier.errorString());
+}
+
+QString RaisonFichier(const QString& chemin, std::error_code erreur)
+{
+    std::optional<Msg> cause;
+    if (erreur == std::errc::no_space_on_device)
+        cause = Msg::RaisonDisquePlein;
+    else if (erreur == std::errc::is_a_directory)
+        cause = Msg::RaisonPasUnFichier;
+    return RaisonLisible(chemin, cause, QString::fromLocal8Bit(erreur.message()));
 }
 
 QByteArray LireFichier(const QString& chemin)

@@ -4,16 +4,27 @@
 #include "core/time/clock.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <optional>
+#include <system_error>
 
 /// A file could not be read or written. The message gives its path and the system's reason.
 class EFichier : public EErreur
 {
 public:
     EFichier(const QString& chemin, const QString& raison);
+    /// The reason of the file's last failure, as `RaisonFichier` gives it.
+    explicit EFichier(const QFileDevice& fichier);
+    EFichier(const QString& chemin, std::error_code erreur);
 };
+
+/// Why a file could not be opened, read or written: in the window's language for what a station meets (a full disk,
+/// a folder where the file should be), the system's words, which then go to the log, being of no help there; the
+/// system's words for anything else.
+QString RaisonFichier(const QFileDevice& fichier);
+QString RaisonFichier(const QString& chemin, std::error_code erreur);
 
 enum class AccesFichier { Ordinaire, ProprietaireSeul };
 

@@ -34,9 +34,9 @@ QStringList Noms(const TListe& liste)
     return noms;
 }
 
-QString SurUneLigne(QStringView texte)
+QString ValeurSurUneLigne(QStringView texte)
 {
-    return Rogner(texte).replace(u"\r\n"_s, u" "_s).replace(u'\r', u' ').replace(u'\n', u' ');
+    return Rogner(SurUneLigne(texte));
 }
 
 } // namespace
@@ -124,11 +124,11 @@ bool TFichierIni::LireBooleen(QStringView section, QStringView cle, bool defaut)
 
 void TFichierIni::Ecrire(QStringView section, QStringView cle, QStringView valeur)
 {
-    std::vector<TLigne>& lignes = OuvrirSection(SurUneLigne(section)).Lignes;
+    std::vector<TLigne>& lignes = OuvrirSection(ValeurSurUneLigne(section)).Lignes;
     if (TLigne* ligne = Chercher(lignes, cle))
-        ligne->Valeur = SurUneLigne(valeur);
+        ligne->Valeur = ValeurSurUneLigne(valeur);
     else
-        lignes.push_back({cle.toString(), SurUneLigne(valeur)});
+        lignes.push_back({cle.toString(), ValeurSurUneLigne(valeur)});
 }
 
 void TFichierIni::EcrireEntier(QStringView section, QStringView cle, qint64 valeur)

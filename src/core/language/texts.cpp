@@ -67,6 +67,20 @@ QString NomMois(int mois)
     return mois >= 1 && mois <= 12 ? TexteSuivant(Msg::Janvier, mois - 1) : QString();
 }
 
+QString DansLaPhrase(const QString& texte)
+{
+    const QString janvier = LocaleDeLaLangue().monthName(1);
+    return !janvier.isEmpty() && janvier.front().isLower() ? texte.toLower() : texte;
+}
+
+QLocale LocaleDeLaLangue()
+{
+    // A language has only a name, which the user may change; its months tell which one it is.
+    for (const auto langue : {QLocale::French, QLocale::English, QLocale::Spanish})
+        if (QLocale(langue).monthName(1).compare(NomMois(1), Qt::CaseInsensitive) == 0) return QLocale(langue);
+    return {};
+}
+
 QString SansRaccourci(const QString& texte)
 {
     QString resultat = texte;

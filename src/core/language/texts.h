@@ -3,6 +3,7 @@
 #include "core/language/msg.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,12 @@ QString Texte(Msg message);
 QString NomJour(int jour);
 /// 1 for January to 12 for December.
 QString NomMois(int mois);
+/// A day or a month named inside a sentence, or a date that names one: in lower case in a language that writes them
+/// so, such as French and Spanish, and with the capital that the text gives in one that does not, such as English.
+QString DansLaPhrase(const QString& texte);
+
+/// The locale that speaks the interface's language; the system's for a language that the user added.
+QLocale LocaleDeLaLangue();
 
 /// A caption without its "&" mnemonic, for a tool tip, a heading or a sentence.
 QString SansRaccourci(const QString& texte);

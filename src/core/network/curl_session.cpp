@@ -1,5 +1,7 @@
 #include "core/network/curl_session.h"
 
+#include "core/language/texts.h"
+
 #include <QFile>
 #include <QScopeGuard>
 
@@ -32,6 +34,21 @@ CauseReseau CauseDe(CURLcode code)
     case CURLE_QUOTE_ERROR: return CauseReseau::Reprise;
     case CURLE_ABORTED_BY_CALLBACK: return CauseReseau::Interrompu;
     default: return CauseReseau::Transfert;
+    }
+}
+
+/// The failures that a station meets, which it reads in its own language.
+std::optional<Msg> RaisonLisible(CURLcode code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT: return Msg::RaisonServeurInjoignable;
+    case CURLE_OPERATION_TIMEDOUT: return Msg::RaisonDelaiDepasse;
+    case CURLE_LOGIN_DENIED: return Msg::RaisonLoginRefuse;
+    case CURLE_REMOTE_FILE_NOT_FOUND: return Msg::RaisonFichierIntrouvable;
+    case CURLE_REMOTE_DISK_FULL: return Msg::RaisonDisquePlein;
+    default: return std::nullopt;
     }
 }
 
@@ -158,8 +175,13 @@ void TSessionCurl::Verifier(CURLcode code)
 
 EReseau TSessionCurl::Erreur(CURLcode code)
 {
-    // libcurl's detailed message may quote the address; its general one cannot.
-    return {CauseDe(code), QString::fromLatin1(curl_easy_strerror(code))};
+    // libcurl's detailed message may quote the address; its general one cannot. It is English, and for the log
+    // when the station has words of its own.
+    const QString bibliotheque = QString::fromLatin1(curl_easy_strerror(code));
+    const std::optional<Msg> raison = RaisonLisible(code);
+    if (!raison) return {CauseDe(code), bibliotheque};
+    qWarning("Transfer failed: %s", qUtf8Printable(bibliotheque));
+    return {CauseDe(code), Texte(*raison)};
 }
 
 int TSessionCurl::Statut() const

@@ -45,7 +45,7 @@ private:
         if (!depart) return;
         if (!m_fichier.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !m_fichier.resize(depart->Octets) ||
             !m_fichier.seek(depart->Octets))
-            throw EFichier(m_fichier.fileName(), m_fichier.errorString());
+            throw EFichier(m_fichier);
         m_cadence.emplace(*depart, m_vitesse, m_suivi, m_arret);
     }
 
@@ -60,7 +60,7 @@ private:
     void Vider()
     {
         if (m_tampon.isEmpty()) return;
-        if (m_fichier.write(m_tampon) != m_tampon.size()) throw EFichier(m_fichier.fileName(), m_fichier.errorString());
+        if (m_fichier.write(m_tampon) != m_tampon.size()) throw EFichier(m_fichier);
         m_tampon.resize(0);
     }
 

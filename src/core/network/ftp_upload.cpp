@@ -37,8 +37,7 @@ qint64 TEnvoiFtp::PointDeReprise(const std::stop_token& arret) const
 void TEnvoiFtp::EnvoyerDepuis(qint64 position, const TSuiviTransfert& suivi, const std::stop_token& arret)
 {
     QFile fichier(m_local);
-    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !fichier.seek(position))
-        throw EFichier(m_local, fichier.errorString());
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !fichier.seek(position)) throw EFichier(fichier);
     const qint64 taille = fichier.size();
     if (taille <= position) throw EFichier(m_local, Texte(Msg::FichierVide));
 
@@ -52,7 +51,7 @@ void TEnvoiFtp::EnvoyerDepuis(qint64 position, const TSuiviTransfert& suivi, con
     session.SurLecture = [&](char* tampon, qint64 place) {
         if (!cadence) cadence.emplace(TAvancement{position, taille}, m_cible.Vitesse, suivi, arret);
         const qint64 voulus = cadence->Tranche(std::min(place, taille - fichier.pos()));
-        if (fichier.read(tampon, voulus) != voulus) throw EFichier(m_local, fichier.errorString());
+        if (fichier.read(tampon, voulus) != voulus) throw EFichier(fichier);
         m_envoyes = fichier.pos();
         cadence->Compter(voulus);
         return voulus;

@@ -1,5 +1,6 @@
 #include "core/network/http_route.h"
 
+#include "core/language/texts.h"
 #include "core/text/url.h"
 
 #include <QRegularExpression>
@@ -67,5 +68,9 @@ bool TRouteHttp::MemeHote() const
 
 EReseau ErreurDeStatut(int statut, const QByteArray& corps)
 {
-    return {CauseReseau::Statut, u"HTTP %1"_s.arg(statut), statut, corps};
+    const QString code = u"HTTP %1"_s.arg(statut);
+    std::optional<Msg> raison;
+    if (statut == 404 || statut == 410) raison = Msg::RaisonFichierIntrouvable;
+    if (statut == 401) raison = Msg::RaisonLoginRefuse;
+    return {CauseReseau::Statut, raison ? u"%1 (%2)"_s.arg(Texte(*raison), code) : code, statut, corps};
 }

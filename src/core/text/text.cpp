@@ -52,6 +52,30 @@ QString Rogner(QStringView texte)
     return VueRognee(texte).toString();
 }
 
+QString SurUneLigne(QStringView texte, int* curseur)
+{
+    const auto saut = [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    };
+    QString ligne;
+    ligne.reserve(texte.size());
+    bool sautEnAttente = false;
+    std::optional<qsizetype> place;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (curseur && i == *curseur) place = ligne.size() + (sautEnAttente && !ligne.isEmpty() ? 1 : 0);
+        if (saut(texte[i])) {
+            sautEnAttente = true;
+            continue;
+        }
+        if (sautEnAttente && !ligne.isEmpty()) ligne += u' ';
+        sautEnAttente = false;
+        ligne += texte[i];
+    }
+    if (curseur) *curseur = static_cast<int>(std::min(place.value_or(ligne.size()), ligne.size()));
+    return ligne;
+}
+
 QString SansCaracteresDeControle(QString texte, SautsDeLigne sauts)
 {
     const auto remplace = [sauts](QChar c) {

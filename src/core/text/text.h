@@ -15,6 +15,9 @@ enum class SautsDeLigne { Remplaces, Gardes };
 /// Control characters become spaces, as a title shows them: titles end up in one-line files, in XML and in command
 /// lines.
 QString SansCaracteresDeControle(QString texte, SautsDeLigne sauts = SautsDeLigne::Remplaces);
+/// The text of a one-line field: each run of line breaks inside it becomes one blank, and those at either end go.
+/// `curseur`, a position in `texte`, is moved to the same place in the result.
+QString SurUneLigne(QStringView texte, int* curseur = nullptr);
 
 // Only ASCII letters change case: stored names and keys depend on it.
 QString Majuscules(QString texte);

@@ -6,12 +6,31 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <cctype>
+
 using namespace Qt::StringLiterals;
 
 QString EncoderURL(const QString& texte, EncodageURL encodage)
 {
     const QByteArray octets = encodage == EncodageURL::Utf8 ? texte.toUtf8() : VersAnsi(texte);
     return QString::fromLatin1(octets.toPercentEncoding(" ", "-._~").replace(' ', '+'));
+}
+
+QString DecoderPourcents(const QString& texte)
+{
+    const auto chiffre = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    const QByteArray octets = texte.toUtf8();
+    QByteArray decodes;
+    decodes.reserve(octets.size());
+    for (qsizetype i = 0; i < octets.size(); ++i) {
+        if (octets[i] == '%' && i + 2 < octets.size() && chiffre(octets[i + 1]) && chiffre(octets[i + 2])) {
+            decodes += static_cast<char>(octets.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else {
+            decodes += octets[i];
+        }
+    }
+    return QString::fromUtf8(decodes);
 }
 
 // Only the scheme and the host with its port are checked, strictly: a path may hold date marks or a stray "%", and a

@@ -7,6 +7,9 @@ enum class EncodageURL { Utf8, Ansi };
 /// Form encoding: ASCII letters and digits stay, a space becomes "+", every other byte "%XX".
 QString EncoderURL(const QString& texte, EncodageURL encodage = EncodageURL::Utf8);
 
+/// Each "%" followed by two hexadecimal digits stands for that byte of UTF-8; any other "%" stays as typed.
+QString DecoderPourcents(const QString& texte);
+
 enum class PortURL { Facultatif, Exige };
 
 /// The address has one of the schemes (by default http, https or ftp), a well-formed host and, if written, a port

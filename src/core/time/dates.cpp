@@ -32,7 +32,7 @@ QString ModeleDuJour(const TFormatDate& format, bool memeAnnee)
 
 QString Cite(const QString& nom)
 {
-    return u'"' + Minuscules(nom) + u'"';
+    return u'"' + DansLaPhrase(nom) + u'"';
 }
 
 QString SurDeuxChiffres(qint64 nombre)

@@ -32,6 +32,7 @@ TEditeurServeur::TEditeurServeur(TListeServeursAnimateur& liste, TMoniteurAntenn
       m_valider(CreerBouton("Valider", u"&Valider"_s, "validate", [this] { ValiderClick(); }))
 {
     m_adresse->setEditable(true);
+    GarderSurUneLigne(m_adresse->lineEdit());
     m_adresse->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_adresse->setCompleter(nullptr);
     m_adresse->setInsertPolicy(QComboBox::NoInsert);

@@ -88,7 +88,7 @@ QByteArray PageHistoriqueXhtml(const std::vector<TPassage>& passages, TDateTime 
 
     const QString playlist = Texte(Msg::Playlist) + u' ';
     return ModelePage
-        .arg(EchapperXml(playlist + Horaire(maintenant, false)), EchapperXml(playlist + Horaire(maintenant).toLower()),
-             entetes, lignes)
+        .arg(EchapperXml(playlist + Horaire(maintenant, false)),
+             EchapperXml(playlist + DansLaPhrase(Horaire(maintenant))), entetes, lignes)
         .toUtf8();
 }

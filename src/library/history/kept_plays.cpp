@@ -1,5 +1,6 @@
 #include "library/history/kept_plays.h"
 
+#include "core/files/files.h"
 #include "platform/permissions.h"
 
 #include <QFile>
@@ -53,7 +54,7 @@ bool TReservePassages::Reserver()
     m_erreur.clear();
     QFile fichier(m_fichier);
     if (!fichier.open(QIODevice::ReadWrite)) {
-        m_erreur = fichier.errorString();
+        m_erreur = RaisonFichier(fichier);
         return false;
     }
     // What went on air, and when, is the station's own business, as in the database.
@@ -64,7 +65,7 @@ bool TReservePassages::Reserver()
     // plays kept, if any, read as their end.
     const bool ecrit =
         fichier.seek(taille) && fichier.write(QByteArray(Taille - taille, Fin)) == Taille - taille && fichier.flush();
-    if (!ecrit) m_erreur = fichier.errorString();
+    if (!ecrit) m_erreur = RaisonFichier(fichier);
     return ecrit;
 }
 
@@ -74,7 +75,7 @@ qsizetype TReservePassages::Garder(const std::deque<TPassageEnAttente>& passages
     QFile fichier(m_fichier);
     // Written over, never truncated: the room that it gives back may not be had again.
     if (!fichier.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        m_erreur = fichier.errorString();
+        m_erreur = RaisonFichier(fichier);
         return 0;
     }
     QByteArray contenu(Entete.data(), Entete.size());
@@ -84,7 +85,7 @@ qsizetype TReservePassages::Garder(const std::deque<TPassageEnAttente>& passages
     if (fichier.write(contenu) == contenu.size()) return static_cast<qsizetype>(passages.size());
 
     // Only the lines that reached the disk whole count.
-    m_erreur = fichier.errorString();
+    m_erreur = RaisonFichier(fichier);
     fichier.close();
     return static_cast<qsizetype>(Lire().size());
 }

@@ -24,7 +24,7 @@ void TSortieRapport::Valider()
 
 void TSortieRapport::Controler(bool reussi) const
 {
-    if (!reussi) throw EFichier(m_fichier.fileName(), m_fichier.errorString());
+    if (!reussi) throw EFichier(m_fichier);
 }
 
 void EffacerAncienRapport(const QString& fichier)

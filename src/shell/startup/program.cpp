@@ -37,6 +37,8 @@ void AfficherEchecFinal(const QString& message, QMessageBox::Icon icone = QMessa
 {
     QMessageBox boite(icone, Produit::Nom, message, QMessageBox::Ok);
     boite.setTextFormat(Qt::PlainText);
+    // The word of every other box, which Qt's own translation would change.
+    boite.button(QMessageBox::Ok)->setText(u"OK"_s);
     QObject::connect(&boite, &QDialog::finished, qApp, [] { QCoreApplication::exit(); });
     boite.show();
     QApplication::exec();

@@ -52,10 +52,15 @@ std::optional<TPlaceLogin> PlaceLogin(const QString& url)
     const QChar suite = finHote < url.size() ? url[finHote] : QChar();
     if (suite == u'/') {
         // Cut on what cannot be a host, the login runs to the last "@" before the query.
-        if (QUrl(u"http://"_s + adresse.captured(2), QUrl::StrictMode).isValid()) return std::nullopt;
         static const QRegularExpression requetes(u"[?#]"_s);
         const qsizetype requete = url.indexOf(requetes, finHote);
         fin = url.lastIndexOf(u'@', requete < 0 ? -1 : requete);
+        // Cut on what reads as a host and its port, it does too ("user:12/34@host"); a bracketed host has no login
+        // before it, and an "@" that begins a folder's name ("/users/@me") ends no password.
+        const QStringView hote = adresse.capturedView(2);
+        const bool loginPossible =
+            hote.contains(u':') && !hote.startsWith(u'[') && fin > finHote && url[fin - 1] != u'/';
+        if (!loginPossible && QUrl(u"http://"_s + hote.toString(), QUrl::StrictMode).isValid()) return std::nullopt;
     } else if (suite == u'?' || suite == u'#') {
         // A file to fetch has a path: an "@" before it ends a login whose password holds the query's mark.
         const qsizetype arobase = url.indexOf(u'@', finHote);

@@ -101,7 +101,7 @@ TProchainEvenement TPlanning::Prochain(TDateTime maintenant) const
     if (!debut) return {TexteSansElement(), SuiviDeDeuxPoints(TexteProchain())};
 
     const QString jour =
-        DebutJour(*debut) == DebutJour(maintenant) ? Texte(Msg::Aujourdhui) : NomJour(IndexJour(*debut)).toLower();
+        DebutJour(*debut) == DebutJour(maintenant) ? Texte(Msg::Aujourdhui) : DansLaPhrase(NomJour(IndexJour(*debut)));
     return {Element(*IndexEnCours(*debut)).Titre,
             SuiviDeDeuxPoints(u"%1 %2 %3 %4"_s.arg(TexteProchain(), jour, Texte(Msg::AvantHeure),
                                                    FormaterMinute(MinuteDuJour(*debut))))};

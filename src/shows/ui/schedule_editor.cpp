@@ -22,6 +22,7 @@ TEditeurPlanning::TEditeurPlanning(TPlanning& planning, const TAspect& aspect, Q
       m_verdict(CreerNote(aspect.Prefixe + u"LabelInfo"_s))
 {
     m_noms->setEditable(true);
+    GarderSurUneLigne(m_noms->lineEdit());
     m_noms->setInsertPolicy(QComboBox::NoInsert);
     m_noms->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // Completion would turn a new name into an existing one that it begins.

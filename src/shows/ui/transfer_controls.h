@@ -15,12 +15,13 @@ QProgressBar* CreerBarreTransfert(const QString& nom);
 void AfficherAvancement(QProgressBar* barre, const TAvancement& avancement);
 
 /// A remote name holds no folder.
-class TSansBarre : public QValidator
+class TSansBarre : public TValidateurLigne
 {
 public:
-    using QValidator::QValidator;
+    using TValidateurLigne::TValidateurLigne;
 
-    State validate(QString& texte, int& curseur) const override
+protected:
+    State ValiderLigne(QString& texte, int& curseur) const override
     {
         curseur -= static_cast<int>(texte.left(curseur).count(u'/'));
         texte.remove(u'/');

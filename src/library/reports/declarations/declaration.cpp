@@ -50,7 +50,7 @@ QByteArray Archiver(const TDemandeRapportGlobal& demande, const TPeriodeDeclaree
     if (!dossier.isValid()) throw EFichier(QDir::tempPath(), dossier.errorString());
     QFile texte{dossier.filePath(u"declaration"_s)};
     const auto controler = [&texte](bool reussi) {
-        if (!reussi) throw EFichier(texte.fileName(), texte.errorString());
+        if (!reussi) throw EFichier(texte);
     };
     controler(texte.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
 

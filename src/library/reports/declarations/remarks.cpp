@@ -15,7 +15,7 @@ void SignalerChampVide(TSuiviRapport& suivi, TTypeColumn colonne, const TTitreDe
 
 QString TexteDureeAnormale(const TDiffusionDeclaree& diffusion)
 {
-    const QString moment = FormaterDate(diffusion.Date, {.Heure = u"- hh:mm:ss"_s, .AvecJour = true}).toLower();
+    const QString moment = DansLaPhrase(FormaterDate(diffusion.Date, {.Heure = u"- hh:mm:ss"_s, .AvecJour = true}));
     return FormaterSansErreur(Texte(Msg::DureeAnormale), diffusion.Titre->Titre, moment,
                               FormaterDuree(diffusion.Duree, FormeDuree::HorlogeAvecSecondes),
                               TitreColonne(TTypeColumn::tcGenre));

@@ -108,7 +108,7 @@ int TRapportDiffusion::EcrireBanniere()
 
 QString TRapportDiffusion::TextePeriode() const
 {
-    const auto jour = [](TDateTime date) { return FormaterDate(date, {.AvecJour = true}).toLower(); };
+    const auto jour = [](TDateTime date) { return DansLaPhrase(FormaterDate(date, {.AvecJour = true})); };
     return FormaterSansErreur(Texte(Msg::PeriodeDuAu),
                               jour(HistoriqueComplet() ? m_premiereDiffusion : m_demande.Debut),
                               jour(HistoriqueComplet() ? m_derniereDiffusion : m_demande.Fin));

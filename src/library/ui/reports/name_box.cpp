@@ -11,6 +11,7 @@ TChoixNom::TChoixNom(QAnyStringView nom, TThreadRechercheArtisteAnnonceur& reche
 {
     setObjectName(nom);
     setEditable(true);
+    GarderSurUneLigne(lineEdit());
     setInsertPolicy(NoInsert);
     setMaxVisibleItems(TThreadRechercheArtisteAnnonceur::MaxCount);
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);

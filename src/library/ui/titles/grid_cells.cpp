@@ -2,6 +2,7 @@
 
 #include "components/controls/balloon.h"
 #include "components/controls/cell_editors.h"
+#include "components/forms/controls.h"
 #include "components/look/look.h"
 #include "library/ui/row_grid.h"
 
@@ -38,7 +39,12 @@ QLineEdit* CreerSaisieCellule(TTypeColumn colonne, QWidget* parent)
         saisie = new TAlignMaskEdit(masque->Mask, parent);
     } else {
         const bool nombre = EstParmi(colonne, {tcIntro_Timing, tcRondelle, tcPiste});
-        saisie = nombre ? new TEditNombre(colonne == tcIntro_Timing, parent) : new QLineEdit(parent);
+        if (nombre) {
+            saisie = new TEditNombre(colonne == tcIntro_Timing, parent);
+        } else {
+            saisie = new QLineEdit(parent);
+            GarderSurUneLigne(saisie);
+        }
         saisie->setAlignment(Qt::AlignCenter);
         saisie->setMaxLength(LongueurTexte);
     }
