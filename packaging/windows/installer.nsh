@@ -9,7 +9,8 @@
 !define TARVOLEN_PATIENCE 60
 
 ; Without "/D", an upgrade goes to the folder of the copy installed last, and the interactive installer proposes it:
-; another folder would make a second station, with a settings folder of its own.
+; another folder would make a second station, with a settings folder of its own. That copy may have been uninstalled
+; since, its data kept: a new installation in its folder finds the station again.
 InstallDirRegKey HKLM "SOFTWARE\Quenrith\Tarvolen" ""
 
 ; 1 once this run has ended a running Tarvolen, which is then to be started again.
@@ -374,7 +375,8 @@ FunctionEnd
 ; installed last, with its Start menu folder. The package's uninstaller removes the whole key along with the files:
 ; what is not this copy's is read first, and written back once the removal has succeeded. The settings folder stays,
 ; and so does the value that names it. When this copy was the last one installed, another one still installed takes
-; its place.
+; its place; with none, this copy stays the one that the next installation goes to while its settings folder is there,
+; so that the station comes back with its data and its start with the session.
 Var TarvolenIndice
 Var TarvolenNom
 Var TarvolenValeur
@@ -410,8 +412,16 @@ Function un.TarvolenGarderInscriptions
         StrCpy $TarvolenSuivant $TarvolenNom
         Goto valeur
     fin:
-    StrCmp $TarvolenDernier $INSTDIR 0 +2
+    StrCmp $TarvolenDernier $INSTDIR 0 garder
+    StrCmp $TarvolenSuivant "" 0 remplacer
+    ClearErrors
+    ReadRegStr $TarvolenValeur HKLM "SOFTWARE\Quenrith\Tarvolen" $INSTDIR
+    IfErrors remplacer
+    StrCmp $TarvolenValeur "" remplacer
+    IfFileExists "$TarvolenValeur\*.*" garder
+    remplacer:
     StrCpy $TarvolenDernier $TarvolenSuivant
+    garder:
 FunctionEnd
 
 Function un.onUninstSuccess

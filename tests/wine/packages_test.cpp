@@ -61,6 +61,36 @@ TStationEnPlace LancerStationEnPlace(TMachineWine& machine, const QString& paque
     return {dossier, fichiers, station, machine.AttendreFenetre(u"^Tarvolen .*[0-9]"_s)};
 }
 
+/// The texts of the questions with Retry that a program of the machine asks; with an answer, answers them so.
+QString Questions(TMachineWine& machine, const QString& reponse = {})
+{
+    QStringList arguments{ProgrammeWindows(u"questions.exe"_s)};
+    if (!reponse.isEmpty()) arguments << reponse;
+    return QString::fromUtf8(machine.SurEcran(u"wine"_s, arguments)).trimmed();
+}
+
+/// Goes through the interactive installer's pages as someone who keeps what they propose, until it ends or asks a
+/// question with Retry; gives that question.
+QString Suivre(TMachineWine& machine, QProcess& installateur)
+{
+    QString question;
+    const bool fin = Attendre(
+        [&] {
+            question = Questions(machine);
+            if (!question.isEmpty() || installateur.state() == QProcess::NotRunning) return true;
+            const QString assistant =
+                QString::fromLatin1(machine.SurEcran(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--limit"_s,
+                                                                    u"1"_s, u"--name"_s, u"^Tarvolen Setup"_s}));
+            if (!assistant.trimmed().isEmpty())
+                machine.SurEcran(u"xdotool"_s,
+                                 {u"windowfocus"_s, u"--sync"_s, assistant.trimmed(), u"key"_s, u"Return"_s});
+            return false;
+        },
+        std::chrono::minutes{3});
+    if (!fin) ADD_FAILURE() << "the installer neither ends nor asks";
+    return question;
+}
+
 } // namespace
 
 TEST_F(Packages, TarvolenCreatesItsDatabaseAndQuitsOnRequest)
@@ -291,6 +321,42 @@ TEST_P(SilentUpgrade, ReplacesTheInstalledCopyAndPutsTheStationBackOnAir)
 INSTANTIATE_TEST_SUITE_P(Packages, SilentUpgrade,
                          testing::Values(TMiseAJour{"NamingItsFolder", {u"/S"_s, uR"(/D=C:\Station)"_s}},
                                          TMiseAJour{"WithoutItsFolder", {u"/S"_s}}),
+                         [](const testing::TestParamInfo<TMiseAJour>& cas) { return cas.param.Nom; });
+
+// The usual repair, an uninstall and then an installation that keeps what the installer proposes: the copy goes back
+// to the removed one's folder, whose settings folder holds the station, and starts with the session as that one did.
+class ReinstallAfterAnUninstall : public TEssaiWindows, public testing::WithParamInterface<TMiseAJour>
+{
+};
+
+TEST_P(ReinstallAfterAnUninstall, GoesBackToTheRemovedCopysFolderAndStartsWithTheSession)
+{
+    const QString dossier = m_machine->DisqueC(u"Station"_s);
+    m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s});
+    QProcess& station = m_machine->Lancer(dossier + u"/Tarvolen.exe"_s, {u"/M"_s});
+    m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
+    m_machine->Executer(dossier + u"/Tarvolen.exe"_s, {u"/Q"_s});
+    ASSERT_TRUE(FinitBien(station));
+    const QString copie = m_machine->DisqueC(u"Uninstall.exe"_s);
+    ASSERT_TRUE(QFile::copy(dossier + u"/Uninstall.exe"_s, copie));
+    m_machine->Executer(copie, {u"/S"_s, uR"(_?=C:\Station)"_s});
+    ASSERT_FALSE(QFileInfo::exists(dossier + u"/Tarvolen.exe"_s));
+
+    if (GetParam().Arguments.isEmpty()) {
+        QProcess& installateur = m_machine->Lancer(Paquet(u"Tarvolen.exe"_s));
+        EXPECT_EQ(Suivre(*m_machine, installateur).toStdString(), "");
+        ASSERT_TRUE(FinitBien(installateur));
+    } else {
+        m_machine->Executer(Paquet(u"Tarvolen.exe"_s), GetParam().Arguments);
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_machine->DisqueC(u"Program Files/Tarvolen"_s))) << "no new, empty station";
+    EXPECT_TRUE(QFileInfo::exists(dossier + u"/Tarvolen.exe"_s));
+    EXPECT_THAT(RaccourcisDe(m_machine->DonneesUtilisateur(u"Microsoft/Windows/Start Menu/Programs/StartUp"_s)),
+                testing::ElementsAre(u"Tarvolen.lnk"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, ReinstallAfterAnUninstall,
+                         testing::Values(TMiseAJour{"Silent", {u"/S"_s}}, TMiseAJour{"ByNext", {}}),
                          [](const testing::TestParamInfo<TMiseAJour>& cas) { return cas.param.Nom; });
 
 // The key names the settings folder of every folder that Tarvolen ran from, and the copy installed last. Removing a
