@@ -399,3 +399,29 @@ TEST_F(Packages, AnUpgradeCancelledAfterEndingTheStationPutsItBackOnAir)
     EXPECT_TRUE(Attendre([&] { return m_machine->Programmes().contains(uR"(C:\Station\Tarvolen.exe /P)"_s); }));
     encodeur.closeWriteChannel();
 }
+
+// Interactive, the question waits for someone: meanwhile the station is on air again, and the question names the
+// program that holds the file. Once the encoder is closed, Retry carries the upgrade out.
+TEST_F(Packages, AnInteractiveUpgradeNamesTheProgramThatHoldsAFileAndKeepsTheStationOnAirWhileItAsks)
+{
+    const auto [dossier, fichiers, station, fenetre] = LancerStationEnPlace(*m_machine, Paquet(u"Tarvolen.exe"_s));
+    QProcess& encodeur = m_machine->Lancer(dossier + u"/lame.exe"_s, {u"-"_s, uR"(C:\encoded.mp3)"_s});
+    ASSERT_TRUE(Attendre([&] { return m_machine->Programmes().join(u'\n').contains(u"lame.exe"_s); }));
+
+    QProcess& installateur = m_machine->Lancer(Paquet(u"Tarvolen.exe"_s));
+    EXPECT_EQ(Suivre(*m_machine, installateur).toStdString(),
+              R"(C:\Station\lame.exe is running. Close it, then choose Retry. Cancel leaves Tarvolen as it was.)");
+    EXPECT_TRUE(FinitBien(station));
+    const QString relancee = uR"(C:\Station\Tarvolen.exe /P)"_s;
+    EXPECT_TRUE(Attendre([&] { return m_machine->Programmes().contains(relancee); })) << "on air while it asks";
+    EXPECT_THAT(Anciens(dossier), testing::UnorderedElementsAreArray(fichiers)) << "nothing is replaced yet";
+    m_machine->Capturer(u"held-file-question"_s);
+
+    encodeur.closeWriteChannel();
+    ASSERT_TRUE(Attendre([&] { return encodeur.state() == QProcess::NotRunning; }));
+    Questions(*m_machine, u"retry"_s);
+    EXPECT_EQ(Suivre(*m_machine, installateur).toStdString(), "");
+    EXPECT_TRUE(FinitBien(installateur));
+    EXPECT_THAT(Anciens(dossier), testing::IsEmpty());
+    EXPECT_TRUE(Attendre([&] { return m_machine->Programmes().contains(relancee); }));
+}
