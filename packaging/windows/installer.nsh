@@ -4,8 +4,9 @@
 ; Tarvolen is asked to end, so that a run cancelled because of them leaves the station on air.
 
 ; How long Tarvolen.exe is given to be free once "/Q" has returned without saying that Tarvolen goes on, in
-; half-seconds. "/Q" itself waits up to 25 s for Tarvolen's answer, then up to a minute for its end; an older
-; version's "/Q" returns at once, and its end takes this time.
+; half-seconds. "/Q" itself waits up to a minute for Tarvolen to take the request in (a frozen Tarvolen never does), up
+; to 25 s more for its answer, then up to a minute for its end; an older version's "/Q" returns at once, and its end
+; takes this time.
 !define TARVOLEN_PATIENCE 60
 
 ; Without "/D", an upgrade goes to the folder of the copy installed last, and the interactive installer proposes it:
