@@ -4,12 +4,14 @@
 ; Tarvolen is asked to end, so that a run cancelled because of them leaves the station on air.
 
 ; How long Tarvolen.exe is given to be free once "/Q" has returned without saying that Tarvolen goes on, in
-; half-seconds. "/Q" itself waits up to 25 s for Tarvolen's answer, then up to a minute for its end; an older
-; version's "/Q" returns at once, and its end takes this time.
+; half-seconds. "/Q" itself waits up to a minute for Tarvolen to take the request in (a frozen Tarvolen never does), up
+; to 25 s more for its answer, then up to a minute for its end; an older version's "/Q" returns at once, and its end
+; takes this time.
 !define TARVOLEN_PATIENCE 60
 
 ; Without "/D", an upgrade goes to the folder of the copy installed last, and the interactive installer proposes it:
-; another folder would make a second station, with a settings folder of its own.
+; another folder would make a second station, with a settings folder of its own. That copy may have been uninstalled
+; since, its data kept: a new installation in its folder finds the station again.
 InstallDirRegKey HKLM "SOFTWARE\Quenrith\Tarvolen" ""
 
 ; 1 once this run has ended a running Tarvolen, which is then to be started again.
@@ -71,9 +73,75 @@ Function ${UN}TarvolenFichierTenu
     Pop $R1
 FunctionEnd
 
-; Gives in $R1 the question about the file held in $R0, in the installer's language.
+; Gives in $R3 the name of the program of a running process that has the file in $R0 among its modules, as its own
+; program file or as a library, or "" when none has; and in $R4 1 when the file is that program's own.
+Function ${UN}TarvolenDetenteur
+    Push $R5
+    Push $R6
+    Push $R7
+    Push $R8
+    Push $R9
+    Push $0
+    StrCpy $R3 ""
+    StrCpy $R4 0
+    System::Call "kernel32::CreateToolhelp32Snapshot(i 2, i 0) p .R5" ; TH32CS_SNAPPROCESS
+    IntPtrCmp $R5 -1 fin
+    ; PROCESSENTRY32W and MODULEENTRY32W, as a 64-bit program lays them out.
+    System::Alloc 568
+    Pop $R6
+    System::Alloc 1080
+    Pop $R7
+    System::Call "*$R6(i 568)"
+    System::Call "kernel32::Process32FirstW(p R5, p R6) i .R8"
+    processus:
+        IntCmp $R8 0 fini
+        IntPtrOp $0 $R6 + 8 ; th32ProcessID
+        System::Call "*$0(i .R9)"
+        ; TH32CS_SNAPMODULE | TH32CS_SNAPMODULE32. A process that cannot be looked into is passed over.
+        System::Call "kernel32::CreateToolhelp32Snapshot(i 0x18, i R9) p .R9"
+        IntPtrCmp $R9 -1 suivant
+        System::Call "*$R7(i 1080)"
+        System::Call "kernel32::Module32FirstW(p R9, p R7) i .R8"
+        ; The first module is the program itself.
+        StrCpy $R4 1
+        module:
+            IntCmp $R8 0 modules
+            IntPtrOp $0 $R7 + 560 ; szExePath
+            System::Call "*$0(&w260 .s)"
+            Pop $0
+            StrCmp $0 $R0 0 +4
+            IntPtrOp $0 $R6 + 44 ; szExeFile
+            System::Call "*$0(&w260 .R3)"
+            Goto modules
+            StrCpy $R4 0
+            System::Call "kernel32::Module32NextW(p R9, p R7) i .R8"
+            Goto module
+        modules:
+        System::Call "kernel32::CloseHandle(p R9)"
+        StrCmp $R3 "" 0 fini
+    suivant:
+        System::Call "kernel32::Process32NextW(p R5, p R6) i .R8"
+        Goto processus
+    fini:
+    StrCmp $R3 "" 0 +2
+    StrCpy $R4 0
+    System::Free $R7
+    System::Free $R6
+    System::Call "kernel32::CloseHandle(p R5)"
+    fin:
+    Pop $0
+    Pop $R9
+    Pop $R8
+    Pop $R7
+    Pop $R6
+    Pop $R5
+FunctionEnd
+
+; Gives in $R1 the question about the file held in $R0, in the installer's language, naming the program that holds it.
 Function ${UN}TarvolenQuestion
     Push $R2
+    Push $R3
+    Push $R4
     IntOp $R2 $LANGUAGE & 0x3FF
     StrCmp $R0 "$INSTDIR\Tarvolen.exe" 0 autre
         StrCpy $R1 "Tarvolen is still running. Close it, answering its questions if it asks any, then choose Retry. Cancel leaves Tarvolen as it was."
@@ -83,12 +151,31 @@ Function ${UN}TarvolenQuestion
         StrCpy $R1 "Tarvolen sigue en ejecución. Ciérrelo, respondiendo a sus preguntas si las hace, y elija Reintentar. Cancelar deja Tarvolen como estaba."
         Goto fin
     autre:
-        StrCpy $R1 "$R0 is in use. Close Tarvodesk and Tarvolink, then choose Retry. Cancel leaves Tarvolen as it was."
+        Call ${UN}TarvolenDetenteur
+        StrCmp $R3 "" inconnu
+        IntCmp $R4 1 0 bibliotheque bibliotheque
+        StrCpy $R1 "$R0 is running. Close it, then choose Retry. Cancel leaves Tarvolen as it was."
         IntCmp $R2 0x0C 0 +2 +2
-        StrCpy $R1 "$R0 est en cours d'utilisation. Fermez Tarvodesk et Tarvolink, puis choisissez Réessayer. Annuler laisse Tarvolen tel qu'il était."
+        StrCpy $R1 "$R0 est en cours d'exécution. Fermez-le, puis choisissez Réessayer. Annuler laisse Tarvolen tel qu'il était."
         IntCmp $R2 0x0A 0 fin fin
-        StrCpy $R1 "$R0 está en uso. Cierre Tarvodesk y Tarvolink y elija Reintentar. Cancelar deja Tarvolen como estaba."
+        StrCpy $R1 "$R0 está en ejecución. Ciérrelo y elija Reintentar. Cancelar deja Tarvolen como estaba."
+        Goto fin
+    bibliotheque:
+        StrCpy $R1 "$R0 is in use by $R3. Close $R3, then choose Retry. Cancel leaves Tarvolen as it was."
+        IntCmp $R2 0x0C 0 +2 +2
+        StrCpy $R1 "$R0 est utilisé par $R3. Fermez $R3, puis choisissez Réessayer. Annuler laisse Tarvolen tel qu'il était."
+        IntCmp $R2 0x0A 0 fin fin
+        StrCpy $R1 "$R3 está usando $R0. Cierre $R3 y elija Reintentar. Cancelar deja Tarvolen como estaba."
+        Goto fin
+    inconnu:
+        StrCpy $R1 "$R0 is in use by another program. Close it, then choose Retry. Cancel leaves Tarvolen as it was."
+        IntCmp $R2 0x0C 0 +2 +2
+        StrCpy $R1 "$R0 est utilisé par un autre programme. Fermez-le, puis choisissez Réessayer. Annuler laisse Tarvolen tel qu'il était."
+        IntCmp $R2 0x0A 0 fin fin
+        StrCpy $R1 "Otro programa está usando $R0. Ciérrelo y elija Reintentar. Cancelar deja Tarvolen como estaba."
     fin:
+    Pop $R4
+    Pop $R3
     Pop $R2
 FunctionEnd
 
@@ -151,8 +238,12 @@ Function ${UN}TarvolenLiberer
         StrCmp $R0 "" fin
     demander:
         Call ${UN}TarvolenQuestion
+        ; Nothing has changed: a station that this run ended goes back on air while the question waits, unless its own
+        ; file is the one held, and Retry ends it anew. An end still under way is left to finish, and the question's
+        ; answer starts it again.
+        StrCmp $R0 "$INSTDIR\Tarvolen.exe" +2
+        Call ${UN}TarvolenRelancer
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION $R1 /SD IDCANCEL IDRETRY quitter
-        ; Nothing has changed: the station goes back on air.
         Call ${UN}TarvolenRelancer
         Abort
     fin:
@@ -374,7 +465,8 @@ FunctionEnd
 ; installed last, with its Start menu folder. The package's uninstaller removes the whole key along with the files:
 ; what is not this copy's is read first, and written back once the removal has succeeded. The settings folder stays,
 ; and so does the value that names it. When this copy was the last one installed, another one still installed takes
-; its place.
+; its place; with none, this copy stays the one that the next installation goes to while its settings folder is there,
+; so that the station comes back with its data and its start with the session.
 Var TarvolenIndice
 Var TarvolenNom
 Var TarvolenValeur
@@ -410,8 +502,16 @@ Function un.TarvolenGarderInscriptions
         StrCpy $TarvolenSuivant $TarvolenNom
         Goto valeur
     fin:
-    StrCmp $TarvolenDernier $INSTDIR 0 +2
+    StrCmp $TarvolenDernier $INSTDIR 0 garder
+    StrCmp $TarvolenSuivant "" 0 remplacer
+    ClearErrors
+    ReadRegStr $TarvolenValeur HKLM "SOFTWARE\Quenrith\Tarvolen" $INSTDIR
+    IfErrors remplacer
+    StrCmp $TarvolenValeur "" remplacer
+    IfFileExists "$TarvolenValeur\*.*" garder
+    remplacer:
     StrCpy $TarvolenDernier $TarvolenSuivant
+    garder:
 FunctionEnd
 
 Function un.onUninstSuccess

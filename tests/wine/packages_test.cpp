@@ -61,6 +61,36 @@ TStationEnPlace LancerStationEnPlace(TMachineWine& machine, const QString& paque
     return {dossier, fichiers, station, machine.AttendreFenetre(u"^Tarvolen .*[0-9]"_s)};
 }
 
+/// The texts of the questions with Retry that a program of the machine asks; with an answer, answers them so.
+QString Questions(TMachineWine& machine, const QString& reponse = {})
+{
+    QStringList arguments{ProgrammeWindows(u"questions.exe"_s)};
+    if (!reponse.isEmpty()) arguments << reponse;
+    return QString::fromUtf8(machine.SurEcran(u"wine"_s, arguments)).trimmed();
+}
+
+/// Goes through the interactive installer's pages as someone who keeps what they propose, until it ends or asks a
+/// question with Retry; gives that question.
+QString Suivre(TMachineWine& machine, QProcess& installateur)
+{
+    QString question;
+    const bool fin = Attendre(
+        [&] {
+            question = Questions(machine);
+            if (!question.isEmpty() || installateur.state() == QProcess::NotRunning) return true;
+            const QString assistant =
+                QString::fromLatin1(machine.SurEcran(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--limit"_s,
+                                                                    u"1"_s, u"--name"_s, u"^Tarvolen Setup"_s}));
+            if (!assistant.trimmed().isEmpty())
+                machine.SurEcran(u"xdotool"_s,
+                                 {u"windowfocus"_s, u"--sync"_s, assistant.trimmed(), u"key"_s, u"Return"_s});
+            return false;
+        },
+        std::chrono::minutes{3});
+    if (!fin) ADD_FAILURE() << "the installer neither ends nor asks";
+    return question;
+}
+
 } // namespace
 
 TEST_F(Packages, TarvolenCreatesItsDatabaseAndQuitsOnRequest)
@@ -293,6 +323,42 @@ INSTANTIATE_TEST_SUITE_P(Packages, SilentUpgrade,
                                          TMiseAJour{"WithoutItsFolder", {u"/S"_s}}),
                          [](const testing::TestParamInfo<TMiseAJour>& cas) { return cas.param.Nom; });
 
+// The usual repair, an uninstall and then an installation that keeps what the installer proposes: the copy goes back
+// to the removed one's folder, whose settings folder holds the station, and starts with the session as that one did.
+class ReinstallAfterAnUninstall : public TEssaiWindows, public testing::WithParamInterface<TMiseAJour>
+{
+};
+
+TEST_P(ReinstallAfterAnUninstall, GoesBackToTheRemovedCopysFolderAndStartsWithTheSession)
+{
+    const QString dossier = m_machine->DisqueC(u"Station"_s);
+    m_machine->Executer(Paquet(u"Tarvolen.exe"_s), {u"/S"_s, uR"(/D=C:\Station)"_s});
+    QProcess& station = m_machine->Lancer(dossier + u"/Tarvolen.exe"_s, {u"/M"_s});
+    m_machine->AttendreFenetre(u"^Tarvolen .*[0-9]"_s);
+    m_machine->Executer(dossier + u"/Tarvolen.exe"_s, {u"/Q"_s});
+    ASSERT_TRUE(FinitBien(station));
+    const QString copie = m_machine->DisqueC(u"Uninstall.exe"_s);
+    ASSERT_TRUE(QFile::copy(dossier + u"/Uninstall.exe"_s, copie));
+    m_machine->Executer(copie, {u"/S"_s, uR"(_?=C:\Station)"_s});
+    ASSERT_FALSE(QFileInfo::exists(dossier + u"/Tarvolen.exe"_s));
+
+    if (GetParam().Arguments.isEmpty()) {
+        QProcess& installateur = m_machine->Lancer(Paquet(u"Tarvolen.exe"_s));
+        EXPECT_EQ(Suivre(*m_machine, installateur).toStdString(), "");
+        ASSERT_TRUE(FinitBien(installateur));
+    } else {
+        m_machine->Executer(Paquet(u"Tarvolen.exe"_s), GetParam().Arguments);
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_machine->DisqueC(u"Program Files/Tarvolen"_s))) << "no new, empty station";
+    EXPECT_TRUE(QFileInfo::exists(dossier + u"/Tarvolen.exe"_s));
+    EXPECT_THAT(RaccourcisDe(m_machine->DonneesUtilisateur(u"Microsoft/Windows/Start Menu/Programs/StartUp"_s)),
+                testing::ElementsAre(u"Tarvolen.lnk"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, ReinstallAfterAnUninstall,
+                         testing::Values(TMiseAJour{"Silent", {u"/S"_s}}, TMiseAJour{"ByNext", {}}),
+                         [](const testing::TestParamInfo<TMiseAJour>& cas) { return cas.param.Nom; });
+
 // The key names the settings folder of every folder that Tarvolen ran from, and the copy installed last. Removing a
 // second copy leaves the first one's values, and the first one is then the copy that an upgrade goes to.
 TEST_F(Packages, RemovingASecondCopyLeavesTheFirstOnesRegistryValues)
@@ -332,4 +398,30 @@ TEST_F(Packages, AnUpgradeCancelledAfterEndingTheStationPutsItBackOnAir)
     EXPECT_THAT(Anciens(dossier), testing::UnorderedElementsAreArray(fichiers)) << "the upgrade replaces nothing";
     EXPECT_TRUE(Attendre([&] { return m_machine->Programmes().contains(uR"(C:\Station\Tarvolen.exe /P)"_s); }));
     encodeur.closeWriteChannel();
+}
+
+// Interactive, the question waits for someone: meanwhile the station is on air again, and the question names the
+// program that holds the file. Once the encoder is closed, Retry carries the upgrade out.
+TEST_F(Packages, AnInteractiveUpgradeNamesTheProgramThatHoldsAFileAndKeepsTheStationOnAirWhileItAsks)
+{
+    const auto [dossier, fichiers, station, fenetre] = LancerStationEnPlace(*m_machine, Paquet(u"Tarvolen.exe"_s));
+    QProcess& encodeur = m_machine->Lancer(dossier + u"/lame.exe"_s, {u"-"_s, uR"(C:\encoded.mp3)"_s});
+    ASSERT_TRUE(Attendre([&] { return m_machine->Programmes().join(u'\n').contains(u"lame.exe"_s); }));
+
+    QProcess& installateur = m_machine->Lancer(Paquet(u"Tarvolen.exe"_s));
+    EXPECT_EQ(Suivre(*m_machine, installateur).toStdString(),
+              R"(C:\Station\lame.exe is running. Close it, then choose Retry. Cancel leaves Tarvolen as it was.)");
+    EXPECT_TRUE(FinitBien(station));
+    const QString relancee = uR"(C:\Station\Tarvolen.exe /P)"_s;
+    EXPECT_TRUE(Attendre([&] { return m_machine->Programmes().contains(relancee); })) << "on air while it asks";
+    EXPECT_THAT(Anciens(dossier), testing::UnorderedElementsAreArray(fichiers)) << "nothing is replaced yet";
+    m_machine->Capturer(u"held-file-question"_s);
+
+    encodeur.closeWriteChannel();
+    ASSERT_TRUE(Attendre([&] { return encodeur.state() == QProcess::NotRunning; }));
+    Questions(*m_machine, u"retry"_s);
+    EXPECT_EQ(Suivre(*m_machine, installateur).toStdString(), "");
+    EXPECT_TRUE(FinitBien(installateur));
+    EXPECT_THAT(Anciens(dossier), testing::IsEmpty());
+    EXPECT_TRUE(Attendre([&] { return m_machine->Programmes().contains(relancee); }));
 }
