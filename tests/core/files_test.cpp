@@ -42,13 +42,9 @@ TEST(Files, FailuresAreReportedAndLeaveTheOldFile)
     EXPECT_FALSE(SupprimerDossier({}));
 }
 
-TEST(Files, AFullDiskAndAFolderInPlaceOfAFileAreSaidInTheWindowsLanguage)
+TEST(Files, AFolderInPlaceOfAFileIsSaidInTheWindowsLanguage)
 {
     const QTemporaryDir dossier;
-    QFile plein(u"/dev/full"_s);
-    ASSERT_TRUE(plein.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    EXPECT_EQ(plein.write("x"), -1);
-    EXPECT_EQ(RaisonFichier(plein), Texte(Msg::RaisonDisquePlein));
     EXPECT_THAT([&] { EcrireFichier(dossier.path(), "x"); },
                 testing::ThrowsMessage<EFichier>(testing::EndsWith(Texte(Msg::RaisonPasUnFichier).toStdString())));
     EXPECT_EQ(RaisonFichier(dossier.path(), std::make_error_code(std::errc::is_a_directory)),

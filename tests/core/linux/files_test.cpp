@@ -3,6 +3,7 @@
 #include "core/files/folders.h"
 #include "core/files/text_file.h"
 #include "core/files/zip.h"
+#include "core/language/texts.h"
 #include "core/network/web_script.h"
 #include "core/time/dates.h"
 #include "support/servers/server.h"
@@ -48,6 +49,16 @@ TEST(Files, APrivateFileSurvivesAFullDisk)
 }
 
 // Opening a pipe that nobody writes to hangs like a dead share, and "//" makes its path a network one.
+TEST(Files, AFullDiskIsSaidInTheWindowsLanguage)
+{
+    QFile plein(u"/dev/full"_s);
+    ASSERT_TRUE(plein.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    EXPECT_EQ(plein.write("x"), -1);
+    EXPECT_EQ(RaisonFichier(plein), Texte(Msg::RaisonDisquePlein));
+    EXPECT_EQ(RaisonFichier(u"/dev/full"_s, std::make_error_code(std::errc::no_space_on_device)),
+              Texte(Msg::RaisonDisquePlein));
+}
+
 TEST(Files, ADeadShareIsGivenUpAndLeftAlone)
 {
     const QTemporaryDir dossier;
