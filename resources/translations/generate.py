@@ -45,7 +45,8 @@ def read_table(path):
     for uses in (Counter(map(key_of, rows)), Counter(row.name for row in select(rows, "DATE", "STRING"))):
         if duplicates := [word for word, count in uses.items() if count > 1]:
             sys.exit(f"{path}: declared more than once: {', '.join(duplicates)}")
-    for family in FAMILIES:
+    # Text keys are handed out in ranges, so a range not yet used leaves a gap; the other families are counted lists.
+    for family in FAMILIES[:1] + FAMILIES[2:]:
         for expected, row in enumerate(select(rows, family), 1):
             if row.number != expected:
                 sys.exit(f"{path}: {family}{expected} is missing")
