@@ -1,7 +1,10 @@
+#include "core/files/files.h"
 #include "support/linux/troubles.h"
 #include "support/support.h"
 
 #include <csignal>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -92,6 +95,35 @@ TEST_F(Faults, PlaysThatAFullDiskRefusesOutlastTheQuitAndAreWrittenAtTheNextStar
 
     Programme.Demarrer();
     EXPECT_TRUE(Attendre([&] { return Passages() == QStringList{"Un", "Deux", "Trois"}; }));
+}
+
+TEST_F(Faults, KeptPlaysGoInOnceHoweverOftenTheStartThatWritesThemIsKilled)
+{
+    constexpr int Gardes = 4000;
+    QByteArray reserve = "Tarvolen plays 1\n";
+    for (int numero = 0; numero < Gardes; ++numero)
+        reserve += "P\t" + QByteArray::number(DateVersUnix(Le("2026-12-20 10:00:00")) + 60 * numero) + "\t\tA\tT" +
+                   QByteArray::number(numero) + '\n';
+    Programme.Base();
+    EcrireFichier(Programme.Fichier(".plays"), reserve);
+    const auto ecrits = [&] {
+        return Programme
+            .Lignes("SELECT COUNT(*) || '|' || COUNT(DISTINCT titre_id) FROM diffusion_historique "
+                    "WHERE titre_id > 0")
+            .value(0);
+    };
+
+    for (int arret = 0; arret < 3; ++arret) {
+        Programme.Lancer({"/M"});
+        qsizetype vus = 0;
+        ASSERT_TRUE(Attendre([&] { return (vus = ecrits().section('|', 0, 0).toInt()) > 0; }));
+        ASSERT_LT(vus, Gardes) << "the start wrote them all before it could be killed";
+        Programme.Tuer();
+    }
+    Programme.Demarrer();
+    ASSERT_TRUE(Attendre([&] { return ecrits().section('|', 0, 0).toInt() >= Gardes; }));
+    ASSERT_TRUE(Programme.Terminer());
+    EXPECT_EQ(ecrits(), u"%1|%1"_s.arg(Gardes));
 }
 
 TEST_F(Faults, ADatabaseFileDeletedOnAirIsWrittenBackWithAllItsPlays)
