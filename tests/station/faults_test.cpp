@@ -1,3 +1,4 @@
+#include "core/database/opening.h"
 #include "core/files/files.h"
 #include "support/linux/troubles.h"
 #include "support/support.h"
@@ -138,4 +139,40 @@ TEST_F(Faults, ADatabaseFileDeletedOnAirIsWrittenBackWithAllItsPlays)
     ASSERT_TRUE(Diffuser("A - Deux"));
     ASSERT_TRUE(Programme.Terminer());
     EXPECT_THAT(Passages(), testing::ElementsAre("Un", "Deux"));
+}
+
+TEST_F(Faults, ADatabaseFileLostAgainAfterItWasWrittenBackIsWrittenBackAgainWithAllItsPlays)
+{
+    Programme.Demarrer();
+    ASSERT_TRUE(Diffuser("A - 0"));
+    QStringList attendus{"0"};
+    ASSERT_TRUE(Attendre([&] { return Passages() == attendus; }));
+
+    QTemporaryDir ailleurs;
+    const QString fichier = Programme.Fichier(".db");
+    const std::function<bool()> pertes[] = {
+        [&] { return QFile::remove(fichier); },
+        [&] { return QFile::rename(fichier, ailleurs.filePath("renomme.db")); },
+        [&] {
+            // Another station's file, moved in as a file manager does.
+            const QString autre = ailleurs.filePath("autre.db");
+            FermerBase(OuvrirBase(autre).Base);
+            return std::rename(qPrintable(autre), qPrintable(fichier)) == 0;
+        },
+        [&] { return QFile::remove(fichier); },
+    };
+    for (const auto& perdre : pertes) {
+        ASSERT_TRUE(perdre());
+        ASSERT_TRUE(Diffuser("A - " + QByteArray::number(attendus.size())));
+        attendus << QString::number(attendus.size());
+        ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+        EXPECT_EQ(Passages(), attendus);
+        Programme.Ecran.Taper("^Avertissement$", {"Return"});
+        ASSERT_TRUE(Attendre([&] { return Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+    }
+    ASSERT_TRUE(Diffuser("A - Fin"));
+    attendus << "Fin";
+    ASSERT_TRUE(Programme.Terminer());
+    EXPECT_EQ(Passages(), attendus);
+    EXPECT_EQ(Programme.Lignes("PRAGMA integrity_check"), QStringList{"ok"});
 }
