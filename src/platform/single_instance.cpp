@@ -16,6 +16,10 @@ constexpr char MotMontrer[] = "OK\n";
 constexpr char MotQuitter[] = "CLOSE\n";
 /// The running instance's answer to a request to quit, once nothing can stop its end any more.
 constexpr char MotFin[] = "END\n";
+/// Its refusal: it goes on running.
+constexpr char MotRefus[] = "NO\n";
+/// Followed by the code with which it ends, just before it does.
+constexpr QByteArrayView MotCode = "EXIT ";
 constexpr int LongueurMaximale = 256;
 constexpr int PatienceMs = 5000;
 // A Windows pipe has no buffer: the word leaves only when the running instance, perhaps still starting, reads it.
@@ -24,6 +28,8 @@ constexpr int PatienceLectureMs = 60'000;
 constexpr int PatienceQuitterMs = 25'000;
 // Once the end is under way, for the work that is left.
 constexpr int PatienceFinMs = 60'000;
+// An instance that hangs up without a word may be ending, as one does that was already past its last answer.
+constexpr int PatienceSansMotMs = 2000;
 
 QString NomDe(const QString& cle)
 {
@@ -54,30 +60,52 @@ bool TInstanceUnique::DejaLance()
 
 bool TInstanceUnique::Transmettre(DemandeInstance demande)
 {
-    // The other instance may have taken the lock and not be listening yet.
+    if (demande == DemandeInstance::Quitter) return DemanderFin().Code.has_value();
     QLocalSocket canal;
+    if (!Joindre(canal)) return false;
+    canal.write(MotMontrer);
+    return canal.waitForBytesWritten(PatienceLectureMs) || canal.bytesToWrite() == 0;
+}
+
+bool TInstanceUnique::Joindre(QLocalSocket& canal) const
+{
+    // The other instance may have taken the lock and not be listening yet.
     for (const QDeadlineTimer limite(PatienceMs);; QThread::msleep(50)) {
         canal.connectToServer(m_verrou.NomCanal());
-        if (canal.waitForConnected(PatienceMs)) break;
+        if (canal.waitForConnected(PatienceMs)) return true;
         if (limite.hasExpired()) return false;
     }
+}
+
+TIssueFin TInstanceUnique::DemanderFin()
+{
+    QLocalSocket canal;
+    if (!Joindre(canal)) return {};
     // Known while connected: by the time its answer is read, the instance's process may have ended.
     const TProcessusDistant instance(canal.socketDescriptor());
-    canal.write(demande == DemandeInstance::Montrer ? MotMontrer : MotQuitter);
-    const bool remis = canal.waitForBytesWritten(PatienceLectureMs) || canal.bytesToWrite() == 0;
-    if (demande == DemandeInstance::Montrer || !remis) return remis;
+    canal.write(MotQuitter);
+    if (!canal.waitForBytesWritten(PatienceLectureMs) && canal.bytesToWrite() > 0) return {};
 
     // The instance closes the connection as it ends, or at once when it refuses.
     bool fin = false;
+    bool refus = false;
+    int code = EXIT_SUCCESS;
     QDeadlineTimer limite(PatienceQuitterMs);
     while (canal.state() == QLocalSocket::ConnectedState && !limite.hasExpired()) {
         canal.waitForReadyRead(int(limite.remainingTime()));
-        while (canal.canReadLine())
-            if (canal.readLine() == MotFin && !std::exchange(fin, true)) limite.setRemainingTime(PatienceFinMs);
+        while (canal.canReadLine()) {
+            const QByteArray mot = canal.readLine();
+            if (mot == MotFin && !std::exchange(fin, true)) limite.setRemainingTime(PatienceFinMs);
+            if (mot == MotRefus) refus = true;
+            if (mot.startsWith(MotCode)) code = mot.sliced(MotCode.size()).trimmed().toInt();
+        }
     }
+    const bool raccroche = canal.state() != QLocalSocket::ConnectedState;
+    if (!fin && raccroche && !refus) limite.setRemainingTime(PatienceSansMotMs);
     // The rest of the process outlives the connection: a script that copies the database, or starts the program again,
     // must not meet it.
-    return fin && instance.AttendreFin(limite);
+    if ((fin || (raccroche && !refus)) && instance.AttendreFin(limite)) return {.Jointe = true, .Code = code};
+    return {.Jointe = true};
 }
 
 bool TInstanceUnique::QuitterAttendu()
@@ -87,18 +115,40 @@ bool TInstanceUnique::QuitterAttendu()
 
 void TInstanceUnique::AnnoncerFin()
 {
+    m_finAnnoncee = true;
     for (QLocalSocket* client : Demandeurs()) {
         client->write(MotFin);
         client->flush();
+        m_avertis << client;
     }
     m_demandeurs.clear();
 }
 
 void TInstanceUnique::RefuserFin()
 {
-    for (QLocalSocket* client : Demandeurs())
+    for (QLocalSocket* client : Demandeurs()) {
+        client->write(MotRefus);
         client->disconnectFromServer();
+    }
     m_demandeurs.clear();
+}
+
+void TInstanceUnique::Conclure(int code)
+{
+    AnnoncerFin();
+    // The event loop may have served nobody since: the requests that came meanwhile are read here.
+    if (m_serveur) {
+        while (m_serveur->waitForNewConnection(0) && m_serveur->hasPendingConnections())
+            Accueillir();
+        for (QLocalSocket* client : m_serveur->findChildren<QLocalSocket*>())
+            if (client->state() == QLocalSocket::ConnectedState && client->waitForReadyRead(0)) Servir(client);
+    }
+    const QByteArray mot = MotCode.toByteArray() + QByteArray::number(code) + '\n';
+    for (const QPointer<QLocalSocket>& client : std::exchange(m_avertis, {}))
+        if (client && client->state() == QLocalSocket::ConnectedState) {
+            client->write(mot);
+            client->waitForBytesWritten(PatienceMs);
+        }
 }
 
 QList<QLocalSocket*> TInstanceUnique::Demandeurs()
@@ -131,6 +181,12 @@ void TInstanceUnique::Servir(QLocalSocket* client)
     const QByteArray mot = client->readLine().toUpper();
     if (mot == MotMontrer) QMetaObject::invokeMethod(this, &TInstanceUnique::MontrerDemande, Qt::QueuedConnection);
     if (mot != MotQuitter) return;
+    if (m_finAnnoncee) {
+        client->write(MotFin);
+        client->flush();
+        m_avertis << client;
+        return;
+    }
     // The asker waits on this connection: the request stands as long as it is open. Queued, so that the askers let go
     // by an answer are forgotten first.
     m_demandeurs << client;

@@ -50,7 +50,7 @@ TEST_F(Language, FileIsUtf16WithEveryKeyInOrderAndFrenchLast)
 
     const TFichierIni contenu = TFichierIni::Charger(m_fichier);
     const QStringList messages =
-        ClesNumerotees(u"DATE"_s, 2) + ClesNumerotees(u"STRING"_s, 800) + QStringList{u"STRING876"_s};
+        ClesNumerotees(u"DATE"_s, 2) + ClesNumerotees(u"STRING"_s, 800) + QStringList{u"STRING876"_s, u"STRING877"_s};
     const QStringList supports = ClesNumerotees(u"SUPPORT"_s, 7);
     EXPECT_EQ(contenu.Cles(u"English"), messages + supports);
     EXPECT_EQ(contenu.Cles(u"Español"), messages + supports);

@@ -3,6 +3,8 @@
 #include "support/linux/troubles.h"
 #include "support/support.h"
 
+#include <QDir>
+
 #include <csignal>
 
 using namespace Qt::StringLiterals;
@@ -88,14 +90,59 @@ TEST_F(Faults, PlaysThatAFullDiskRefusesOutlastTheQuitAndAreWrittenAtTheNextStar
     RemplirLeDisqueEntreDeuxPassages();
     if (HasFatalFailure()) return;
     ::kill(static_cast<pid_t>(Programme.Processus()), SIGTERM);
-    // The quit says that they are kept, and ends well: nothing is lost.
-    ASSERT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Tarvolen$").isEmpty(); }));
-    Programme.Ecran.Taper("^Tarvolen$", {"Return"});
+    // Nobody need be at the screen: the quit waits on no box, ends well since nothing is lost, and the next start says
+    // that they were kept.
     ASSERT_TRUE(Programme.AttendreLaFin());
+    EXPECT_TRUE(Programme.Ecran.Fenetre("^Tarvolen$").isEmpty());
+    EXPECT_TRUE(Programme.Journal().contains("Tarvolen.plays"));
     EXPECT_THAT(Passages(), testing::ElementsAre("Un"));
 
     Programme.Demarrer();
     EXPECT_TRUE(Attendre([&] { return Passages() == QStringList{"Un", "Deux", "Trois"}; }));
+    EXPECT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+}
+
+TEST_F(Faults, AQuitAskedFromOutsideThatLosesPlaysWaitsOnNoBoxAndEndsWithOne)
+{
+    RemplirLeDisqueEntreDeuxPassages();
+    if (HasFatalFailure()) return;
+    const QString reserve = Programme.Fichier(".plays");
+    ASSERT_TRUE(QFile::remove(reserve));
+    ASSERT_TRUE(QDir().mkdir(reserve));
+
+    EXPECT_EQ(Programme.Relancer({"/Q"}), 1);
+    // Its own end says the same.
+    EXPECT_FALSE(Programme.AttendreLaFin());
+    EXPECT_TRUE(Programme.Ecran.Fenetre("^Tarvolen$").isEmpty());
+    ASSERT_TRUE(QDir().rmdir(reserve));
+
+    Programme.Demarrer();
+    EXPECT_TRUE(Attendre([&] { return !Programme.Ecran.Fenetre("^Avertissement$").isEmpty(); }));
+    EXPECT_FALSE(QFile::exists(Programme.Fichier(".quit")));
+}
+
+TEST_F(Faults, EveryQuitAskedAtOnceReturnsWellOnceTheStationHasEnded)
+{
+    Programme.Demarrer();
+    ASSERT_TRUE(Diffuser("A - Un"));
+    QProcess premiere, seconde;
+    Programme.Relancer(premiere, {"/Q"});
+    Programme.Relancer(seconde, {"/Q"});
+    for (QProcess* quitter : {&premiere, &seconde}) {
+        ASSERT_TRUE(quitter->waitForFinished(60'000));
+        EXPECT_EQ(quitter->exitCode(), 0);
+    }
+    EXPECT_TRUE(Programme.AttendreLaFin());
+}
+
+TEST_F(Faults, AQuitAskedByAnotherUserSaysThatItCouldNotReachTheStation)
+{
+    Programme.Demarrer();
+    EXPECT_EQ(Programme.RelancerSousUnAutreCompte({"/Q"}), 1);
+    EXPECT_TRUE(Programme.Journal().contains("n'a pas pu joindre la station en cours"))
+        << qPrintable(Programme.Journal());
+    EXPECT_TRUE(Programme.FenetreVisible());
+    EXPECT_TRUE(Programme.Quitter());
 }
 
 TEST_F(Faults, KeptPlaysGoInOnceHoweverOftenTheStartThatWritesThemIsKilled)

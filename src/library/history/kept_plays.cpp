@@ -91,6 +91,8 @@ qsizetype TReservePassages::Garder(const std::deque<TPassageEnAttente>& passages
     // Written over, never truncated: the room that it gives back may not be had again.
     if (!fichier.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         m_erreur = fichier.errorString();
+        // What it holds, if anything, is still named by its content.
+        Lire();
         return 0;
     }
     const quint64 lot = QRandomGenerator::global()->generate64() | 1;
@@ -112,6 +114,7 @@ qsizetype TReservePassages::Garder(const std::deque<TPassageEnAttente>& passages
 
 TContenuReserve TReservePassages::Lire()
 {
+    m_lot = 0;
     QFile fichier(m_fichier);
     if (!fichier.open(QIODevice::ReadOnly)) return {};
     QByteArray contenu = fichier.readAll();
