@@ -87,9 +87,12 @@ int TProgramme::Executer()
     } catch (const std::exception& erreur) {
         qWarning("%s", erreur.what());
         m_splash.reset();
-        AfficherDialogue(AvecCause(Texte(Msg::BaseInaccessible).replace(u'%', Produit::Nom), erreur),
-                         TGenreDialogue::Erreur);
-        m_finalisation = {TMode::Echec};
+        // A quit asked from outside before the station ran, which cut its start short, is what ended it.
+        if (!m_sansTemoin || !m_finalisation) {
+            AfficherDialogue(AvecCause(Texte(Msg::BaseInaccessible).replace(u'%', Produit::Nom), erreur),
+                             TGenreDialogue::Erreur);
+            m_finalisation = {TMode::Echec};
+        }
     }
     m_splash.reset();
     return Finaliser();
