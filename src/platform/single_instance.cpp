@@ -16,8 +16,6 @@ constexpr char MotMontrer[] = "OK\n";
 constexpr char MotQuitter[] = "CLOSE\n";
 /// The running instance's answer to a request to quit, once nothing can stop its end any more.
 constexpr char MotFin[] = "END\n";
-/// Its refusal: it goes on running.
-constexpr char MotRefus[] = "NO\n";
 /// Followed by the code with which it ends, just before it does.
 constexpr QByteArrayView MotCode = "EXIT ";
 constexpr int LongueurMaximale = 256;
@@ -28,8 +26,6 @@ constexpr int PatienceLectureMs = 60'000;
 constexpr int PatienceQuitterMs = 25'000;
 // Once the end is under way, for the work that is left.
 constexpr int PatienceFinMs = 60'000;
-// An instance that hangs up without a word may be ending, as one does that was already past its last answer.
-constexpr int PatienceSansMotMs = 2000;
 
 QString NomDe(const QString& cle)
 {
@@ -88,7 +84,6 @@ TIssueFin TInstanceUnique::DemanderFin()
 
     // The instance closes the connection as it ends, or at once when it refuses.
     bool fin = false;
-    bool refus = false;
     int code = EXIT_SUCCESS;
     QDeadlineTimer limite(PatienceQuitterMs);
     while (canal.state() == QLocalSocket::ConnectedState && !limite.hasExpired()) {
@@ -96,15 +91,13 @@ TIssueFin TInstanceUnique::DemanderFin()
         while (canal.canReadLine()) {
             const QByteArray mot = canal.readLine();
             if (mot == MotFin && !std::exchange(fin, true)) limite.setRemainingTime(PatienceFinMs);
-            if (mot == MotRefus) refus = true;
             if (mot.startsWith(MotCode)) code = mot.sliced(MotCode.size()).trimmed().toInt();
         }
     }
-    const bool raccroche = canal.state() != QLocalSocket::ConnectedState;
-    if (!fin && raccroche && !refus) limite.setRemainingTime(PatienceSansMotMs);
-    // The rest of the process outlives the connection: a script that copies the database, or starts the program again,
-    // must not meet it.
-    if ((fin || (raccroche && !refus)) && instance.AttendreFin(limite)) return {.Jointe = true, .Code = code};
+    // An instance that hung up without a word refused, or died: neither is the end that was asked for. The rest of the
+    // process outlives the connection: a script that copies the database, or starts the program again, must not meet
+    // it.
+    if (fin && instance.AttendreFin(limite)) return {.Jointe = true, .Code = code};
     return {.Jointe = true};
 }
 
@@ -126,10 +119,8 @@ void TInstanceUnique::AnnoncerFin()
 
 void TInstanceUnique::RefuserFin()
 {
-    for (QLocalSocket* client : Demandeurs()) {
-        client->write(MotRefus);
+    for (QLocalSocket* client : Demandeurs())
         client->disconnectFromServer();
-    }
     m_demandeurs.clear();
 }
 

@@ -106,8 +106,10 @@ bool TProgramme::Avec(QStringView option) const
 std::optional<int> TProgramme::PasserLaMain()
 {
     const bool quitter = Avec(u"/Q");
-    const bool lance = m_instance.DejaLance();
-    if (quitter && (lance || m_instance.VerrouInaccessible())) {
+    // Another user is told nothing of this user's instance: whether one runs is then unknown.
+    const bool inconnu = quitter && m_instance.VerrouInaccessible();
+    const bool lance = !inconnu && m_instance.DejaLance();
+    if (quitter && (lance || inconnu)) {
         const TIssueFin issue = lance ? m_instance.DemanderFin() : TIssueFin();
         if (issue.Code) return *issue.Code;
         if (!issue.Jointe) qWarning("%s", qUtf8Printable(Texte(Msg::StationInjoignable).replace(u'%', Produit::Nom)));
