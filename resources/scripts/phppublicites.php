@@ -538,19 +538,23 @@ const DUMMY_HASH = '$2y$10$R0/zg2pOPn1rvpfsDI5lHumnsC.tPWWxKpK7X6bWIysZat.dzelOC
 function serve(mysqli $db): void
 {
     if (isset($_POST['login'])) {
-        $checked = false;
+        $checked = 0;
         $password = text_of($_POST, 'passwd');
         $advertiser = find_advertiser(
             $db,
             trim(text_of($_POST, 'login')),
             $password,
             function (array $row, string $password) use (&$checked) {
-                $checked = true;
+                ++$checked;
                 return password_verify(md5($password), $row['passwd']);
             }
         );
-        if (!$checked) {
-            password_verify(md5($password), DUMMY_HASH);
+        // A refusal checks as many hashes whatever the login, as many as the most advertisers that share one.
+        if (!$advertiser) {
+            $shared = $db->query('SELECT COUNT(*) FROM ' . ADVERTISERS . ' GROUP BY login ORDER BY 1 DESC LIMIT 1');
+            for ($most = max(1, (int) ($shared->fetch_row()[0] ?? 0)); $checked < $most; ++$checked) {
+                password_verify(md5($password), DUMMY_HASH);
+            }
         }
         if ($advertiser) {
             remember($db, $advertiser, new_login_key());
