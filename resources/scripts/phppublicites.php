@@ -529,15 +529,33 @@ function show_page(mysqli $db, ?array $advertiser): void
     echo "</body>\n</html>\n";
 }
 
+/**
+ * A hash made as the stored ones are, of an empty password, which no login accepts: checked when no advertiser's was, so
+ * that an unknown login takes as long to refuse as a wrong password, and logins cannot be found by timing.
+ */
+const DUMMY_HASH = '$2y$10$R0/zg2pOPn1rvpfsDI5lHumnsC.tPWWxKpK7X6bWIysZat.dzelOC';
+
 function serve(mysqli $db): void
 {
     if (isset($_POST['login'])) {
+        $checked = 0;
+        $password = text_of($_POST, 'passwd');
         $advertiser = find_advertiser(
             $db,
             trim(text_of($_POST, 'login')),
-            text_of($_POST, 'passwd'),
-            fn (array $row, string $password) => password_verify(md5($password), $row['passwd'])
+            $password,
+            function (array $row, string $password) use (&$checked) {
+                ++$checked;
+                return password_verify(md5($password), $row['passwd']);
+            }
         );
+        // A refusal checks as many hashes whatever the login, as many as the most advertisers that share one.
+        if (!$advertiser) {
+            $shared = $db->query('SELECT COUNT(*) FROM ' . ADVERTISERS . ' GROUP BY login ORDER BY 1 DESC LIMIT 1');
+            for ($most = max(1, (int) ($shared->fetch_row()[0] ?? 0)); $checked < $most; ++$checked) {
+                password_verify(md5($password), DUMMY_HASH);
+            }
+        }
         if ($advertiser) {
             remember($db, $advertiser, new_login_key());
         }

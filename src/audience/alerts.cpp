@@ -20,7 +20,7 @@ const QString CleAppelsEnAttente = u"Alertes en attente"_s;
 void AppelerScript(const QString& adresse, const QString& cle, const QList<TParametresPOST>& parametres,
                    const TContexteFil& fil)
 {
-    const TIDHttp http({.DelaiLecture = 5s, .RedirectionsMax = 1}, fil.Arret());
+    const TIDHttp http({.DelaiLecture = 5s, .DureeMax = 15s, .RedirectionsMax = 1}, fil.Arret());
     if (parametres.isEmpty()) {
         http.LireTexte(adresse);
         return;

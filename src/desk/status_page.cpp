@@ -41,6 +41,7 @@ QString LireUrl(const TServeurAnimateur& serveur, std::stop_token arret)
 {
     const TIDHttp http({.DelaiConnexion = 3s,
                         .DelaiLecture = 3s,
+                        .DureeMax = 10s,
                         .RedirectionsMax = 5,
                         .Login = serveur.Genre == TGenreServeur::Shoutcast1 ? u"admin"_s : Rogner(serveur.Identifiant),
                         .Passe = Rogner(serveur.MotDePasse),

@@ -15,6 +15,8 @@ public:
 
     /// False only when somebody else holds the lock: a system that can give none must not keep a station off air.
     bool Prendre();
+    /// True when the lock cannot be looked at, as for another user: whether somebody holds it is unknown.
+    bool Inaccessible() const;
 
     /// The local-socket name on which the holder listens, valid while this object lives.
     QString NomCanal() const;

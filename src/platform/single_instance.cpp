@@ -16,6 +16,8 @@ constexpr char MotMontrer[] = "OK\n";
 constexpr char MotQuitter[] = "CLOSE\n";
 /// The running instance's answer to a request to quit, once nothing can stop its end any more.
 constexpr char MotFin[] = "END\n";
+/// Followed by the code with which it ends, just before it does.
+constexpr QByteArrayView MotCode = "EXIT ";
 constexpr int LongueurMaximale = 256;
 constexpr int PatienceMs = 5000;
 // A Windows pipe has no buffer: the word leaves only when the running instance, perhaps still starting, reads it.
@@ -54,30 +56,49 @@ bool TInstanceUnique::DejaLance()
 
 bool TInstanceUnique::Transmettre(DemandeInstance demande)
 {
-    // The other instance may have taken the lock and not be listening yet.
+    if (demande == DemandeInstance::Quitter) return DemanderFin().Code.has_value();
     QLocalSocket canal;
+    if (!Joindre(canal)) return false;
+    canal.write(MotMontrer);
+    return canal.waitForBytesWritten(PatienceLectureMs) || canal.bytesToWrite() == 0;
+}
+
+bool TInstanceUnique::Joindre(QLocalSocket& canal) const
+{
+    // The other instance may have taken the lock and not be listening yet.
     for (const QDeadlineTimer limite(PatienceMs);; QThread::msleep(50)) {
         canal.connectToServer(m_verrou.NomCanal());
-        if (canal.waitForConnected(PatienceMs)) break;
+        if (canal.waitForConnected(PatienceMs)) return true;
         if (limite.hasExpired()) return false;
     }
+}
+
+TIssueFin TInstanceUnique::DemanderFin()
+{
+    QLocalSocket canal;
+    if (!Joindre(canal)) return {};
     // Known while connected: by the time its answer is read, the instance's process may have ended.
     const TProcessusDistant instance(canal.socketDescriptor());
-    canal.write(demande == DemandeInstance::Montrer ? MotMontrer : MotQuitter);
-    const bool remis = canal.waitForBytesWritten(PatienceLectureMs) || canal.bytesToWrite() == 0;
-    if (demande == DemandeInstance::Montrer || !remis) return remis;
+    canal.write(MotQuitter);
+    if (!canal.waitForBytesWritten(PatienceLectureMs) && canal.bytesToWrite() > 0) return {};
 
     // The instance closes the connection as it ends, or at once when it refuses.
     bool fin = false;
+    int code = EXIT_SUCCESS;
     QDeadlineTimer limite(PatienceQuitterMs);
     while (canal.state() == QLocalSocket::ConnectedState && !limite.hasExpired()) {
         canal.waitForReadyRead(int(limite.remainingTime()));
-        while (canal.canReadLine())
-            if (canal.readLine() == MotFin && !std::exchange(fin, true)) limite.setRemainingTime(PatienceFinMs);
+        while (canal.canReadLine()) {
+            const QByteArray mot = canal.readLine();
+            if (mot == MotFin && !std::exchange(fin, true)) limite.setRemainingTime(PatienceFinMs);
+            if (mot.startsWith(MotCode)) code = mot.sliced(MotCode.size()).trimmed().toInt();
+        }
     }
-    // The rest of the process outlives the connection: a script that copies the database, or starts the program again,
-    // must not meet it.
-    return fin && instance.AttendreFin(limite);
+    // An instance that hung up without a word refused, or died: neither is the end that was asked for. The rest of the
+    // process outlives the connection: a script that copies the database, or starts the program again, must not meet
+    // it.
+    if (fin && instance.AttendreFin(limite)) return {.Jointe = true, .Code = code};
+    return {.Jointe = true};
 }
 
 bool TInstanceUnique::QuitterAttendu()
@@ -87,9 +108,11 @@ bool TInstanceUnique::QuitterAttendu()
 
 void TInstanceUnique::AnnoncerFin()
 {
+    m_finAnnoncee = true;
     for (QLocalSocket* client : Demandeurs()) {
         client->write(MotFin);
         client->flush();
+        m_avertis << client;
     }
     m_demandeurs.clear();
 }
@@ -99,6 +122,24 @@ void TInstanceUnique::RefuserFin()
     for (QLocalSocket* client : Demandeurs())
         client->disconnectFromServer();
     m_demandeurs.clear();
+}
+
+void TInstanceUnique::Conclure(int code)
+{
+    AnnoncerFin();
+    // The event loop may have served nobody since: the requests that came meanwhile are read here.
+    if (m_serveur) {
+        while (m_serveur->waitForNewConnection(0) && m_serveur->hasPendingConnections())
+            Accueillir();
+        for (QLocalSocket* client : m_serveur->findChildren<QLocalSocket*>())
+            if (client->state() == QLocalSocket::ConnectedState && client->waitForReadyRead(0)) Servir(client);
+    }
+    const QByteArray mot = MotCode.toByteArray() + QByteArray::number(code) + '\n';
+    for (const QPointer<QLocalSocket>& client : std::exchange(m_avertis, {}))
+        if (client && client->state() == QLocalSocket::ConnectedState) {
+            client->write(mot);
+            client->waitForBytesWritten(PatienceMs);
+        }
 }
 
 QList<QLocalSocket*> TInstanceUnique::Demandeurs()
@@ -131,6 +172,12 @@ void TInstanceUnique::Servir(QLocalSocket* client)
     const QByteArray mot = client->readLine().toUpper();
     if (mot == MotMontrer) QMetaObject::invokeMethod(this, &TInstanceUnique::MontrerDemande, Qt::QueuedConnection);
     if (mot != MotQuitter) return;
+    if (m_finAnnoncee) {
+        client->write(MotFin);
+        client->flush();
+        m_avertis << client;
+        return;
+    }
     // The asker waits on this connection: the request stands as long as it is open. Queued, so that the askers let go
     // by an answer are forgotten first.
     m_demandeurs << client;

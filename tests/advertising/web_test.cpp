@@ -158,6 +158,24 @@ TEST_F(AdvertisingScript, ImportsAllOrNothingAndNeverTwice)
     EXPECT_FALSE(Php.Avertissements().contains("PHP ")) << Php.Avertissements().toStdString();
 }
 
+// Timing is not measured here: with the password check taken away, every login that reaches it fails alike, and an
+// unknown one must reach it as a wrong password does.
+TEST_F(AdvertisingScript, AnUnknownLoginGoesThroughTheSamePasswordCheckAsAWrongPassword)
+{
+    Envoyer(Url);
+    const TServeurPhp sansControle({"disable_functions=password_verify"});
+    const QString url = sansControle.Installer("phppublicites.php", "secret", MariaDb.ReglagesScript());
+    const auto connecter = [&](const QString& login, const QString& passe) {
+        return SortieDe("curl", {"-s", "--noproxy", "*", "--data-urlencode", "login=" + login, "--data-urlencode",
+                                 "passwd=" + passe, url});
+    };
+    const QByteArray refus = connecter("client", "faux");
+    EXPECT_EQ(refus, "-2");
+    for (const auto& [login, passe] : {std::pair{"inconnu", "faux"}, {"", "faux"}, {"client", ""}})
+        EXPECT_EQ(connecter(login, passe), refus) << login << '/' << passe;
+    EXPECT_THAT(sansControle.Avertissements().toStdString(), HasSubstr("password_verify"));
+}
+
 TEST_F(AdvertisingScript, AnAdvertiserLogsInToItsOwnCampaignsOnly)
 {
     const auto formulaire = HasSubstr("Authentification requise");

@@ -47,6 +47,16 @@ TEST_F(Poll, CountsTheListenersOfARealIcecastWhateverTheSpellingOfTheMount)
     EXPECT_THAT(ParScript(serveurs), MatchesRegex(R"((3\|0\|3\|128\|[0-9]+;){2}0;1;;)"));
 }
 
+TEST_F(Poll, AServerThatNeverEndsItsAnswerIsUnreachableAndTheOthersAreRead)
+{
+    const TServeurSimule lent(TReponseSimulee::Egrener("HTTP/1.1 200 OK\r\n\r\n<icestats>"));
+    const TServeurSimule sain(TReponseSimulee::Http("<s><sources><source mount=\"/a\"><nodes>4</nodes><max_nodes>9"
+                                                    "</max_nodes><bitrate>64</bitrate></source></sources></s>"));
+    const TServeurs serveurs{{.IPPort = lent.Hote(), .Montage = u"/a"_s, .Typ = Icecast},
+                             {.IPPort = sain.Hote(), .Montage = u"/a"_s, .Typ = Steamcast}};
+    EXPECT_EQ(Directement(serveurs), "2;3|9|4|64|0;;");
+}
+
 TEST_F(Poll, ReadsEveryKindOfStatusPageBothWays)
 {
     const QByteArray shoutcast = "<?xml version=\"1.0\"?><!DOCTYPE SHOUTCASTSERVER [<!ELEMENT A (#PCDATA)>]>"

@@ -3,6 +3,7 @@
 #include "core/files/ini_file.h"
 #include "core/files/text_file.h"
 #include "core/language/texts.h"
+#include "core/text/encoding.h"
 #include "support/support.h"
 
 #include <QTemporaryDir>
@@ -58,6 +59,17 @@ TEST(Files, ATitleIsTheFirstLineOfItsFile)
     EXPECT_EQ(LireTitreFichier(fichier), QString());
     Deposer(fichier, "\r\n\r\n Zo\xE9 - Title \t3:20\r\nnext");
     EXPECT_EQ(LireTitreFichier(fichier), u"Zoé - Title"_s);
+
+    // A file that never ends its line is read only as far as a title can reach, and keeps its encoding at the cut.
+    const QString longue = u"Zoé - "_s + QString(2'000'000, u'é');
+    for (const QByteArray& octets : {longue.toUtf8(), VersUtf16(longue), "A - " + QByteArray(5'000'000, 'x')}) {
+        Deposer(fichier, octets);
+        const QString titre = LireTitreFichier(fichier);
+        EXPECT_LE(titre.size(), 4096);
+        EXPECT_GE(titre.size(), 1000);
+        EXPECT_TRUE(titre.startsWith(u"Zoé - é"_s) || titre.startsWith(u"A - x"_s)) << qPrintable(titre.first(10));
+        EXPECT_FALSE(titre.contains(QChar::ReplacementCharacter));
+    }
 }
 
 TEST(DataFolder, Names)

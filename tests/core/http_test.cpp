@@ -100,6 +100,16 @@ TEST(Http, ASilentServerEndsByTimeOutOrByStop)
     EXPECT_EQ(ErreurDe([&] { patient.Lire(serveur.Url("/stop")); }).Cause(), CauseReseau::Interrompu);
 }
 
+TEST(Http, APeerThatNeverEndsItsAnswerIsGivenUpAtTheLimitOfTheWholeExchange)
+{
+    const TServeurSimule serveur(TReponseSimulee::Egrener("HTTP/1.1 200 OK\r\n\r\n<icestats>"));
+    TFormulaire formulaire;
+    formulaire.AjouterChamp(u"titre"_s, u"A - B"_s);
+    const TIDHttp client({.DelaiLecture = 1h, .DureeMax = 300ms});
+    EXPECT_EQ(ErreurDe([&] { client.Lire(serveur.Url()); }).Cause(), CauseReseau::Delai);
+    EXPECT_EQ(ErreurDe([&] { client.PosterTexte(serveur.Url(), formulaire); }).Cause(), CauseReseau::Delai);
+}
+
 TEST(Http, SecretsFollowARedirectOnlyWithinTheirHost)
 {
     const TServeurSimule etranger;

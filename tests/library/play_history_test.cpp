@@ -1,5 +1,6 @@
 #include "library/history/play_history.h"
 
+#include "core/files/files.h"
 #include "library/history/history_maintenance.h"
 #include "shows/schedule/shows.h"
 #include "support/support.h"
@@ -282,6 +283,29 @@ TEST_F(PlayHistoryTest, PlaysThatTheDatabaseRefusesAreKeptThroughTheQuitForTheNe
         EXPECT_EQ(Passages(), ensuite);
     }
     EXPECT_EQ(QFileInfo(reserve).size(), TReservePassages::Taille);
+}
+
+TEST_F(PlayHistoryTest, AKeptLineWhoseDateTheHistoryCannotHoldIsLeftOutAndCounted)
+{
+    const QByteArray midi = QByteArray::number(DateVersUnix(Midi));
+    ASSERT_TRUE(Attendre([&] { return !Historique.EcritureEnCours(); }));
+    EcrireFichier(Dossier.filePath("Tarvolen.plays"), "Tarvolen plays 1\n"
+                                                      "P\t-5\t\tA\tAvant 1970\n"
+                                                      "P\t0\t\tA\tZero\n"
+                                                      "P\t" +
+                                                          midi +
+                                                          "\t\tA\tMidi\n"
+                                                          "S\t253402300800\t\n"
+                                                          "P\t99999999999999\t\tA\tLoin\n"
+                                                          "P\t253402300799\t\tA\tDernier\n");
+    QStringList messages;
+    TServiceHistorique suivant{Contexte, Emissions};
+    QObject::connect(&suivant, &TService::Avertir, [&](const QString& message) { messages << message; });
+    suivant.Charger();
+    ASSERT_TRUE(Attendre([&] { return !suivant.EcritureEnCours() && !messages.isEmpty(); }));
+    EXPECT_THAT(Passages(), ElementsAre("A|Midi", "A|Dernier"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("4 ")) << qUtf8Printable(messages[0]);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <future>
@@ -23,7 +24,8 @@ std::future<bool> Demander(DemandeInstance demande)
     });
 }
 
-bool Repondu(const std::future<bool>& reponse)
+template <class T>
+bool Repondu(const std::future<T>& reponse)
 {
     return reponse.wait_for(0s) == std::future_status::ready;
 }
@@ -59,6 +61,37 @@ TEST(SingleInstance, ALaterStartHandsItsRequestOverAndARequestToQuitWaitsForTheA
     premiere.reset();
     ASSERT_TRUE(Attendre([&] { return Repondu(acceptee); }));
     EXPECT_TRUE(acceptee.get());
+}
+
+// Every start that asked to quit hears how the instance ended, the one that came once the end was under way too.
+TEST(SingleInstance, EveryRequestToQuitLearnsTheCodeWithWhichTheInstanceEnds)
+{
+    for (const int code : {EXIT_SUCCESS, EXIT_FAILURE}) {
+        auto premiere = std::make_unique<TInstanceUnique>(u"/opt/a"_s);
+        ASSERT_FALSE(premiere->DejaLance());
+        const QSignalSpy quitter(premiere.get(), &TInstanceUnique::QuitterDemande);
+        const auto demander = [] {
+            return std::async(std::launch::async, [] {
+                TInstanceUnique seconde(u"/opt/a"_s);
+                return seconde.DejaLance() ? seconde.DemanderFin() : TIssueFin();
+            });
+        };
+        std::future<TIssueFin> avant = demander();
+        ASSERT_TRUE(Attendre([&] { return quitter.size() == 1 && premiere->QuitterAttendu(); }));
+        premiere->AnnoncerFin();
+        std::future<TIssueFin> pendant = demander();
+        // Served by the event loop, or by the last word if the loop has no turn left.
+        QTest::qWait(300);
+        premiere->Conclure(code);
+        premiere.reset();
+        for (std::future<TIssueFin>* issue : {&avant, &pendant}) {
+            ASSERT_TRUE(Attendre([&] { return Repondu(*issue); }));
+            const TIssueFin fin = issue->get();
+            EXPECT_TRUE(fin.Jointe);
+            EXPECT_EQ(fin.Code, code);
+        }
+        EXPECT_EQ(quitter.size(), 1);
+    }
 }
 
 // The successor is this very program, told to list this test into a file whose name no shell would leave alone.

@@ -115,7 +115,8 @@ QString Poster(const QByteArray& document, const TDemandeEnvoiPublicites& demand
     formulaire.AjouterChamp(u"complete"_s, demande.TypeDonnees == TDonneesPubEnvoyees::tpeAll ? u"1"_s : u"0"_s);
     formulaire.AjouterFichier(u"advertisers"_s, u"advertisers.zip"_s, AjouterAuZip(document, u"advertisers.xml"_s),
                               u"application/zip"_s);
-    return TIDHttp({.DelaiLecture = DelaiReponseScriptPublicites}, fil.Arret())
+    return TIDHttp({.DelaiLecture = DelaiReponseScriptPublicites, .DureeMax = 6 * DelaiReponseScriptPublicites},
+                   fil.Arret())
         .PosterTexte(demande.URLEnvoi, formulaire);
 }
 

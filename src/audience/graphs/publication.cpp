@@ -60,7 +60,7 @@ bool PublierAudience(const TSqliteBase& base, const TInfosGraphiquesMini& demand
                      const QString& cle, const TContexteFil& fil)
 {
     const TGenerateurFichiersAudience generateur(demande.Fichier);
-    const TIDHttp http({.DelaiLecture = 5s, .RedirectionsMax = 1}, fil.Arret());
+    const TIDHttp http({.DelaiLecture = 5s, .DureeMax = 30s, .RedirectionsMax = 1}, fil.Arret());
     for (int rang = 0; rang < demande.NombreDeJours(); ++rang) {
         const TDateTime jour = demande.Jour(rang);
         TFormulaire formulaire;

@@ -16,6 +16,11 @@ using enum EtatServeurSuivi;
 
 namespace {
 
+/// One server that hangs, or talks a byte at a time, must not cost the poll of all the others.
+constexpr auto DureeRequete = 15s;
+/// What the analysis script gives a server at most: two requests of 15 s each.
+constexpr auto DureeServeurScript = 30s;
+
 struct THote
 {
     QString Nom;
@@ -93,9 +98,12 @@ class TSonde
 public:
     TSonde(const TServeur& serveur, const TContexteFil& fil)
         : m_type(serveur.Typ), m_hote(HoteDe(serveur)), m_passe(Rogner(serveur.Passe)),
-          m_montage(Rogner(serveur.Montage)),
-          m_http({.DelaiLecture = 5s, .RedirectionsMax = 1, .Login = Rogner(serveur.Login), .Passe = m_passe},
-                 fil.Arret())
+          m_montage(Rogner(serveur.Montage)), m_http({.DelaiLecture = 5s,
+                                                      .DureeMax = DureeRequete,
+                                                      .RedirectionsMax = 1,
+                                                      .Login = Rogner(serveur.Login),
+                                                      .Passe = m_passe},
+                                                     fil.Arret())
     {
         if (m_type != TypeServeurSuivi::Shoutcast2 && !m_montage.startsWith(u'/')) m_montage.prepend(u'/');
     }
@@ -215,8 +223,11 @@ QByteArray InterrogerParScript(const TServeurs& serveurs, const QString& adresse
         formulaire.AjouterChamp(u"montage"_s + numero, shoutcast ? QString() : serveur.Montage);
         formulaire.AjouterChamp(u"login"_s + numero, shoutcast ? u"admin"_s : serveur.Login);
     }
+    // The script reads the servers one after the other, within limits of its own.
+    const auto duree = 50s + DureeServeurScript * static_cast<int>(serveurs.size());
     // As text, an answer that begins with a digit and a NUL would pass for UTF-16.
-    return TIDHttp({.DelaiLecture = 50s, .RedirectionsMax = 2}, fil.Arret()).PosterOctets(adresse, formulaire);
+    return TIDHttp({.DelaiLecture = 50s, .DureeMax = duree, .RedirectionsMax = 2}, fil.Arret())
+        .PosterOctets(adresse, formulaire);
 }
 
 QString SupprimerPrologueXml(QStringView page)

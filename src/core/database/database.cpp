@@ -121,13 +121,14 @@ QString PourLUtilisateur(const QString& sujet, const QString& cause, int code, c
 TSqliteRequete::TSqliteRequete(TSqliteBase& base, const QString& sql, Emploi emploi)
     : m_base(base), m_api(base.m_api), m_sql(sql), m_emploi(emploi)
 {
-    const TAppelExclusif appel(m_api, base.m_connexion);
+    m_connexion = base.m_connexion;
+    const TAppelExclusif appel(m_api, m_connexion);
     const QByteArray texte = sql.toUtf8();
     const char* reste = nullptr;
-    const int code = m_api.prepare_v2(base.m_connexion, texte.constData(), -1, &m_instruction, &reste);
-    if (code != SQLITE_OK) base.ControlerCode(code, Refus());
+    const int code = m_api.prepare_v2(m_connexion, texte.constData(), -1, &m_instruction, &reste);
+    if (code != SQLITE_OK) base.ControlerCode(code, Refus(), m_connexion);
     // What follows would be dropped without a word, with the values meant for it.
-    if (InstructionSuit(m_api, base.m_connexion, reste)) {
+    if (InstructionSuit(m_api, m_connexion, reste)) {
         m_api.finalize(std::exchange(m_instruction, nullptr));
         throw ESqlite(SujetEtCause(Refus(), Texte(Msg::PlusieursInstructions)));
     }
@@ -136,8 +137,8 @@ TSqliteRequete::TSqliteRequete(TSqliteBase& base, const QString& sql, Emploi emp
 
 TSqliteRequete::TSqliteRequete(TSqliteRequete&& autre) noexcept
     : m_base(autre.m_base), m_api(autre.m_api), m_sql(std::move(autre.m_sql)), m_emploi(autre.m_emploi),
-      m_instruction(std::exchange(autre.m_instruction, nullptr)), m_ecrit(autre.m_ecrit),
-      m_ligne(std::exchange(autre.m_ligne, false))
+      m_connexion(autre.m_connexion), m_instruction(std::exchange(autre.m_instruction, nullptr)),
+      m_ecrit(autre.m_ecrit), m_ligne(std::exchange(autre.m_ligne, false))
 {
 }
 
@@ -189,20 +190,22 @@ bool TSqliteRequete::Step()
 
     const std::scoped_lock droit(m_base.m_ecriture);
     m_base.ControlerLot();
+    if (m_connexion != m_base.m_connexion)
+        throw ESqlite(SujetEtCause(Refus(), TexteAvec(Msg::BaseDisparue, Natif(m_base.m_fichier))));
     return Avancer();
 }
 
 bool TSqliteRequete::Avancer()
 {
-    const TAppelExclusif appel(m_api, m_base.m_connexion);
+    const TAppelExclusif appel(m_api, m_connexion);
     const int code = m_api.step(m_instruction);
     m_ligne = code == SQLITE_ROW;
     if (!m_ligne && code != SQLITE_DONE)
-        m_base.ControlerCode(code,
-                             m_ecrit ? TexteAvec(Msg::InstructionRefusee, m_sql) : Texte(Msg::LectureInterrompue));
+        m_base.ControlerCode(code, m_ecrit ? TexteAvec(Msg::InstructionRefusee, m_sql) : Texte(Msg::LectureInterrompue),
+                             m_connexion);
     if (m_ecrit) {
-        m_modifiees = m_api.changes(m_base.m_connexion);
-        m_dernierId = m_api.last_insert_rowid(m_base.m_connexion);
+        m_modifiees = m_api.changes(m_connexion);
+        m_dernierId = m_api.last_insert_rowid(m_connexion);
     }
     return m_ligne;
 }
@@ -273,30 +276,38 @@ TSqliteBase::TSqliteBase(const QString& fichier, Ouverture ouverture) : m_api(Ch
     if (ouverture != Ouverture::Creer && !QFileInfo(fichier).isFile())
         throw ESqlite(TexteAvec(Msg::BaseFichierIntrouvable, fichier));
 
-    if (const int code =
-            m_api.open_v2(fichier.toUtf8().constData(), &m_connexion, DrapeauxOuverture(ouverture), nullptr);
+    sqlite3* connexion = nullptr;
+    if (const int code = m_api.open_v2(fichier.toUtf8().constData(), &connexion, DrapeauxOuverture(ouverture), nullptr);
         code != SQLITE_OK) {
         QString echec = TexteAvec(Msg::BaseOuvertureImpossible, fichier);
-        if (m_connexion)
-            echec = PourLUtilisateur(echec, QString::fromUtf8(m_api.errmsg(m_connexion)), code, fichier, echec);
-        m_api.close_v2(m_connexion);
+        if (connexion)
+            echec = PourLUtilisateur(echec, QString::fromUtf8(m_api.errmsg(connexion)), code, fichier, echec);
+        m_api.close_v2(connexion);
         throw ESqlite(echec);
     }
-    m_api.extended_result_codes(m_connexion, 1);
-    m_api.busy_timeout(m_connexion, AttenteVerrouMs);
-    m_api.create_function_v2(m_connexion, "duree_reelle", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                             DureeReelleSql, nullptr, nullptr, nullptr);
+    Configurer(connexion);
+    m_connexion = connexion;
 }
 
 TSqliteBase::~TSqliteBase()
 {
     m_api.close_v2(m_connexion);
+    for (sqlite3* ancienne : m_anciennes)
+        m_api.close_v2(ancienne);
 }
 
-void TSqliteBase::ControlerCode(int code, const QString& contexte) const
+void TSqliteBase::Configurer(sqlite3* connexion) const
+{
+    m_api.extended_result_codes(connexion, 1);
+    m_api.busy_timeout(connexion, AttenteVerrouMs);
+    m_api.create_function_v2(connexion, "duree_reelle", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, DureeReelleSql,
+                             nullptr, nullptr, nullptr);
+}
+
+void TSqliteBase::ControlerCode(int code, const QString& contexte, sqlite3* connexion) const
 {
     if (code != SQLITE_OK)
-        throw ESqlite(PourLUtilisateur(contexte, QString::fromUtf8(m_api.errmsg(m_connexion)), code, m_fichier));
+        throw ESqlite(PourLUtilisateur(contexte, QString::fromUtf8(m_api.errmsg(connexion)), code, m_fichier));
 }
 
 // SQLite rolls a transaction back by itself after some errors, such as a full disk. Writes that follow
@@ -353,8 +364,9 @@ bool TSqliteBase::FichierDeplace() const
 
 void TSqliteBase::RemettreEnPlace()
 {
-    // Folded back, the log would go into the file that is gone, and the copy at the path would miss it. Kept at the
-    // close too: should the last copy fail, the one before and the log beside it still hold everything.
+    if (m_lotsOuverts > 0) throw ESqlite(Texte(Msg::TransactionAnnulee));
+    // Should the copy not reach the path, the connection goes on with the file that is gone, and its log, which is
+    // then all that holds the latest writes, must never be folded into that file or deleted as it closes.
     ExecuterScript(u"PRAGMA wal_autocheckpoint = 0"_s);
     {
         const TAppelExclusif appel(m_api, m_connexion);
@@ -366,16 +378,18 @@ void TSqliteBase::RemettreEnPlace()
     const QString provisoire = copie.fileName();
     copie.close();
 
+    // Taken for the last batch of pages and kept until the connection works in the copy: nothing committed meanwhile
+    // can miss it.
+    std::unique_lock droit(m_ecriture, std::defer_lock);
     sqlite3* cible = nullptr;
     int code =
         m_api.open_v2(provisoire.toUtf8().constData(), &cible, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (sqlite3_backup* copieur = code == SQLITE_OK ? m_api.backup_init(cible, "main", m_connexion, "main") : nullptr) {
         for (;;) {
-            {
-                // Between batches, so that the copy holds only what was committed.
-                const std::scoped_lock droit(m_ecriture);
-                code = m_api.backup_step(copieur, PagesParEtape);
-            }
+            droit.lock();
+            code = m_api.backup_step(copieur, PagesParEtape);
+            if (code == SQLITE_DONE) break;
+            droit.unlock();
             if ((code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             else if (code != SQLITE_OK)
@@ -387,15 +401,42 @@ void TSqliteBase::RemettreEnPlace()
     }
     const QString cause = cible ? QString::fromUtf8(m_api.errmsg(cible)) : QString();
     m_api.close_v2(cible);
-    if (code != SQLITE_DONE) throw ESqlite(PourLUtilisateur(Natif(m_fichier), cause, code, m_fichier));
+    const auto abandonner = [&](const QString& raison, int codeSqlite) {
+        QFile::remove(provisoire);
+        throw ESqlite(PourLUtilisateur(Natif(m_fichier), raison, codeSqlite, m_fichier));
+    };
+    if (code != SQLITE_DONE) abandonner(cause, code);
 
     copie.setAutoRemove(false);
     copie.setFileName({});
+    // The log and the index beside the path are those of the file that is gone: the copy must not be read with them.
+    // The connection keeps them open, and goes on with them should the copy not take its place.
+    for (const QStringView suffixe : {u"-wal", u"-shm"})
+        QFile::remove(m_fichier + suffixe.toString());
     std::error_code erreur;
     std::filesystem::rename(provisoire.toStdU16String(), m_fichier.toStdU16String(), erreur);
-    if (erreur) {
-        QFile::remove(provisoire);
-        throw ESqlite(SujetEtCause(Natif(m_fichier), QString::fromLocal8Bit(erreur.message())));
+    if (erreur) abandonner(QString::fromLocal8Bit(erreur.message()), SQLITE_OK);
+
+    sqlite3* nouvelle = nullptr;
+    code = m_api.open_v2(m_fichier.toUtf8().constData(), &nouvelle, DrapeauxOuverture(Ouverture::Existante), nullptr);
+    if (code != SQLITE_OK) {
+        const QString echec = nouvelle ? QString::fromUtf8(m_api.errmsg(nouvelle)) : QString();
+        m_api.close_v2(nouvelle);
+        const QString sujet = TexteAvec(Msg::BaseOuvertureImpossible, m_fichier);
+        throw ESqlite(PourLUtilisateur(sujet, echec, code, m_fichier, sujet));
+    }
+    Configurer(nouvelle);
+    // The settings of the connection's own, which the file does not keep.
+    QStringList reglages;
+    for (const QStringView pragma : {u"synchronous", u"journal_size_limit", u"cache_size"})
+        if (const std::optional<qint64> valeur = Entier(u"PRAGMA "_s + pragma.toString()))
+            reglages << u"PRAGMA %1 = %2"_s.arg(pragma).arg(*valeur);
+    m_anciennes.push_back(m_connexion.exchange(nouvelle));
+    try {
+        ExecuterScript(u"PRAGMA journal_mode = WAL; "_s + reglages.join(u"; "));
+    } catch (const ESqlite& echec) {
+        // The copy is in place and holds it all; the connection works in it with SQLite's own settings.
+        qWarning("%s", echec.what());
     }
 }
 

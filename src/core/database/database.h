@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <concepts>
 #include <condition_variable>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -116,6 +118,8 @@ private:
     const TApiSqlite& m_api;
     QString m_sql;
     Emploi m_emploi;
+    /// The one that the statement was prepared on: the base may have moved to another file since.
+    sqlite3* m_connexion = nullptr;
     sqlite3_stmt* m_instruction = nullptr;
     bool m_ecrit = false;
     bool m_ligne = false;
@@ -182,9 +186,9 @@ public:
     bool FichierDeplace() const;
 
     /// Writes all that this connection has committed to a file at its path, in place of whatever stands there, so that
-    /// a file deleted under it is had again. The connection goes on with the file that is gone: from now on its log is
-    /// never folded back into that file, not even as it closes, so that the copy and the log beside it read as the
-    /// database. Call again before closing, so that the file alone holds it all.
+    /// a file deleted, moved away or replaced under it is had again, and goes on in that file: FichierDeplace then
+    /// watches it as it watched the first. Writes wait meanwhile; a statement prepared before that would write into the
+    /// file that is gone is refused. Must not be called inside a write batch.
     void RemettreEnPlace();
 
     /// True while a write from this thread would have to wait.
@@ -215,12 +219,18 @@ private:
         quint64 m_ticketServi = 0;
     };
 
-    void ControlerCode(int code, const QString& contexte) const;
+    void ControlerCode(int code, const QString& contexte) const { ControlerCode(code, contexte, m_connexion); }
+    void ControlerCode(int code, const QString& contexte, sqlite3* connexion) const;
+    /// What every connection of this base gets as it opens.
+    void Configurer(sqlite3* connexion) const;
     void ControlerLot() const;
 
     const TApiSqlite& m_api;
     QString m_fichier;
-    sqlite3* m_connexion = nullptr;
+    /// Replaced only while the write right is held. Another thread may still read the one before for a moment.
+    std::atomic<sqlite3*> m_connexion = nullptr;
+    /// Those left for a file that was put back, closed with the base: a statement may still read them.
+    std::vector<sqlite3*> m_anciennes;
     std::stop_token m_arret;
     TDroitEcriture m_ecriture;
     int m_lotsOuverts = 0;

@@ -171,7 +171,7 @@ void AbandonnerSecrets(TSqliteBase& base, const QString& cle)
 void FermerBase(std::unique_ptr<TSqliteBase> base)
 {
     try {
-        // A connection whose file was deleted writes none of it any more; its log stays beside the file written back.
+        // A connection whose file is gone and could not be written back has nothing to fold its log into.
         if (base && !base->FichierDeplace()) base->ExecuterScript(u"PRAGMA journal_mode = DELETE"_s);
     } catch (const ESqlite& erreur) {
         qWarning("%s", erreur.what());

@@ -18,6 +18,26 @@ namespace {
 
 constexpr auto Patience = 2s;
 constexpr auto Repit = 30s;
+/// An artist and a title of 255 characters each in the widest encoding, with room for blank lines before them.
+constexpr qint64 OctetsTitreMax = 4096;
+
+/// The beginning of a text, without the part of a character that the cut left at its end.
+QByteArray SansFinCoupee(QByteArray debut)
+{
+    if (debut.startsWith("\xFF\xFE") || (debut.size() >= 2 && debut[1] == 0)) {
+        debut.chop(debut.size() % 2);
+        return debut;
+    }
+    // UTF-8: a lead byte whose continuation bytes did not all come.
+    for (qsizetype fin = debut.size(), recul = 1; recul <= 3 && fin - recul >= 0; ++recul) {
+        const auto octet = static_cast<unsigned char>(debut[fin - recul]);
+        if ((octet & 0xC0) == 0x80) continue;
+        const int longueur = octet >= 0xF0 ? 4 : octet >= 0xE0 ? 3 : octet >= 0xC0 ? 2 : 1;
+        if (longueur > recul) debut.truncate(fin - recul);
+        break;
+    }
+    return debut;
+}
 
 /// The network files whose last read timed out.
 class TLecturesBloquees
@@ -53,22 +73,24 @@ private:
 
 } // namespace
 
-QString LireTexteFichier(const QString& fichier)
+QString LireTexteFichier(const QString& fichier, qint64 octetsMax)
 {
     QFile entree(fichier);
     if (fichier.isEmpty() || !entree.open(QIODevice::ReadOnly)) return {};
-    return DecoderOctets(entree.read(entree.size()));
+    const qint64 taille = entree.size();
+    if (octetsMax < 0 || taille <= octetsMax) return DecoderOctets(entree.read(taille));
+    return DecoderOctets(SansFinCoupee(entree.read(octetsMax)));
 }
 
-QString LireTexteFichierSansBloquer(const QString& chemin)
+QString LireTexteFichierSansBloquer(const QString& chemin, qint64 octetsMax)
 {
-    if (!EstCheminReseau(chemin)) return LireTexteFichier(chemin);
+    if (!EstCheminReseau(chemin)) return LireTexteFichier(chemin, octetsMax);
 
     static TLecturesBloquees bloquees;
     if (bloquees.Evite(chemin)) return {};
 
     // Detached: nothing can interrupt a read of a dead share, and the program must be able to end during one.
-    std::packaged_task<QString()> lecture([chemin] { return LireTexteFichier(chemin); });
+    std::packaged_task<QString()> lecture([chemin, octetsMax] { return LireTexteFichier(chemin, octetsMax); });
     std::future<QString> texte = lecture.get_future();
     std::thread(std::move(lecture)).detach();
     if (texte.wait_for(Patience) == std::future_status::ready) return texte.get();
@@ -80,7 +102,7 @@ QString LireTexteFichierSansBloquer(const QString& chemin)
 QString LireTitreFichier(const QString& fichier)
 {
     constexpr QChar separateurUnite = u'\x1F';
-    const QString texte = Rogner(LireTexteFichierSansBloquer(fichier));
+    const QString texte = Rogner(LireTexteFichierSansBloquer(fichier, OctetsTitreMax));
     const auto fin = std::ranges::find_if(texte, [=](QChar caractere) { return caractere < separateurUnite; });
     return Rogner(QStringView(texte.begin(), fin));
 }

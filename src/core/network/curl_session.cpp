@@ -161,8 +161,10 @@ CURLcode TSessionCurl::Derouler(CURLM* multi)
         int reste = 0;
         if (curl_multi_perform(multi, &reste) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
         if (const CURLMsg* fin = curl_multi_info_read(multi, &reste)) return fin->data.result;
-        if (m_derniereActivite && m_delaiLecture.count() > 0 && THorloge::now() - *m_derniereActivite > m_delaiLecture)
+        const THorloge::time_point maintenant = THorloge::now();
+        if (m_derniereActivite && m_delaiLecture.count() > 0 && maintenant - *m_derniereActivite > m_delaiLecture)
             return CURLE_OPERATION_TIMEDOUT;
+        if (m_echeance && maintenant > *m_echeance) return CURLE_OPERATION_TIMEDOUT;
         if (curl_multi_poll(multi, nullptr, 0, PasAttenteMs, nullptr) != CURLM_OK) return CURLE_UNRECOVERABLE_POLL;
     }
     return CURLE_ABORTED_BY_CALLBACK;

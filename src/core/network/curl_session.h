@@ -35,6 +35,9 @@ public:
     void Regler(CURLoption option, const QString& valeur) { Regler(option, valeur.toUtf8()); }
     void ReglerListe(CURLoption option, const QList<QByteArray>& lignes);
 
+    /// From now on, every Executer fails with a time-out once that long has passed, however the peer keeps talking.
+    void LimiterDuree(std::chrono::milliseconds duree) { m_echeance = THorloge::now() + duree; }
+
     void Executer();
 
     /// 0 until a status line has come.
@@ -61,6 +64,7 @@ private:
     std::stop_token m_arret;
     std::chrono::milliseconds m_delaiLecture;
     std::optional<THorloge::time_point> m_derniereActivite; ///< Unset until connected.
+    std::optional<THorloge::time_point> m_echeance;
     curl_off_t m_envoyes = 0;
     std::exception_ptr m_erreur;
     std::vector<std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>> m_listes;

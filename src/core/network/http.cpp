@@ -14,6 +14,9 @@ using TMime = std::unique_ptr<curl_mime, decltype(&curl_mime_free)>;
 
 constexpr int VoirAilleurs = 303;
 
+/// A line of 64 kbit/s.
+constexpr qint64 OctetsParSecondeLents = 8192;
+
 TMime Joindre(TSessionCurl& session, const TFormulaire& formulaire)
 {
     TMime mime(curl_mime_init(session.Poignee()), curl_mime_free);
@@ -115,6 +118,12 @@ QByteArray TIDHttp::PosterOctets(const QString& url, const TFormulaire& formulai
 TReponseHttp TIDHttp::Echanger(const QString& url, const TFormulaire* formulaire) const
 {
     TSessionCurl session(m_arret, m_options.DelaiConnexion, m_options.DelaiLecture, m_options.Autorites);
+    if (m_options.DureeMax.count() > 0) {
+        qint64 envoi = 0;
+        for (const TFormulaire::TPartie& partie : formulaire ? formulaire->Parties() : QList<TFormulaire::TPartie>())
+            envoi += partie.Contenu.size();
+        session.LimiterDuree(m_options.DureeMax + std::chrono::seconds(envoi / OctetsParSecondeLents));
+    }
     TRouteHttp route(session, url, m_options.Login, m_options.Passe, m_options.RedirectionsMax);
     session.Regler(CURLOPT_USERAGENT, m_options.Agent);
     // Only a real HTTP reply proves that a form was taken.

@@ -40,6 +40,10 @@ struct TOptionsHttp
     std::chrono::milliseconds DelaiConnexion{10'000};
     /// The longest silence once connected, not a limit on the whole exchange.
     std::chrono::milliseconds DelaiLecture{15'000};
+    /// The longest that the whole exchange may take, connection and redirects included: a peer that sends a byte now
+    /// and then never reaches the read limit. A form adds a second for every 8 KiB that it carries, so that a slow
+    /// line still sends a large one. Zero for none.
+    std::chrono::milliseconds DureeMax{60'000};
     int RedirectionsMax = 0;
     /// Basic authentication, sent with the first request when the login is not empty.
     QString Login;

@@ -48,7 +48,13 @@ void TServiceHistorique::Charger()
     Reglages.Charger(m_station.Base);
     PreparerDossierArchives(Reglages.DossierArchives);
     m_modeleArchive = ModeleNomParDefaut();
-    m_filBase.Enfiler([this](const TContexteFil&) { ReprendreReserve(); }, [](const TResultat<void>&) {});
+    m_filBase.Enfiler([this](const TContexteFil&) { ReprendreReserve(); },
+                      [this](const TResultat<void>&) {
+                          if (m_horsDates > 0)
+                              emit Avertir(Texte(Msg::PassagesHorsDates)
+                                               .replace(u'%', QString::number(m_horsDates))
+                                               .replace(u'$', QDir::toNativeSeparators(m_reserve.Fichier())));
+                      });
     Ecrire();
 }
 
@@ -116,23 +122,46 @@ void TServiceHistorique::ViderAttente(const TContexteFil& fil)
 {
     for (; !m_attente.empty(); m_attente.pop_front()) {
         const auto& [titre, auditeurs, date, instant] = m_attente.front();
-        if (titre)
-            fil.Synchroniser([this, info = AjouterHistorique(m_station.Base, *titre, auditeurs, date, instant)] {
-                UpdateAfterMiseAJourHistorique(info);
-            });
-        else
-            AjouterSeparateur(m_station.Base, auditeurs, date);
+        const bool garde = m_gardes > 0;
+        std::optional<TInfoMiseAJourHistorique> info;
+        {
+            // A kept play goes in with the note that it is in, so that no start writes it again.
+            TLot lot{m_station.Base};
+            if (titre)
+                info = AjouterHistorique(m_station.Base, *titre, auditeurs, date, instant);
+            else
+                AjouterSeparateur(m_station.Base, auditeurs, date);
+            if (garde) NoterPassagesRepris(m_station.Base, m_reserve.Lot(), m_repris + 1);
+            lot.Valider();
+        }
+        if (garde) {
+            --m_gardes;
+            ++m_repris;
+        }
+        if (info) fil.Synchroniser([this, info = *info] { UpdateAfterMiseAJourHistorique(info); });
         ++m_version;
     }
 }
 
 void TServiceHistorique::ReprendreReserve()
 {
-    std::deque<TPassageEnAttente> gardes = m_reserve.Lire();
+    TContenuReserve contenu = m_reserve.Lire();
+    m_horsDates = contenu.HorsDates;
+    // A file from before contents were named: named before any of it goes in.
+    if (contenu.Lot == 0 && !contenu.Passages.empty()) m_reserve.Garder(contenu.Passages);
+    qsizetype repris = 0;
+    try {
+        repris =
+            std::min(PassagesRepris(m_station.Base, m_reserve.Lot()), static_cast<qsizetype>(contenu.Passages.size()));
+    } catch (const ESqlite& erreur) {
+        // Better twice than never.
+        qWarning("%s", erreur.what());
+    }
     const bool seuls = m_attente.empty();
-    m_gardes = static_cast<qsizetype>(gardes.size());
-    m_attente.insert(m_attente.begin(), gardes.begin(), gardes.end());
-    if (seuls)
+    m_repris = repris;
+    m_gardes = static_cast<qsizetype>(contenu.Passages.size()) - repris;
+    m_attente.insert(m_attente.begin(), contenu.Passages.begin() + repris, contenu.Passages.end());
+    if (seuls && repris == 0)
         m_versionGardee = m_version;
     else
         ++m_version;
@@ -144,12 +173,17 @@ void TServiceHistorique::ReprendreReserve()
 void TServiceHistorique::TenirReserve()
 {
     if (m_version == m_versionGardee) return;
-    // A play that is written and still kept would be written twice; one that is not kept could be lost.
-    if (m_attente.empty() && m_gardes == 0) {
+    if (m_attente.empty() && m_gardes == 0 && m_repris == 0) {
         m_versionGardee = m_version;
         return;
     }
-    m_gardes = m_reserve.Garder(m_attente);
+    const quint64 lot = m_reserve.Lot();
+    const qsizetype gardes = m_reserve.Garder(m_attente);
+    // A file that could not be opened still holds what it held, with the note of what of it is in.
+    if (m_reserve.Lot() != lot) {
+        m_gardes = gardes;
+        m_repris = 0;
+    }
     if (m_reserve.Erreur().isEmpty()) m_versionGardee = m_version;
 }
 

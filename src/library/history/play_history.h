@@ -96,8 +96,12 @@ private:
     /// Counts the changes of m_attente, and the change that the reserve holds.
     quint64 m_version = 0;
     quint64 m_versionGardee = 0;
-    /// The number of plays that the reserve holds.
+    /// The plays that the reserve holds and the history does not: the first ones of m_attente.
     qsizetype m_gardes = 0;
+    /// The plays of the reserve that the history holds already.
+    qsizetype m_repris = 0;
+    /// The reserve's lines that a start left out for their date.
+    qsizetype m_horsDates = 0;
     TFil m_filBase;
     /// The archive folder may be a share that hangs.
     TFilReseau m_filArchive;

@@ -47,7 +47,7 @@ void EnvoyerPlaylistURL(const TDemandePublication& demande, const std::vector<TP
     formulaire.AjouterChamp(u"key"_s, demande.Cle);
     formulaire.AjouterFichier(u"historique"_s, u"historique.zip"_s, AjouterAuZip(document, u"historique.xml"_s),
                               u"application/zip"_s);
-    TIDHttp({.DelaiLecture = 60s, .RedirectionsMax = 1}, arret).PosterTexte(demande.URL, formulaire);
+    TIDHttp({.DelaiLecture = 60s, .DureeMax = 2min, .RedirectionsMax = 1}, arret).PosterTexte(demande.URL, formulaire);
 }
 
 void PublierHistorique(const TSqliteBase& base, const TDemandePublication& demande, const TContexteFil& fil)

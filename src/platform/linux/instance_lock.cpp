@@ -52,6 +52,11 @@ bool TVerrouInstance::Prendre()
     return flock(m_systeme->Fichier.Numero(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
+bool TVerrouInstance::Inaccessible() const
+{
+    return !m_systeme->Fichier.Ouvert();
+}
+
 // A socket's path holds 107 bytes, which a home folder may exceed: the open folder gives a short way to it.
 QString TVerrouInstance::NomCanal() const
 {

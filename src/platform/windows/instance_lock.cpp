@@ -14,6 +14,12 @@ TVerrouInstance::TVerrouInstance(const QString& nom) : m_systeme(std::make_uniqu
 
 TVerrouInstance::~TVerrouInstance() = default;
 
+// A mutex that another user's instance holds is refused, and counts as held.
+bool TVerrouInstance::Inaccessible() const
+{
+    return false;
+}
+
 bool TVerrouInstance::Prendre()
 {
     if (m_systeme->Mutex) return true;

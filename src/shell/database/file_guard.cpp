@@ -4,7 +4,6 @@
 #include "core/language/texts.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -24,13 +23,11 @@ void TGardeFichierBase::Battre(TDateTime maintenant)
     m_dernierControle = maintenant;
 
     TSqliteBase& base = m_station.Base;
-    // Once written back, the connection still points at the file that is gone: only the path tells a new loss.
-    const Etat etat = m_etat;
+    // Written back, the file is the one that the connection works in, and is watched as the first was.
+    const bool perdu = m_etat == Etat::Perdu;
     m_fil.Lancer(
-        [&base, etat](const TContexteFil&) {
-            const bool disparu =
-                etat == Etat::EnPlace ? base.FichierDeplace() : !QFileInfo::exists(base.DatabaseName());
-            if (etat != Etat::Perdu && !disparu) return false;
+        [&base, perdu](const TContexteFil&) {
+            if (!perdu && !base.FichierDeplace()) return false;
             base.RemettreEnPlace();
             return true;
         },
@@ -42,7 +39,7 @@ void TGardeFichierBase::Battre(TDateTime maintenant)
                 return;
             }
             if (!*remis) return;
-            m_etat = Etat::Remis;
+            m_etat = Etat::EnPlace;
             emit Avertir(Texte(Msg::BaseSupprimee).replace(u'%', fichier));
         });
 }

@@ -3,9 +3,9 @@
 #include "core/service.h"
 #include "core/threads/worker.h"
 
-/// Watches that the database file stays where the station opened it. Deleted under the running station, it would take
-/// all that is written meanwhile with it at the quit, and leave the next start an empty station: the station writes it
-/// back into place, says so, and writes it again as it quits.
+/// Watches that the database file stays where the station opened it. Deleted, moved away or replaced under the running
+/// station, it would take all that is written meanwhile with it at the quit, and leave the next start an empty station:
+/// the station writes it back into place, says so, and goes on in it, watching it as before.
 class TGardeFichierBase : public TService
 {
     Q_OBJECT
@@ -18,8 +18,6 @@ public:
 private:
     enum class Etat {
         EnPlace,
-        /// Written back, while the connection still writes the file that is gone.
-        Remis,
         /// Gone, and not written back yet.
         Perdu,
     };

@@ -11,7 +11,7 @@ namespace {
 
 QString LireVersionPubliee(const QString& adresse, const TContexteFil& fil)
 {
-    const TIDHttp client({.DelaiLecture = 5s, .RedirectionsMax = 2, .TailleMax = 10240}, fil.Arret());
+    const TIDHttp client({.DelaiLecture = 5s, .DureeMax = 15s, .RedirectionsMax = 2, .TailleMax = 10240}, fil.Arret());
     return Rogner(client.LireTexte(adresse));
 }
 

@@ -5,6 +5,7 @@
 #include "components/look/look.h"
 #include "core/crypto/scrambling.h"
 #include "core/database/opening.h"
+#include "core/files/files.h"
 #include "core/files/folders.h"
 #include "core/language/texts.h"
 #include "core/product.h"
@@ -54,11 +55,15 @@ QString AvecCause(const QString& message, const std::exception& erreur)
 TProgramme::TProgramme(QStringList arguments)
     : m_arguments(std::move(arguments)), m_installation(RepertoireDonnees()), m_instance(RepertoireDonnees())
 {
-    connect(&m_session, &TSessionSysteme::FinDeSession, this, [this] { Terminer({}); });
+    connect(&m_session, &TSessionSysteme::FinDeSession, this, [this] {
+        m_sansTemoin = true;
+        Terminer({});
+    });
     // Until the station runs there is nothing to ask about, and no main window to do it.
     connect(&m_instance, &TInstanceUnique::QuitterDemande, this, [this] {
         if (m_pret || !m_instance.QuitterAttendu()) return;
         m_instance.AnnoncerFin();
+        m_sansTemoin = true;
         Terminer({});
     });
 }
@@ -84,9 +89,12 @@ int TProgramme::Executer()
     } catch (const std::exception& erreur) {
         qWarning("%s", erreur.what());
         m_splash.reset();
-        AfficherDialogue(AvecCause(Texte(Msg::BaseInaccessible).replace(u'%', Produit::Nom), erreur),
-                         TGenreDialogue::Erreur);
-        m_finalisation = {TMode::Echec};
+        // A quit asked from outside before the station ran, which cut its start short, is what ended it.
+        if (!m_sansTemoin || !m_finalisation) {
+            AfficherDialogue(AvecCause(Texte(Msg::BaseInaccessible).replace(u'%', Produit::Nom), erreur),
+                             TGenreDialogue::Erreur);
+            m_finalisation = {TMode::Echec};
+        }
     }
     m_splash.reset();
     return Finaliser();
@@ -99,8 +107,17 @@ bool TProgramme::Avec(QStringView option) const
 
 std::optional<int> TProgramme::PasserLaMain()
 {
-    if (!m_instance.DejaLance()) return Avec(u"/Q") ? std::optional{EXIT_SUCCESS} : std::nullopt;
-    if (Avec(u"/Q")) return m_instance.Transmettre(DemandeInstance::Quitter) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool quitter = Avec(u"/Q");
+    // Another user is told nothing of this user's instance: whether one runs is then unknown.
+    const bool inconnu = quitter && m_instance.VerrouInaccessible();
+    const bool lance = !inconnu && m_instance.DejaLance();
+    if (quitter && (lance || inconnu)) {
+        const TIssueFin issue = lance ? m_instance.DemanderFin() : TIssueFin();
+        if (issue.Code) return *issue.Code;
+        if (!issue.Jointe) qWarning("%s", qUtf8Printable(Texte(Msg::StationInjoignable).replace(u'%', Produit::Nom)));
+        return EXIT_FAILURE;
+    }
+    if (!lance) return quitter ? std::optional{EXIT_SUCCESS} : std::nullopt;
     if (!Avec(u"/P")) m_instance.Transmettre(DemandeInstance::Montrer);
     return EXIT_SUCCESS;
 }
@@ -125,6 +142,7 @@ void TProgramme::PreparerInstallation()
         m_installation.OublierRaccourciDemarrageRetire();
     m_origineCle = m_installation.ChargerCleBrouillage(m_premierLancement);
     m_installation.ChargerLangue();
+    MontrerMessageFin();
     if (!reprise)
         Avertir(Texte(Msg::RienAReprendre).replace(u'%', QDir::toNativeSeparators(LireDossierAncien(m_arguments))));
 }
@@ -306,6 +324,7 @@ void TProgramme::Animer(TServicesProgramme& services)
         if (!accepte) return m_instance.RefuserFin();
         if (!m_instance.QuitterAttendu()) return;
         m_quitterAccepte = true;
+        m_sansTemoin = true;
         QCoreApplication::exit();
     });
     connect(&m_session, &TSessionSysteme::FinAnnoncee, &horloge, &THorlogeStation::EnregistrerParametres);
@@ -344,17 +363,57 @@ int TProgramme::Finaliser()
     bool reussi = mode == TMode::Normal;
     if (mode == TMode::Relancer)
         reussi = RedemarrerProgramme(parametre.isEmpty() ? QStringList() : QStringList(parametre));
-    if (mode == TMode::EcritureImpossible) AfficherEchecFinal(MessageEcritureImpossible(parametre));
+    QStringList pourLaSuite;
+    if (mode == TMode::EcritureImpossible) {
+        if (m_sansTemoin)
+            pourLaSuite << MessageEcritureImpossible(parametre);
+        else
+            AfficherEchecFinal(MessageEcritureImpossible(parametre));
+    }
     if (!m_bilanFin.isEmpty()) {
         const QString bilan = m_bilanFin.join(u"\n\n");
         qWarning("%s", qUtf8Printable(bilan));
-        AfficherEchecFinal(bilan, m_perteFin ? QMessageBox::Critical : QMessageBox::Warning);
+        if (m_sansTemoin)
+            pourLaSuite << bilan;
+        else
+            AfficherEchecFinal(bilan, m_perteFin ? QMessageBox::Critical : QMessageBox::Warning);
         reussi = reussi && !m_perteFin;
     }
+    // Nobody may be at the screen: a box would hold the end up until someone came.
+    if (!pourLaSuite.isEmpty()) GarderPourLeDemarrageSuivant(pourLaSuite.join(u"\n\n"));
 
     const int code = reussi ? EXIT_SUCCESS : EXIT_FAILURE;
+    m_instance.Conclure(code);
     if (!LibererFilsAbandonnes(0s)) std::_Exit(code);
     return code;
+}
+
+QString TProgramme::FichierMessageFin() const
+{
+    return QDir(RepertoireDonnees()).filePath(u"Tarvolen.quit"_s);
+}
+
+void TProgramme::GarderPourLeDemarrageSuivant(const QString& message) const
+{
+    try {
+        EcrireFichier(FichierMessageFin(), message.toUtf8(), AccesFichier::ProprietaireSeul);
+    } catch (const EFichier& erreur) {
+        // The message is in the log all the same.
+        qWarning("%s", erreur.what());
+    }
+}
+
+void TProgramme::MontrerMessageFin()
+{
+    const QString fichier = FichierMessageFin();
+    if (!QFileInfo::exists(fichier)) return;
+    try {
+        const QString message = QString::fromUtf8(LireFichier(fichier)).trimmed();
+        if (!message.isEmpty()) Avertir(message);
+    } catch (const EFichier& erreur) {
+        qWarning("%s", erreur.what());
+    }
+    QFile::remove(fichier);
 }
 
 void TProgramme::Avancer()

@@ -57,6 +57,10 @@ private:
     void Terminer(const TFinalization& finalisation);
     int Finaliser();
 
+    /// What the last quit could tell nobody, for the next start to show.
+    QString FichierMessageFin() const;
+    void GarderPourLeDemarrageSuivant(const QString& message) const;
+    void MontrerMessageFin();
     void Avancer();
     /// Shows warnings one after the other, without holding the caller up.
     void Avertir(const QString& message);
@@ -77,4 +81,6 @@ private:
     bool m_pret = false;
     /// A later start's "/Q" has ended the event loop; it holds only while that start still waits.
     bool m_quitterAccepte = false;
+    /// The end was asked from outside (a later start's /Q, the session, a signal): nobody need be at the screen.
+    bool m_sansTemoin = false;
 };

@@ -94,7 +94,7 @@ void TServiceMessages::EnvoyerMessage(const QString& texte)
     m_dernierEnvoi = m_maintenant;
     m_fil.Lancer(
         [url, formulaire](const TContexteFil& fil) {
-            TIDHttp({.DelaiLecture = 5s}, fil.Arret()).PosterTexte(url, formulaire);
+            TIDHttp({.DelaiLecture = 5s, .DureeMax = 15s}, fil.Arret()).PosterTexte(url, formulaire);
         },
         [this, texte](const TResultat<void>& envoi) {
             if (envoi) m_dernierMessageEnvoye = texte;

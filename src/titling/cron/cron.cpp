@@ -61,7 +61,8 @@ void TServiceCron::LancerCrontab()
     m_adresseAppelee = url;
     m_fil.Lancer(
         [url](const TContexteFil& fil) {
-            return TIDHttp({.DelaiLecture = 5s, .TailleMax = TailleMaxReponse, .Tronquer = true}, fil.Arret())
+            return TIDHttp({.DelaiLecture = 5s, .DureeMax = 15s, .TailleMax = TailleMaxReponse, .Tronquer = true},
+                           fil.Arret())
                 .LireTexte(url);
         },
         [this](const TResultat<QString>& retour) {

@@ -73,7 +73,8 @@ TRetourDiffusion PousserTitre(const TServeurDiffusion& serveur, const QString& t
     if (DemandeUnLogin(serveur.Typ) && serveur.Login.isEmpty()) return {};
     if (!EnvoyerPing(QUrl(adresse).host(), 750ms)) return {};
 
-    TOptionsHttp options{.DelaiLecture = 2s, .RedirectionsMax = 2, .TailleMax = TailleMaxReponse, .Tronquer = true};
+    TOptionsHttp options{
+        .DelaiLecture = 2s, .DureeMax = 10s, .RedirectionsMax = 2, .TailleMax = TailleMaxReponse, .Tronquer = true};
     if (DemandeUnLogin(serveur.Typ)) {
         options.Login = serveur.Login;
         options.Passe = serveur.Passe;

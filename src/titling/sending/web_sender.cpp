@@ -105,7 +105,7 @@ void TServiceEnvoiURL::Envoyer(const TEnvoiURL& entree, TDateTime maintenant)
 
             formulaire.AjouterFichier(u"data"_s, u"onair.zip"_s, AjouterAuZip(document, u"onair.xml"_s),
                                       u"application/zip"_s);
-            TIDHttp({.DelaiLecture = 5s}, fil.Arret()).PosterTexte(url, formulaire);
+            TIDHttp({.DelaiLecture = 5s, .DureeMax = 15s}, fil.Arret()).PosterTexte(url, formulaire);
         },
         [this, entree, code](const TResultat<void>& envoi) {
             emit LigneJournal(ComposerLigneJournal(entree, code, bool(envoi)));

@@ -44,8 +44,11 @@ QByteArrayView SansBordsCoupes(QByteArrayView extrait)
 
 QString Telecharger(const TTitreSource& source, std::chrono::seconds delai, std::stop_token arret)
 {
-    TOptionsHttp options{
-        .DelaiConnexion = delai, .DelaiLecture = delai, .RedirectionsMax = 2, .TailleMax = TailleMaxPage};
+    TOptionsHttp options{.DelaiConnexion = delai,
+                         .DelaiLecture = delai,
+                         .DureeMax = 2 * delai,
+                         .RedirectionsMax = 2,
+                         .TailleMax = TailleMaxPage};
     if (source.OffSet <= 1) return TIDHttp(options, std::move(arret)).LireTexte(AdresseDe(source));
 
     options.Plage = TPlageOctets{source.OffSet, source.OffSet + TaillePlage};

@@ -38,3 +38,56 @@ TEST(DeletedDatabase, IsWrittenBackWithAllThatFollowsEvenWhenTheLastCopyFails)
         EXPECT_THAT(QDir(station.Dossier.path()).entryList({"*.db.*"}, QDir::Files), testing::IsEmpty());
     }
 }
+
+TEST(DeletedDatabase, IsWrittenBackAndWatchedAgainAsOftenAsItGoesOrIsReplaced)
+{
+    enum class Perte { Supprime, Renomme, Remplace };
+    const auto perdre = [](Perte perte, const QString& fichier, const QString& nouveauNom) {
+        switch (perte) {
+        case Perte::Supprime: return QFile::remove(fichier);
+        case Perte::Renomme: return QFile::rename(fichier, nouveauNom);
+        case Perte::Remplace:
+            // Another station's file, moved in as a file manager does.
+            TStationEssai autre;
+            autre.Base.Execute("INSERT INTO evenements (message, parametres) VALUES ('autre', '')");
+            const QString sien = autre.Base.DatabaseName();
+            FermerBase(std::move(autre.Connexion));
+            return std::rename(qPrintable(sien), qPrintable(fichier)) == 0;
+        }
+        return false;
+    };
+    for (const Perte premiere : {Perte::Supprime, Perte::Renomme, Perte::Remplace})
+        for (const Perte seconde : {Perte::Supprime, Perte::Renomme, Perte::Remplace}) {
+            SCOPED_TRACE(testing::Message() << int(premiere) << " then " << int(seconde));
+            TStationEssai station;
+            QTemporaryDir ailleurs;
+            const QString fichier = station.Base.DatabaseName();
+            QStringList attendus;
+            const auto ajouter = [&] {
+                attendus << QString::number(attendus.size() + 1);
+                station.Base.Execute("INSERT INTO evenements (message, parametres) VALUES (?, '')", attendus.last());
+            };
+            // What a reader of the path finds, such as the sqlite3 shell, which folds the log in as it closes.
+            const auto lire = [&] {
+                TSqliteBase lecteur(fichier);
+                return LignesDe(lecteur.Prepare("SELECT message FROM evenements ORDER BY id"));
+            };
+            ajouter();
+            ajouter();
+            for (const Perte perte : {premiere, seconde}) {
+                ASSERT_TRUE(perdre(perte, fichier, ailleurs.filePath(QString::number(attendus.size()))));
+                EXPECT_TRUE(station.Base.FichierDeplace());
+                ajouter();
+                station.Base.RemettreEnPlace();
+                EXPECT_FALSE(station.Base.FichierDeplace());
+                EXPECT_EQ(lire(), attendus);
+                ajouter();
+                EXPECT_EQ(lire(), attendus);
+                ajouter();
+            }
+            FermerBase(std::move(station.Connexion));
+            TSqliteBase reprise(fichier);
+            reprise.IntegrityCheck();
+            EXPECT_EQ(LignesDe(reprise.Prepare("SELECT message FROM evenements ORDER BY id")), attendus);
+        }
+}

@@ -121,6 +121,17 @@ void TProgrammeEssai::Relancer(QProcess& second, const QStringList& arguments) c
     second.start();
 }
 
+int TProgrammeEssai::RelancerSousUnAutreCompte(const QStringList& arguments)
+{
+    QProcess second;
+    Preparer(second, arguments);
+    second.setArguments(QStringList{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, second.program()} +
+                        second.arguments());
+    second.setProgram(u"setpriv"_s);
+    second.start();
+    return second.waitForFinished(LimiteMs) && second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+}
+
 bool TProgrammeEssai::EnCours() const
 {
     // Asking for the lock could turn a starting instance away; the kernel lists those that are held.

@@ -34,6 +34,8 @@ public:
     int Relancer(const QStringList& arguments = {});
     /// Starts a second process without waiting for it.
     void Relancer(QProcess& second, const QStringList& arguments) const;
+    /// Starts a second process as a user who is not this one, with this HOME, and returns its exit code.
+    int RelancerSousUnAutreCompte(const QStringList& arguments);
 
     bool FenetreVisible() const { return !Ecran.Fenetre(TitreFenetre).isEmpty(); }
     /// True while any instance runs, a restarted one included.

@@ -2,6 +2,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -175,4 +176,9 @@ void TServeurSimule::Servir(QTcpSocket* prise, QByteArray& tampon)
         QObject::connect(prise, &QTcpSocket::bytesWritten, prise, [prise] {
             if (prise->bytesToWrite() == 0) prise->write(QByteArray(1 << 16, 'x'));
         });
+    if (reponse.Ensuite == TReponseSimulee::Suite::Egrener) {
+        auto* horloge = new QTimer(prise);
+        QObject::connect(horloge, &QTimer::timeout, prise, [prise] { prise->write(" "); });
+        horloge->start(100);
+    }
 }

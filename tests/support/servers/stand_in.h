@@ -21,7 +21,7 @@ struct TRequeteRecue
 
 struct TReponseSimulee
 {
-    enum class Suite { Fermer, Attendre, Repeter };
+    enum class Suite { Fermer, Attendre, Repeter, Egrener };
 
     /// `entetes` are whole lines, each ending with CR LF.
     static TReponseSimulee Http(const QByteArray& corps, int statut = 200, const QByteArray& entetes = {});
@@ -32,6 +32,8 @@ struct TReponseSimulee
     static TReponseSimulee ResterEnLigne(const QByteArray& octets = {}) { return {octets, Suite::Attendre}; }
     /// These bytes, and then a body that never ends.
     static TReponseSimulee SansFin(const QByteArray& debut) { return {debut, Suite::Repeter}; }
+    /// These bytes, and then a blank every tenth of a second, never ending: no read limit is ever reached.
+    static TReponseSimulee Egrener(const QByteArray& debut) { return {debut, Suite::Egrener}; }
 
     QByteArray Octets;
     Suite Ensuite = Suite::Fermer;
