@@ -212,10 +212,15 @@ Function ${UN}TarvolenLiberer
         ; meanwhile, and a file or folder dialog of the system holds its end up. A request that had its time is
         ; withdrawn: a run that then cancels leaves Tarvolen running.
         ExecWait '"$INSTDIR\Tarvolen.exe" /Q' $R1
-        ; Non-zero: Tarvolen goes on, having refused or seen the request withdrawn.
-        IntCmp $R1 0 +3
+        ; Non-zero: Tarvolen goes on, having refused or seen the request withdrawn, unless it ended with a code of its
+        ; own (1 when plays were lost), which leaves its file free.
+        IntCmp $R1 0 arrete
+        Push "$INSTDIR\Tarvolen.exe"
+        Call ${UN}TarvolenEssayerFichier
+        IfErrors 0 arrete
         StrCpy $R0 "$INSTDIR\Tarvolen.exe"
         Goto demander
+    arrete:
         StrCmp $R2 1 0 +2
         StrCpy $TarvolenArrete 1
         StrCpy $R1 0
