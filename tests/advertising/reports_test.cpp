@@ -120,3 +120,46 @@ TEST_F(Reports, APeriodTakesTheSpotsThatAiredInItOnTheNightsTheClockChanges)
         EXPECT_EQ(Csv(TRegroupementPublicites::Spot, {false, false, true}).size(), 1 + spots);
     }
 }
+
+TEST_F(Reports, AReportMadeOnTheSecondPassOfTheRepeatedHourCountsTheFirstPassAsGoneBy)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    Base.Execute("DELETE FROM pub_diffusions");
+    const int nuit = Campagne("Nuit", Annonceur("Bar"));
+    Ecran(Le("2027-10-31 02:15:00"), {nuit}, 5);
+    Ecran(Le("2027-10-31 02:30:00"), {nuit}); // missed
+    Ecran(Le("2027-10-31 02:45:00"), {nuit}, 7);
+    Ecran(Le("2027-10-31 03:15:00"), {nuit}); // to come
+    // Made at 02:21 by the clock, on its second pass: every spot of the hour aired or was missed on the first.
+    const TDateTime moment = Le("2027-10-31 02:21:00");
+    const qint64 second = *InstantsDe(moment).Second;
+
+    const QString fichier = Dossier.filePath("nuit.pdf");
+    GenererRapportAnnonceur(Base,
+                            {.Fichier = fichier,
+                             .Sujet = "Bar",
+                             .Debut = Le("2027-10-31 02:00:00"),
+                             .Fin = Le("2027-10-31 03:30:00"),
+                             .Global = false,
+                             .DonneesPeriodes = {false, false, true},
+                             .Moment = moment,
+                             .InstantMoment = second},
+                            {});
+    EXPECT_THAT(QString(SortieDe("pdftotext", {"-layout", fichier, "-"})).simplified().toStdString(),
+                testing::HasSubstr("31/10/2027 02:15 Nuit 5 02:45 Nuit 7 03:15 Nuit N/A"));
+
+    Demande.Debut = Le("2027-10-31 02:00:00");
+    Demande.Fin = Le("2027-10-31 03:30:00");
+    Demande.Horizon = Le("2027-10-31 04:00:00");
+    Demande.Moment = moment;
+    Demande.InstantMoment = second;
+    EXPECT_EQ(Csv(TRegroupementPublicites::Spot, {true, true, false}),
+              (QStringList{"Date;Heure de diffusion;Campagne;Annonceur;Auditeurs;(Historique)",
+                           "1824948900;31/10/2027 - 02:15;Nuit;Bar;5", "1824950700;31/10/2027 - 02:45;Nuit;Bar;7", "",
+                           "Date;Heure de diffusion;Campagne;Annonceur;;(Programmation)",
+                           "1824952500;31/10/2027 - 03:15;Nuit;Bar"}));
+    EXPECT_EQ(
+        Csv(TRegroupementPublicites::Spot, {false, false, true}),
+        (QStringList{"Date;Heure de diffusion;Campagne;Annonceur;Auditeurs", "1824948900;31/10/2027 - 02:15;Nuit;Bar;5",
+                     "1824950700;31/10/2027 - 02:45;Nuit;Bar;7", "1824952500;31/10/2027 - 03:15;Nuit;Bar;N/A"}));
+}

@@ -151,6 +151,58 @@ TEST_F(Exchange, ExportsThePeriodAsItAiredThroughTheRepeatedHour)
                 ElementsAre("02:51:00", "02:57:00", "02:00:00"));
 }
 
+TEST_F(Exchange, APeriodWithBothBoundsInTheRepeatedHourEndsAtTheTruePlaysOfEitherPass)
+{
+    const TFuseauEssai paris{"Europe/Paris"};
+    const auto a = [](const char* heure) { return Le(QByteArray("2027-10-31 ").append(heure).constData()); };
+    // From 02:10 of summer time to 02:40 of winter time: whatever the first pass aired after 02:40 is in it, and so
+    // is whatever the second pass aired before 02:10.
+    const struct
+    {
+        const char* Cas;
+        std::vector<std::pair<const char*, const char*>> Historique;
+        QStringList Passages;
+    } cas[] = {
+        {"a show on air from the first pass's 02:50 to 03:10",
+         {{"01:50:00", "A - avant"}, {"02:20:00", "A - un"}, {"02:50:00", "A - deux"}, {"03:10:00", "A - après"}},
+         {"02:20:00", "02:50:00"}},
+        {"a title from the first pass's 02:45 to the second pass's 02:05",
+         {{"01:50:00", "A - avant"},
+          {"02:45:00", "A - un"},
+          {"02:05:00", "A - deux"},
+          {"02:30:00", "A - trois"},
+          {"03:10:00", "A - après"}},
+         {"02:45:00", "02:05:00", "02:30:00"}},
+        {"a title of the first pass's 02:50 alone",
+         {{"01:50:00", "A - avant"}, {"02:50:00", "A - un"}, {"03:10:00", "A - après"}},
+         {"02:50:00"}},
+    };
+    for (const auto& [nom, historique, passages] : cas) {
+        SCOPED_TRACE(nom);
+        m_ailleurs.Base.Execute("DELETE FROM diffusion_historique");
+        for (const auto& [heure, titre] : historique)
+            m_ailleurs.Diffuser({titre}, a(heure));
+        const QString jour = Dossier.filePath("jour.db");
+        QFile::remove(jour);
+        ExporterPlaylist(m_ailleurs.Base.DatabaseName(), {jour, Tout});
+
+        TDemandeEchange exportation{m_fichier, Tout, a("02:10:00"), a("02:40:00")};
+        EXPECT_TRUE(ResserrerPeriode(m_ailleurs.Base, exportation));
+        QFile::remove(m_fichier);
+        ExporterPlaylist(m_ailleurs.Base.DatabaseName(), exportation);
+        EXPECT_EQ(LignesDe(TSqliteBase(m_fichier).Prepare(
+                      "SELECT time(date, 'unixepoch') FROM diffusion_historique WHERE titre_id > 0 ORDER BY id")),
+                  passages);
+
+        Base.Execute("DELETE FROM diffusion_historique");
+        Importer({jour, PIE_HistoryData, a("02:10:00"), a("02:40:00")});
+        QStringList importes;
+        for (const QString& passage : Passages())
+            if (!passage.section('|', 2).isEmpty()) importes << passage.section('|', 1, 1);
+        EXPECT_EQ(importes, passages);
+    }
+}
+
 TEST_F(Exchange, ABoundInTheSkippedSpringHourStandsForTheChangeInTheExportAndTheImport)
 {
     const TFuseauEssai paris{"Europe/Paris"};

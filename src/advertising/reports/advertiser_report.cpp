@@ -89,8 +89,9 @@ void GenererRapportAnnonceur(TSqliteBase& base, const TDemandeRapportPdf& demand
 
     TRapportDiffusion rapport{Texte(Msg::RapportPublicitaire), demande};
     const auto [debut, fin] = LecturesDesSpots(rapport.Debut(), rapport.Fin());
+    const TDateTime venu = DerniereLectureVenue(demande.Moment, demande.InstantMoment);
     const auto selection = [&](const QString& sql) {
-        return lecture->Prepare(Spots + sql, annonceur, debut, fin, demande.Moment);
+        return lecture->Prepare(Spots + sql, annonceur, debut, fin, venu);
     };
     rapport.LireDatesDiffusion(selection(Dates));
     rapport.EcrireBandeau(demande.Global ? Texte(Msg::CampagnesReferencees) : QString{});

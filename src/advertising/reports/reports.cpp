@@ -77,6 +77,7 @@ void TRapportsPublicites::LancerStatistiques(TDateTime maintenant)
         .Fin = Reglages.DetailsGlobal.Fin.Valeur(),
         .Horizon = m_plan.Horizon(maintenant),
         .Moment = maintenant,
+        .InstantMoment = InstantSysteme(),
     };
     m_filStatistiques.Lancer([&base = m_station.Base,
                               demande](const TContexteFil& fil) { EcrireStatistiquesPublicites(base, demande, fil); },

@@ -3,6 +3,7 @@
 #include "advertising/reports/advertiser_report.h"
 #include "core/database/database.h"
 #include "core/language/texts.h"
+#include "core/time/clock_changes.h"
 #include "core/time/dates.h"
 #include "library/reports/csv.h"
 #include "library/reports/ordering.h"
@@ -49,7 +50,7 @@ public:
         const QString auditeurs = Texte(Msg::Auditeurs);
         if (donnees.Historique) {
             EcrireEnTete({auditeurs, u"(%1)"_s.arg(Texte(Msg::Historique))});
-            EcrireLignes(u"auditeurs > -2"_s, {}, m_demande.Moment, true);
+            EcrireLignes(u"auditeurs > -2"_s, {}, m_venu, true);
         }
         if (donnees.Programmation) {
             QStringList marque{u"(%1)"_s.arg(Texte(Msg::Programmation))};
@@ -58,13 +59,13 @@ public:
                 marque.prepend({});
             }
             EcrireEnTete(marque);
-            EcrireLignes(u"auditeurs = -2"_s, m_demande.Moment + 1s, m_demande.Horizon, false);
+            EcrireLignes(u"auditeurs = -2"_s, m_venu + 1s, m_demande.Horizon, false);
         }
         if (donnees.Lineaire) {
             EcrireEnTete({auditeurs});
             // A spot whose time went by without its going on air is no broadcast.
             const auto [debut, fin] = LecturesDesSpots(m_demande.Debut, m_demande.Fin);
-            EcrireLignes(u"auditeurs > -2 OR date > %1"_s.arg(DateVersUnix(m_demande.Moment)), debut, fin, true);
+            EcrireLignes(u"auditeurs > -2 OR date > %1"_s.arg(DateVersUnix(m_venu)), debut, fin, true);
         }
         m_fil.ControlerArret();
         m_sortie.Valider();
@@ -109,13 +110,15 @@ private:
     QString Auditeurs(const TSqliteRequete& ligne) const
     {
         const bool parSpot = m_demande.Regroupement == Spot;
-        if (parSpot && ligne.Column_Date(cDate) > m_demande.Moment) return Texte(Msg::NonApplicable);
+        if (parSpot && ligne.Column_Date(cDate) > m_venu) return Texte(Msg::NonApplicable);
         const qint64 auditeurs = ligne.Column_Int64(cAuditeurs);
         return auditeurs > 0 || (parSpot && auditeurs == 0) ? QString::number(auditeurs) : Texte(Msg::NonCommunique);
     }
 
     const std::unique_ptr<TSqliteBase> m_lecture;
     const TDemandeStatistiquesPublicites& m_demande;
+    /// The latest reading whose spots have had their time.
+    const TDateTime m_venu = DerniereLectureVenue(m_demande.Moment, m_demande.InstantMoment);
     const TContexteFil& m_fil;
     TSortieRapport m_sortie;
 };

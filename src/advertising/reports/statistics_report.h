@@ -20,7 +20,9 @@ struct TDemandeStatistiquesPublicites
     TDateTime Fin;
     /// The end of the planned section.
     TDateTime Horizon;
+    /// When the report is made, and the system clock's true time then (Unix time), as in TDemandeRapportPdf.
     TDateTime Moment;
+    qint64 InstantMoment = 0;
 };
 
 /// The default ordering code of each grouping.

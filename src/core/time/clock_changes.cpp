@@ -137,6 +137,14 @@ qint64 InstantLu(TDateTime date, qint64 present)
     return instants.Second && std::abs(*instants.Second - present) <= Tolerance ? *instants.Second : instants.Premier;
 }
 
+TDateTime DerniereLectureVenue(TDateTime maintenant, qint64 present)
+{
+    if (InstantLu(maintenant, present) == InstantsDe(maintenant).Premier) return maintenant;
+    for (const TChangementHeure& changement : ChangementsHeure(maintenant, maintenant))
+        if (changement.Recul()) return changement.AvantChangement - std::chrono::seconds{1};
+    return maintenant;
+}
+
 TDateTime LocaleDe(qint64 instantUTC)
 {
     const TDateTime approche = UnixVersDate(instantUTC);

@@ -50,6 +50,10 @@ qint64 PremierInstant(TDateTime date);
 /// first instant.
 qint64 InstantLu(TDateTime date, qint64 present);
 
+/// The latest reading whose first pass has come at the true instant `present`, when the clock shows `maintenant`: on
+/// the second pass of the hour repeated in autumn, the last reading of that hour; otherwise `maintenant`.
+TDateTime DerniereLectureVenue(TDateTime maintenant, qint64 present);
+
 /// The true instants (Unix time) of a period given by two readings, both ends included: all that its readings can
 /// name, from the first pass of `debut` to the later pass of `fin`. A bound in the hour skipped in spring stands for
 /// the change itself: the period starts at the change, or ends just before it. TDateTime::min() and max() stand for no

@@ -34,22 +34,36 @@ TExtremite DecrireExtremite(TSqliteBase& base, const TLigneHistorique& passage)
     return TExtremite{passage.Date, passage.Instant, texte};
 }
 
+/// The readings that the plays of a period can carry: a bound in the hour that the clock repeats takes in that whole
+/// hour, since the period holds the second pass's readings before its start and the first pass's after its end.
+std::pair<TDateTime, TDateTime> LecturesDeLaPeriode(TDateTime debut, TDateTime fin)
+{
+    const auto recul = [](TDateTime date) -> std::optional<TChangementHeure> {
+        if (date == TDateTime::min() || date == TDateTime::max() || !InstantsDe(date).Second) return std::nullopt;
+        for (const TChangementHeure& changement : ChangementsHeure(date, date))
+            if (changement.Recul()) return changement;
+        return std::nullopt;
+    };
+    if (const auto changement = recul(debut)) debut = changement->ApresChangement;
+    if (const auto changement = recul(fin)) fin = changement->AvantChangement - std::chrono::seconds{1};
+    return {debut, fin};
+}
+
 /// The first or the last play of the period as it aired. The index of dates finds the play with the earliest or the
 /// latest date; the rows around it tell whether the clock, going back, aired another before or after it.
 std::optional<TLigneHistorique> LireExtremite(TSqliteBase& base, const TDemandeEchange& demande, bool premier)
 {
+    const auto [depuis, jusqua] = LecturesDeLaPeriode(demande.Debut, demande.Fin);
     const auto proche =
         base.Entier(u"SELECT date FROM diffusion_historique WHERE +titre_id > 0 AND date BETWEEN ? AND ?"
                     " ORDER BY date %1 LIMIT 1"_s.arg(premier ? u"ASC"_s : u"DESC"_s),
-                    demande.Debut, demande.Fin);
+                    depuis, jusqua);
     if (!proche) return std::nullopt;
 
     const auto [debut, fin] = demande.PeriodeReelle();
     std::optional<TLigneHistorique> extremite;
     for (const TLigneHistorique& ligne : LireLignesAutour(base, UnixVersDate(*proche), UnixVersDate(*proche))) {
-        if (ligne.Titre <= 0 || ligne.Date < demande.Debut || ligne.Date > demande.Fin || ligne.Instant < debut ||
-            ligne.Instant > fin)
-            continue;
+        if (ligne.Titre <= 0 || ligne.Instant < debut || ligne.Instant > fin) continue;
         extremite = ligne;
         if (premier) break;
     }

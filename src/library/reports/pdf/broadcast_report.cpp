@@ -5,6 +5,7 @@
 #include "core/product.h"
 #include "core/settings/station_settings.h"
 #include "core/text/text.h"
+#include "core/time/clock_changes.h"
 #include "core/time/dates.h"
 
 #include <QDebug>
@@ -195,6 +196,7 @@ void TRapportDiffusion::EcrireListeDiffusions(const std::vector<TLigneDetail>& l
     const QStringList enTete{Texte(Msg::Date), Texte(Msg::Heure), titreColonne, Texte(Msg::Auditeurs)};
     EcrireLigne(enTete, true);
 
+    const TDateTime venu = DerniereLectureVenue(m_demande.Moment, m_demande.InstantMoment);
     TDateTime jourEcrit = AucuneDate;
     for (const TLigneDetail& ligne : lignes) {
         if (!m_pdf.Tient(HauteurLigne)) {
@@ -202,7 +204,7 @@ void TRapportDiffusion::EcrireListeDiffusions(const std::vector<TLigneDetail>& l
             jourEcrit = AucuneDate;
         }
         const TDateTime jour = DebutJour(ligne.Date);
-        const bool aVenir = mode == TModeListe::PasseesEtProgrammees && ligne.Date > m_demande.Moment;
+        const bool aVenir = mode == TModeListe::PasseesEtProgrammees && ligne.Date > venu;
         EcrireLigne({jour == jourEcrit ? QString{} : FormaterDate(jour),
                      FormaterDuree(ligne.Date - jour, FormeDuree::Horloge), ligne.Nom, TexteAuditeurs(ligne, aVenir)});
         jourEcrit = jour;

@@ -50,8 +50,11 @@ struct TDemandeRapportPdf
     QString Commentaire;
     TCoordonneesRadio Radio;
     TDonneesPeriodes DonneesPeriodes;
-    /// When the report is made.
+    /// When the report is made...
     TDateTime Moment;
+    /// ... and the system clock's true time then (Unix time), which tells the passes of the hour repeated in autumn
+    /// apart: on its second pass, every spot of that hour has had its time.
+    qint64 InstantMoment = 0;
 };
 
 struct TLigneDetail

@@ -35,6 +35,7 @@ void TCommandeRapportPdf::Generer(TDemandeRapportPdf demande)
     m_dossier = QFileInfo{demande.Fichier}.path();
 
     demande.Moment = Maintenant();
+    demande.InstantMoment = InstantSysteme();
     m_fil.Lancer(demande);
     m_page->setCursor(Qt::BusyCursor);
     emit Change();
