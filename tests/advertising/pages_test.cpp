@@ -118,6 +118,7 @@ TEST_F(AdvertisingPages, ANameLongerThanItsListShowsFromItsFirstLetter)
         Taper("ListeCampagnes", campagne);
         const QLineEdit* saisie = Trouver<QComboBox>(*Page, "ListeAnnonceurs")->lineEdit();
         EXPECT_EQ(saisie->cursorPosition(), 0) << saisie->text().toStdString();
+        EXPECT_EQ(Trouver(*Page, "ListeAnnonceurs")->toolTip(), saisie->text());
     }
     EXPECT_LT(Trouver<QComboBox>(*Page, "ListeAnnonceurs")->width(),
               QFontMetrics(Page->font()).horizontalAdvance(TexteDe(*Page, "ListeAnnonceurs")));

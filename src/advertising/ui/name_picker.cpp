@@ -31,6 +31,7 @@ TChoixNomme::TChoixNomme(const QString& nom, const QString& prefixe, TActions ac
     layout()->setContentsMargins({});
 
     connect(m_liste, &QComboBox::editTextChanged, this, &TChoixNomme::SuivreSaisie);
+    connect(m_liste, &QComboBox::editTextChanged, m_liste, &QWidget::setToolTip);
     SuivreLangue(this, [this] {
         Montrer(m_id);
         emit Change();
@@ -74,8 +75,9 @@ void TChoixNomme::ActualiserCouleurs()
 void TChoixNomme::MontrerTexte(const QString& texte)
 {
     m_liste->setEditText(texte);
-    // From its first letter: a name longer than the list goes on past its right edge.
+    // From its first letter: a name longer than the list goes on past its right edge, and shows whole in its tip.
     m_liste->lineEdit()->setCursorPosition(0);
+    m_liste->setToolTip(texte);
 }
 
 bool TChoixNomme::eventFilter(QObject* objet, QEvent* evenement)
