@@ -5,6 +5,7 @@
 #include "advertising_fixture.h"
 #include "support/ui/pages.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QTest>
 
@@ -122,6 +123,14 @@ TEST_F(AdvertisingPages, ANameLongerThanItsListShowsFromItsFirstLetter)
     }
     EXPECT_LT(Trouver<QComboBox>(*Page, "ListeAnnonceurs")->width(),
               QFontMetrics(Page->font()).horizontalAdvance(TexteDe(*Page, "ListeAnnonceurs")));
+    // Dropped down, the list shows every name whole.
+    auto* liste = Trouver<QComboBox>(*Page, "ListeAnnonceurs");
+    liste->showPopup();
+    const QAbstractItemView* vue = liste->view();
+    for (int rang = 0; rang < liste->count(); ++rang)
+        EXPECT_GE(vue->viewport()->width(), vue->fontMetrics().horizontalAdvance(liste->itemText(rang)))
+            << liste->itemText(rang).toStdString();
+    liste->hidePopup();
 }
 
 TEST_F(AdvertisingPages, DeletingAnAdvertiserLeavesThePlanAsItIs)

@@ -4,6 +4,9 @@
 #include "components/page.h"
 #include "core/text/text.h"
 
+#include <QAbstractItemView>
+#include <QStyle>
+
 using namespace Qt::StringLiterals;
 
 TChoixNomme::TChoixNomme(const QString& nom, const QString& prefixe, TActions actions)
@@ -58,6 +61,10 @@ void TChoixNomme::Remplir()
     m_liste->clear();
     for (const TElement& element : std::as_const(elements))
         m_liste->addItem(element.Nom, element.ID);
+    // The list drops down as wide as its longest name, so that names that begin alike can be told apart.
+    QAbstractItemView* vue = m_liste->view();
+    vue->setMinimumWidth(vue->sizeHintForColumn(0) + vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                         2 * vue->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 }
 
 void TChoixNomme::ActualiserCouleurs()
