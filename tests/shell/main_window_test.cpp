@@ -3,6 +3,7 @@
 #include "core/files/ini_file.h"
 #include "core/language/language_file.h"
 #include "core/language/texts.h"
+#include "core/time/clock.h"
 #include "platform/shortcuts.h"
 #include "platform/special_folders.h"
 #include "shell/startup/installation.h"
@@ -392,6 +393,11 @@ TEST_F(MainWindow, EveryPageFitsAScreenOf1024By768InEveryLanguage)
           "journal-de-la-redaction-du-lundi-matin-edition-speciale.mp3', 'redaction', '', '/srv/journaux/', 'Journal', "
           "480, 127)"})
         Base.Execute(requete);
+    Base.Execute("INSERT INTO diffusion_historique (date, titre_id, auditeurs) VALUES (?, 1, 12)", Maintenant());
+    TServiceEmissions& emissions = Services->Station.Emissions;
+    emissions.Ajouter("La matinale de la rédaction");
+    emissions.Programmer(0, 0, true, "8:00 - 8:59");
+    emissions.Enregistrer();
     Ouvrir();
     // What a window manager leaves of a screen of 1024 x 768 under its title and task bars.
     const QSize ecran{1024, 723};
