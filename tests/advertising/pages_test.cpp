@@ -131,6 +131,17 @@ TEST_F(AdvertisingPages, ANameLongerThanItsListShowsFromItsFirstLetter)
         EXPECT_GE(vue->viewport()->width(), vue->fontMetrics().horizontalAdvance(liste->itemText(rang)))
             << liste->itemText(rang).toStdString();
     liste->hidePopup();
+
+    // Chosen in the list, a name shows from its first letter too.
+    liste->setFocus();
+    liste->setCurrentIndex(0);
+    QStringList choisis;
+    for (int rang = 1; rang < liste->count(); ++rang) {
+        QTest::keyClick(liste, Qt::Key_Down);
+        choisis << liste->currentText();
+        EXPECT_EQ(liste->lineEdit()->cursorPosition(), 0) << liste->currentText().toStdString();
+    }
+    EXPECT_THAT(choisis, testing::Contains("Garage Martin & Fils, carrosserie et peinture"));
 }
 
 TEST_F(AdvertisingPages, DeletingAnAdvertiserLeavesThePlanAsItIs)

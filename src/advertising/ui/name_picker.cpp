@@ -4,9 +4,6 @@
 #include "components/page.h"
 #include "core/text/text.h"
 
-#include <QAbstractItemView>
-#include <QStyle>
-
 using namespace Qt::StringLiterals;
 
 TChoixNomme::TChoixNomme(const QString& nom, const QString& prefixe, TActions actions)
@@ -20,6 +17,7 @@ TChoixNomme::TChoixNomme(const QString& nom, const QString& prefixe, TActions ac
     m_liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_liste->setMinimumContentsLength(12);
     m_liste->view()->installEventFilter(this);
+    MontrerNomsEntiers(m_liste);
 
     m_ajouter = CreerBouton(QString{prefixe + u"_Ajouter"_s}, Msg::Ajouter, "add",
                             [this] { Executer([this] { return m_actions.Ajouter(Saisie()); }); });
@@ -34,7 +32,6 @@ TChoixNomme::TChoixNomme(const QString& nom, const QString& prefixe, TActions ac
     layout()->setContentsMargins({});
 
     connect(m_liste, &QComboBox::editTextChanged, this, &TChoixNomme::SuivreSaisie);
-    connect(m_liste, &QComboBox::editTextChanged, m_liste, &QWidget::setToolTip);
     SuivreLangue(this, [this] {
         Montrer(m_id);
         emit Change();
@@ -46,7 +43,7 @@ void TChoixNomme::Montrer(std::optional<int> id)
     const QSignalBlocker silence{m_liste};
     Remplir();
     m_liste->setCurrentIndex(std::max(m_liste->findData(id.value_or(0)), 0));
-    MontrerTexte(m_liste->itemText(m_liste->currentIndex()));
+    AfficherNom(m_liste, m_liste->itemText(m_liste->currentIndex()));
     m_id = m_liste->count() > 0 ? std::optional{m_liste->currentData().toInt()} : std::nullopt;
     ActualiserBoutons();
 }
@@ -61,10 +58,6 @@ void TChoixNomme::Remplir()
     m_liste->clear();
     for (const TElement& element : std::as_const(elements))
         m_liste->addItem(element.Nom, element.ID);
-    // The list drops down as wide as its longest name, so that names that begin alike can be told apart.
-    QAbstractItemView* vue = m_liste->view();
-    vue->setMinimumWidth(vue->sizeHintForColumn(0) + vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                         2 * vue->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 }
 
 void TChoixNomme::ActualiserCouleurs()
@@ -76,15 +69,7 @@ void TChoixNomme::ActualiserCouleurs()
         if (element.Couleur.isValid())
             m_liste->setItemData(m_liste->findData(element.ID), element.Couleur, Qt::ForegroundRole);
     }
-    MontrerTexte(saisie);
-}
-
-void TChoixNomme::MontrerTexte(const QString& texte)
-{
-    m_liste->setEditText(texte);
-    // From its first letter: a name longer than the list goes on past its right edge, and shows whole in its tip.
-    m_liste->lineEdit()->setCursorPosition(0);
-    m_liste->setToolTip(texte);
+    AfficherNom(m_liste, saisie);
 }
 
 bool TChoixNomme::eventFilter(QObject* objet, QEvent* evenement)
