@@ -326,13 +326,18 @@ QStringList Coupures(QWidget& fenetre)
         coupures << u"%1 \"%2\" %3 > %4"_s.arg(controle->objectName(), texte).arg(voulu).arg(donne);
     };
     for (const QWidget* controle : fenetre.findChildren<QWidget*>()) {
-        if (!controle->isVisibleTo(&fenetre) || controle->width() <= 1) continue;
+        if (!controle->isVisibleTo(&fenetre)) continue;
+        // A label that gives way to its neighbours ends in an ellipsis, but has room all the same.
         if (const auto* libelle = qobject_cast<const QLabel*>(controle); libelle && !libelle->text().isEmpty()) {
-            if (libelle->wordWrap()) {
-                if (libelle->heightForWidth(libelle->width()) > libelle->height())
-                    noter(libelle, libelle->text(), libelle->heightForWidth(libelle->width()), libelle->height());
-            } else if (libelle->sizeHint().width() > libelle->width())
-                noter(libelle, libelle->text(), libelle->sizeHint().width(), libelle->width());
+            const int debut = std::min(libelle->fontMetrics().horizontalAdvance(libelle->text()),
+                                       libelle->fontMetrics().horizontalAdvance(u"M..."_s));
+            if (libelle->width() < debut) {
+                noter(libelle, libelle->text(), debut, libelle->width());
+            } else if (libelle->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) {
+                const bool coupe = libelle->wordWrap() ? libelle->heightForWidth(libelle->width()) > libelle->height()
+                                                       : libelle->sizeHint().width() > libelle->width();
+                if (coupe) noter(libelle, libelle->text(), libelle->sizeHint().width(), libelle->width());
+            }
         }
         if (const auto* bouton = qobject_cast<const QAbstractButton*>(controle); bouton && !bouton->text().isEmpty()) {
             // A push button's hint holds a minimum width that its text does not need.
@@ -362,7 +367,8 @@ QStringList Coupures(QWidget& fenetre)
                 noter(defilement, u"horizontal scroll"_s, defilement->widget()->minimumSizeHint().width(),
                       defilement->viewport()->width());
             if (defilement->verticalScrollBar()->isVisibleTo(&fenetre))
-                noter(defilement, u"vertical scroll"_s, defilement->widget()->minimumSizeHint().height(),
+                noter(defilement, u"vertical scroll"_s,
+                      defilement->widget()->heightForWidth(defilement->viewport()->width()),
                       defilement->viewport()->height());
         }
         const QRect place(controle->mapTo(&fenetre, QPoint{}), controle->size());
@@ -399,8 +405,8 @@ TEST_F(MainWindow, EveryPageFitsAScreenOf1024By768InEveryLanguage)
     emissions.Programmer(0, 0, true, "8:00 - 8:59");
     emissions.Enregistrer();
     Ouvrir();
-    // What a window manager leaves of a screen of 1024 x 768 under its title and task bars.
-    const QSize ecran{1024, 723};
+    // What a window manager leaves of a screen of 1024 x 768 inside its frame and above its task bar.
+    const QSize ecran{1014, 713};
     Fiche->resize(ecran);
     Fiche->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&*Fiche));
