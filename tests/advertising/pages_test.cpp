@@ -5,6 +5,7 @@
 #include "advertising_fixture.h"
 #include "support/ui/pages.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QTest>
 
@@ -118,9 +119,29 @@ TEST_F(AdvertisingPages, ANameLongerThanItsListShowsFromItsFirstLetter)
         Taper("ListeCampagnes", campagne);
         const QLineEdit* saisie = Trouver<QComboBox>(*Page, "ListeAnnonceurs")->lineEdit();
         EXPECT_EQ(saisie->cursorPosition(), 0) << saisie->text().toStdString();
+        EXPECT_EQ(Trouver(*Page, "ListeAnnonceurs")->toolTip(), saisie->text());
     }
     EXPECT_LT(Trouver<QComboBox>(*Page, "ListeAnnonceurs")->width(),
               QFontMetrics(Page->font()).horizontalAdvance(TexteDe(*Page, "ListeAnnonceurs")));
+    // Dropped down, the list shows every name whole.
+    auto* liste = Trouver<QComboBox>(*Page, "ListeAnnonceurs");
+    liste->showPopup();
+    const QAbstractItemView* vue = liste->view();
+    for (int rang = 0; rang < liste->count(); ++rang)
+        EXPECT_GE(vue->viewport()->width(), vue->fontMetrics().horizontalAdvance(liste->itemText(rang)))
+            << liste->itemText(rang).toStdString();
+    liste->hidePopup();
+
+    // Chosen in the list, a name shows from its first letter too.
+    liste->setFocus();
+    liste->setCurrentIndex(0);
+    QStringList choisis;
+    for (int rang = 1; rang < liste->count(); ++rang) {
+        QTest::keyClick(liste, Qt::Key_Down);
+        choisis << liste->currentText();
+        EXPECT_EQ(liste->lineEdit()->cursorPosition(), 0) << liste->currentText().toStdString();
+    }
+    EXPECT_THAT(choisis, testing::Contains("Garage Martin & Fils, carrosserie et peinture"));
 }
 
 TEST_F(AdvertisingPages, DeletingAnAdvertiserLeavesThePlanAsItIs)

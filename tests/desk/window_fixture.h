@@ -3,6 +3,7 @@
 #include "desk/ui/presenter_window.h"
 #include "support/ui/pages.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>

@@ -55,3 +55,25 @@ TEST_F(PresenterWindow, SaysWhenTheSettingsCannotBeSaved)
     EXPECT_THAT(utilisateur.Messages, testing::SizeIs(1));
     EXPECT_TRUE(Affiche(u"Serveur non enregistré"_s));
 }
+
+TEST_F(PresenterWindow, ALongAddressShowsFromItsFirstLetterAndWholeInTheList)
+{
+    auto* adresse = Trouver<QComboBox>(fiche, "Adresse");
+    fiche.show();
+    fiche.Demarrer();
+    for (const QString& hote :
+         {u"studio-principal-de-la-station.example.org:8000"_s, u"studio-principal-de-la-station.example.org:8010"_s}) {
+        TaperAdresse(hote);
+        Cliquer(fiche, "Ajouter");
+    }
+    QTest::keyClick(adresse, adresse->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_LT(adresse->width(), adresse->fontMetrics().horizontalAdvance(adresse->currentText()));
+    EXPECT_EQ(adresse->lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(adresse->toolTip(), adresse->currentText());
+
+    adresse->showPopup();
+    for (int rang = 0; rang < adresse->count(); ++rang)
+        EXPECT_GE(adresse->view()->viewport()->width(),
+                  adresse->view()->fontMetrics().horizontalAdvance(adresse->itemText(rang)));
+    adresse->hidePopup();
+}

@@ -3,6 +3,7 @@
 #include "core/files/ini_file.h"
 #include "core/language/language_file.h"
 #include "core/language/texts.h"
+#include "core/time/clock.h"
 #include "platform/shortcuts.h"
 #include "platform/special_folders.h"
 #include "shell/startup/installation.h"
@@ -20,9 +21,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 
@@ -307,5 +313,117 @@ TEST_F(MainWindow, ABannerThatIsGoneOrNoPictureIsForgotten)
         Ouvrir();
         EXPECT_EQ(Services->Station.Contexte.Radio.CheminBanniere.Valeur(), "") << fichier.toStdString();
         EXPECT_EQ(TexteDe(*Fiche, "Options_BanniereRadio"), Texte(Msg::Vide));
+    }
+}
+
+namespace {
+
+/// What a station would see cut or off its window on the page in view.
+QStringList Coupures(QWidget& fenetre)
+{
+    QStringList coupures;
+    const auto noter = [&](const QWidget* controle, const QString& texte, int voulu, int donne) {
+        coupures << u"%1 \"%2\" %3 > %4"_s.arg(controle->objectName(), texte).arg(voulu).arg(donne);
+    };
+    for (const QWidget* controle : fenetre.findChildren<QWidget*>()) {
+        if (!controle->isVisibleTo(&fenetre)) continue;
+        // A label that gives way to its neighbours ends in an ellipsis, but has room all the same.
+        if (const auto* libelle = qobject_cast<const QLabel*>(controle); libelle && !libelle->text().isEmpty()) {
+            const int debut = std::min(libelle->fontMetrics().horizontalAdvance(libelle->text()),
+                                       libelle->fontMetrics().horizontalAdvance(u"M..."_s));
+            if (libelle->width() < debut) {
+                noter(libelle, libelle->text(), debut, libelle->width());
+            } else if (libelle->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) {
+                const bool coupe = libelle->wordWrap() ? libelle->heightForWidth(libelle->width()) > libelle->height()
+                                                       : libelle->sizeHint().width() > libelle->width();
+                if (coupe) noter(libelle, libelle->text(), libelle->sizeHint().width(), libelle->width());
+            }
+        }
+        if (const auto* bouton = qobject_cast<const QAbstractButton*>(controle); bouton && !bouton->text().isEmpty()) {
+            // A push button's hint holds a minimum width that its text does not need.
+            const int voulu = qobject_cast<const QPushButton*>(bouton)
+                                  ? bouton->fontMetrics().horizontalAdvance(QString(bouton->text()).remove(u'&')) +
+                                        (bouton->icon().isNull() ? 0 : bouton->iconSize().width() + 4) +
+                                        2 * bouton->style()->pixelMetric(QStyle::PM_ButtonMargin)
+                                  : bouton->sizeHint().width();
+            if (voulu > bouton->width()) noter(bouton, bouton->text(), voulu, bouton->width());
+        }
+        if (const auto* groupe = qobject_cast<const QGroupBox*>(controle); groupe && !groupe->title().isEmpty()) {
+            const int voulu = groupe->minimumSizeHint().width();
+            if (voulu > groupe->width()) noter(groupe, groupe->title(), voulu, groupe->width());
+        }
+        if (const auto* entete = qobject_cast<const QHeaderView*>(controle);
+            entete && entete->orientation() == Qt::Horizontal && entete->model()) {
+            for (int colonne = 0; colonne < entete->count(); ++colonne) {
+                if (entete->isSectionHidden(colonne)) continue;
+                const QString texte = entete->model()->headerData(colonne, Qt::Horizontal).toString();
+                const int voulu = entete->fontMetrics().horizontalAdvance(texte) +
+                                  2 * entete->style()->pixelMetric(QStyle::PM_HeaderMargin);
+                if (voulu > entete->sectionSize(colonne)) noter(entete, texte, voulu, entete->sectionSize(colonne));
+            }
+        }
+        if (const auto* defilement = qobject_cast<const QScrollArea*>(controle)) {
+            if (defilement->horizontalScrollBar()->isVisibleTo(&fenetre))
+                noter(defilement, u"horizontal scroll"_s, defilement->widget()->minimumSizeHint().width(),
+                      defilement->viewport()->width());
+            if (defilement->verticalScrollBar()->isVisibleTo(&fenetre))
+                noter(defilement, u"vertical scroll"_s,
+                      defilement->widget()->heightForWidth(defilement->viewport()->width()),
+                      defilement->viewport()->height());
+        }
+        const QRect place(controle->mapTo(&fenetre, QPoint{}), controle->size());
+        if (!fenetre.rect().contains(place)) noter(controle, u"off the window"_s, place.right(), fenetre.width());
+    }
+    return coupures;
+}
+
+} // namespace
+
+TEST_F(MainWindow, EveryPageFitsAScreenOf1024By768InEveryLanguage)
+{
+    // Names as long as stations give them.
+    for (const char* requete :
+         {"INSERT INTO titrage_sources VALUES (1, 'Régie principale du studio de la rédaction', -1, 0, "
+          "'/srv/regie/titre.txt', '/', 1, '', 1)",
+          "INSERT INTO titrage_serveurs VALUES (1, '127.0.0.1:8000', 1, 'admin', '', '/live', 0, -1)",
+          "INSERT INTO serveurs (pseudo, adresse, type, login, passe, montage) "
+          "VALUES ('Icecast principal de la station', '127.0.0.1:8000', 1, 'admin', '', '/live')",
+          "INSERT INTO diffusion_playlist_artistes VALUES (1, 'Orchestre philharmonique de Radio France', '', '')",
+          "INSERT INTO diffusion_playlist_titres (titre, artiste_id, duree) VALUES ('Symphonie n° 9 en mi mineur', 1, "
+          "2520)",
+          "INSERT INTO pub_annonceurs VALUES (1, 'Garage Martin & Fils, carrosserie et peinture', '', '', '', -1)",
+          "INSERT INTO pub_campagnes VALUES (1, 'Soldes d''hiver du garage', '/srv/pub', 1, -1, 127, 1024, 30, 0, 0, "
+          "4e9, '')",
+          "INSERT INTO telechargements (source, login, passe, repertoire, nom, heure, jours) VALUES "
+          "('ftp://127.0.0.1:2121/archives/redaction/journaux-du-matin/"
+          "journal-de-la-redaction-du-lundi-matin-edition-speciale.mp3', 'redaction', '', '/srv/journaux/', 'Journal', "
+          "480, 127)"})
+        Base.Execute(requete);
+    Base.Execute("INSERT INTO diffusion_historique (date, titre_id, auditeurs) VALUES (?, 1, 12)", Maintenant());
+    TServiceEmissions& emissions = Services->Station.Emissions;
+    emissions.Ajouter("La matinale de la rédaction");
+    emissions.Programmer(0, 0, true, "8:00 - 8:59");
+    emissions.Enregistrer();
+    Ouvrir();
+    // What a window manager leaves of a screen of 1024 x 768 inside its frame and above its task bar.
+    const QSize ecran{1014, 713};
+    Fiche->resize(ecran);
+    Fiche->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*Fiche));
+    for (const QString& langue : {u"Français"_s, u"English"_s, u"Español"_s}) {
+        Installation.AppliquerLangue(langue);
+        for (TClasseur* classeur : Fiche->findChildren<TClasseur*>()) {
+            for (int rang = 0; rang < classeur->count(); ++rang) {
+                QWidget* page = classeur->widget(rang);
+                if (page->findChild<TClasseur*>()) continue;
+                classeur->setCurrentIndex(rang);
+                AfficherOnglets(classeur);
+                for (int tour = 0; tour < 10; ++tour)
+                    QCoreApplication::processEvents();
+                const QString nom = langue.left(2) + u'-' + page->objectName();
+                Capturer(*Fiche, nom, ecran);
+                EXPECT_THAT(Coupures(*Fiche), testing::IsEmpty()) << nom.toStdString();
+            }
+        }
     }
 }

@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QRegularExpression>
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -71,7 +72,28 @@ TEST_F(Shell, SettingsAreClampedAndSavedAtTheEndOfTheSession)
                                       {"Option nom radio", "Radio Essai"}})
         Programme.Regler(cle, valeur);
     Programme.Demarrer();
-    EXPECT_NE(Programme.Ecran.Fenetre(" - Radio Essai$"), "");
+    const QString fenetre = Programme.Ecran.Fenetre(" - Radio Essai$");
+    ASSERT_NE(fenetre, "");
+    // The window manager's frame fits the screen's free area too.
+    const auto nombres = [&](const QStringList& arguments) {
+        QList<int> valeurs;
+        const QString sortie = Programme.Ecran.Executer("xprop", arguments);
+        for (const QRegularExpressionMatch& nombre : QRegularExpression("\\d+").globalMatch(sortie))
+            valeurs << nombre.captured().toInt();
+        return valeurs;
+    };
+    const auto cadreSurEcran = [&] {
+        const QString geometrie = Programme.Ecran.Executer("xdotool", {"getwindowgeometry", "--shell", fenetre});
+        const auto valeur = [&](const QString& cle) {
+            return QRegularExpression("\\b" + cle + "=(\\d+)").match(geometrie).captured(1).toInt();
+        };
+        const QList<int> bords = nombres({"-id", fenetre, "_NET_FRAME_EXTENTS"}); // left, right, top, bottom
+        const QList<int> zone = nombres({"-root", "_NET_WORKAREA"});              // x, y, width, height
+        return bords.size() == 4 && zone.size() >= 4 && valeur("X") - bords[0] >= zone[0] &&
+               valeur("X") + valeur("WIDTH") + bords[1] <= zone[0] + zone[2] && valeur("Y") - bords[2] >= zone[1] &&
+               valeur("Y") + valeur("HEIGHT") + bords[3] <= zone[1] + zone[3];
+    };
+    EXPECT_TRUE(Attendre(cadreSurEcran));
     ASSERT_TRUE(Programme.Terminer());
 
     EXPECT_LE(Reglage("Width").toInt(), 1280);

@@ -17,6 +17,7 @@ TChoixNomme::TChoixNomme(const QString& nom, const QString& prefixe, TActions ac
     m_liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_liste->setMinimumContentsLength(12);
     m_liste->view()->installEventFilter(this);
+    MontrerNomsEntiers(m_liste);
 
     m_ajouter = CreerBouton(QString{prefixe + u"_Ajouter"_s}, Msg::Ajouter, "add",
                             [this] { Executer([this] { return m_actions.Ajouter(Saisie()); }); });
@@ -42,7 +43,7 @@ void TChoixNomme::Montrer(std::optional<int> id)
     const QSignalBlocker silence{m_liste};
     Remplir();
     m_liste->setCurrentIndex(std::max(m_liste->findData(id.value_or(0)), 0));
-    MontrerTexte(m_liste->itemText(m_liste->currentIndex()));
+    AfficherNom(m_liste, m_liste->itemText(m_liste->currentIndex()));
     m_id = m_liste->count() > 0 ? std::optional{m_liste->currentData().toInt()} : std::nullopt;
     ActualiserBoutons();
 }
@@ -68,14 +69,7 @@ void TChoixNomme::ActualiserCouleurs()
         if (element.Couleur.isValid())
             m_liste->setItemData(m_liste->findData(element.ID), element.Couleur, Qt::ForegroundRole);
     }
-    MontrerTexte(saisie);
-}
-
-void TChoixNomme::MontrerTexte(const QString& texte)
-{
-    m_liste->setEditText(texte);
-    // From its first letter: a name longer than the list goes on past its right edge.
-    m_liste->lineEdit()->setCursorPosition(0);
+    AfficherNom(m_liste, saisie);
 }
 
 bool TChoixNomme::eventFilter(QObject* objet, QEvent* evenement)

@@ -50,7 +50,6 @@ private:
     int Chercher() const;
     void Remplir();
     void ActualiserCouleurs();
-    void MontrerTexte(const QString& texte);
     void SuivreSaisie();
     void ActualiserBoutons();
     void Supprimer();

@@ -4,5 +4,6 @@
 
 class QLabel;
 
-/// A plain-text label that ends in an ellipsis when it is too long, and so never widens its page.
+/// A plain-text label that ends in an ellipsis when it is too long, and so never widens its page; its tip then shows
+/// the whole text.
 QLabel* CreerEtiquetteAbregee(QAnyStringView nom);

@@ -3,6 +3,7 @@
 #include "components/look/look.h"
 #include "core/text/text.h"
 
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
@@ -248,6 +249,32 @@ void RemplirListe(QComboBox* liste, const QStringList& elements)
     liste->clear();
     liste->addItems(elements);
     liste->setCurrentIndex(std::min(index, liste->count() - 1));
+}
+
+void MontrerNomsEntiers(QComboBox* liste)
+{
+    QObject::connect(liste, &QComboBox::editTextChanged, liste, &QWidget::setToolTip);
+    // A name chosen in the list shows from its first letter too.
+    QObject::connect(liste, &QComboBox::activated, liste, [liste] { liste->lineEdit()->setCursorPosition(0); });
+    const auto elargir = [liste] {
+        QAbstractItemView* vue = liste->view();
+        const QStyle* style = vue->style();
+        vue->setMinimumWidth(vue->sizeHintForColumn(0) + style->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                             2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    };
+    const QAbstractItemModel* modele = liste->model();
+    QObject::connect(modele, &QAbstractItemModel::rowsInserted, liste, elargir);
+    QObject::connect(modele, &QAbstractItemModel::rowsRemoved, liste, elargir);
+    QObject::connect(modele, &QAbstractItemModel::modelReset, liste, elargir);
+    QObject::connect(modele, &QAbstractItemModel::dataChanged, liste, elargir);
+}
+
+void AfficherNom(QComboBox* liste, const QString& nom)
+{
+    liste->setEditText(nom);
+    // A name longer than the edit goes on past its right edge.
+    liste->lineEdit()->setCursorPosition(0);
+    liste->setToolTip(nom);
 }
 
 QTableView* CreerGrille(QAnyStringView nom, QAbstractItemModel* modele)

@@ -94,6 +94,11 @@ QSlider* CreerCurseur(QAnyStringView nom, int minimum = 0, int maximum = 100);
 QComboBox* CreerListe(QAnyStringView nom, const QList<TLibelle>& elements = {});
 /// Replaces the items, keeping the selected index as far as it can, and signals nothing.
 void RemplirListe(QComboBox* liste, const QStringList& elements);
+/// For an editable list of names of any length, which may be narrower than its longest: the list drops down as wide
+/// as its longest name, and the name in the edit shows from its first letter once chosen, and whole in its tip.
+void MontrerNomsEntiers(QComboBox* liste);
+/// Puts a name in the edit of such a list, shown from its first letter.
+void AfficherNom(QComboBox* liste, const QString& nom);
 
 /// Shown in the language's date pattern, with a calendar; today at first.
 QDateEdit* CreerDate(QAnyStringView nom);

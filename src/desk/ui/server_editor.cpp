@@ -36,6 +36,7 @@ TEditeurServeur::TEditeurServeur(TListeServeursAnimateur& liste, TMoniteurAntenn
     m_adresse->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_adresse->setCompleter(nullptr);
     m_adresse->setInsertPolicy(QComboBox::NoInsert);
+    MontrerNomsEntiers(m_adresse);
     // However long an address is, it must not widen the window.
     for (QComboBox* choix : {m_adresse, m_genre}) {
         choix->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -160,7 +161,7 @@ void TEditeurServeur::ChoisirServeur(QString adresse)
     if (!m_courant) adresse.clear();
     if (m_adresse->currentText() != adresse) {
         m_adresse->setCurrentIndex(m_adresse->findText(adresse, Qt::MatchFixedString));
-        m_adresse->setEditText(adresse);
+        AfficherNom(m_adresse, adresse);
     }
     AfficherServeur();
 

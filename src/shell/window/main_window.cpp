@@ -17,6 +17,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -217,8 +218,11 @@ void TFicheTarvolen::Quitter()
 bool TFicheTarvolen::event(QEvent* evenement)
 {
     const QEvent::Type genre = evenement->type();
-    if (genre == QEvent::Move || genre == QEvent::Resize || genre == QEvent::WindowStateChange)
+    if (genre == QEvent::Show) m_cadreATenir = true;
+    if (genre == QEvent::Move || genre == QEvent::Resize || genre == QEvent::WindowStateChange) {
+        if (m_cadreATenir) TenirSurEcran();
         m_geometrieStable.start();
+    }
     if (genre == QEvent::WindowStateChange) NoterEtat();
     return QWidget::event(evenement);
 }
@@ -252,11 +256,27 @@ void TFicheTarvolen::NoterEtat()
 void TFicheTarvolen::NoterGeometrie()
 {
     m_geometrieStable.stop();
+    m_cadreATenir = false;
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QRect geometrie(pos(), size());
     if (geometrie == m_geometrieNotee) return;
     m_geometrieAvant = m_geometrieNotee;
     Noter(geometrie);
+}
+
+void TFicheTarvolen::TenirSurEcran()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QRect zone = screen()->availableGeometry();
+    const QRect cadre = frameGeometry();
+    if (zone.contains(cadre)) return;
+    // The frame comes around the size that was asked for.
+    const QSize bords = cadre.size() - size();
+    const QSize taille = size().boundedTo(zone.size() - bords).expandedTo(minimumSize());
+    const QSize total = taille + bords;
+    resize(taille);
+    move(std::max(zone.left(), std::min(cadre.left(), zone.left() + zone.width() - total.width())),
+         std::max(zone.top(), std::min(cadre.top(), zone.top() + zone.height() - total.height())));
 }
 
 void TFicheTarvolen::Noter(const QRect& geometrie)

@@ -69,6 +69,9 @@ private:
     /// The frame's place and the size inside it, as `move` and `resize` take them.
     void Noter(const QRect& geometrie);
     void NoterCachee(bool cachee);
+    /// Once the window manager has put its frame around the window, brings frame and all onto the screen, shrinking
+    /// the window if need be.
+    void TenirSurEcran();
     /// Ends the run with the write-failure message when the INI file cannot be written; false then.
     bool EcrireIni(const std::function<void()>& ecrire);
 
@@ -85,4 +88,6 @@ private:
     QTimer m_geometrieStable;
     QRect m_geometrieNotee;
     QRect m_geometrieAvant;
+    /// From the window's showing until its geometry holds.
+    bool m_cadreATenir = false;
 };

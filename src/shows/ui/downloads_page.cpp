@@ -76,13 +76,14 @@ TPageTelechargements::TPageTelechargements(TServiceTelechargements& service)
     : TFondPage("PageTelechargements"), m_service(service)
 {
     m_editeur = CreerEditeur();
+    QLabel* exemples = CreerNote("Telechargements_Info1",
+                                 TServiceTelechargements::ExempleSource + u"\nftp://ftp.example.com/folder/file.mp3"_s);
+    // An address is broken nowhere.
+    exemples->setWordWrap(false);
     Disposer({
         m_editeur,
         Etirer(CoteACote({
-            EnColonne({CreerNote("Telechargements_Info", Msg::InfoTelechargements),
-                       CreerNote("Telechargements_Info1",
-                                 TServiceTelechargements::ExempleSource + u"\nftp://ftp.example.com/folder/file.mp3"_s),
-                       Ressort,
+            EnColonne({CreerNote("Telechargements_Info", Msg::InfoTelechargements), exemples, Ressort,
                        CreerGroupeAlertes(u"Telechargements_Alertes"_s, service, GenreAlerte::Telechargement,
                                           u"php_alerte_telechargement.php"_s)}),
             Etirer(new TVueJournal("Telechargements_Memo", "Telechargements_Vider", service.Journal()), 2),
@@ -104,15 +105,16 @@ TEditeurListe* TPageTelechargements::CreerEditeur()
 {
     new TExempleSiActif(m_source, TServiceTelechargements::ExempleSource);
     m_repertoire->Saisie()->setReadOnly(true);
+    Colorer(m_apercuSource, TTon::Discret);
     return new TEditeurListe(
         "Telechargements_",
         {
             EnFormulaire({
                 {Msg::LibelleSource, m_source},
-                {QString(), m_apercuSource},
+                {QString(), EnLigne({Etirer(m_apercuSource)})},
                 {Msg::Login, EnLigne({m_login, Msg::MotDePasse, m_passe, m_passif})},
                 {AvecDeuxPoints(Msg::Heure), EnLigne({m_heure, m_periode, m_debut, Msg::PeriodeAu, m_fin})},
-                {QString(), m_jours},
+                {m_jours},
                 {Msg::LibelleDestination},
                 {Msg::RepertoireDestination, m_repertoire},
                 {Msg::NomDestination, CoteACote({m_nom, m_apercuNom})},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/controls/elided_label.h"
 #include "components/controls/list_editor.h"
 #include "shows/downloads/download_service.h"
 #include "shows/ui/transfer_controls.h"
@@ -40,7 +41,7 @@ private:
     QSpinBox* m_debit = CreerCompteur("Telechargements_Debit", 0, 16384);
     QCheckBox* m_effacer = CreerCase("Telechargements_SupprimerDAbord", Msg::EffacerDestination);
     QCheckBox* m_actif = CreerCase("Telechargements_Actif", Msg::TelechargementActif);
-    QLabel* m_apercuSource = CreerNote("Telechargements_Info2");
+    QLabel* m_apercuSource = CreerEtiquetteAbregee("Telechargements_Info2");
     QLabel* m_apercuNom = CreerNote("Telechargements_Info3");
     TSocleBouton* m_test = CreerBouton("Telechargements_Test", Msg::TesterTelechargement, "player_play");
     QProgressBar* m_progression = CreerBarreTransfert(QStringLiteral("Telechargements_Progression"));

@@ -1,5 +1,6 @@
 #include "shows/ui/recording_page.h"
 
+#include "components/controls/elided_label.h"
 #include "core/files/file_names.h"
 #include "core/files/folders.h"
 #include "shows/podcasts/podcast.h"
@@ -26,7 +27,7 @@ public:
     TChampModele(const QString& nom, std::function<QString()> suggestion)
         : Saisie(CreerSaisie(nom, 255)), m_suggestion(std::move(suggestion))
     {
-        QLabel* apercu = CreerEtiquette(nom + u"Label2"_s);
+        QLabel* apercu = CreerEtiquetteAbregee(nom + u"Label2"_s);
         apercu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         Colorer(apercu, TTon::Discret);
         setLayout(CoteACote({Saisie, apercu}));

@@ -64,21 +64,23 @@ TPageSources::TPageSources(TServiceSources& sources)
     m_pages->addWidget(CreerPageServeur(TypeSource::Steamcast, u"Source_SteamCast"_s, Msg::SyntaxeAdresseServeur));
     m_pages->addWidget(CreerPanneau("PageSourceVide", {}));
 
-    m_editeur = new TEditeurListe(
-        "Source_", {EnLigne({Msg::NomDeLaSource, Etirer(m_nom), Msg::TypeDeSource, m_type, m_defaut}), m_pages},
-        {
-            .Lignes = [this] { return LignesDe(m_sources.Liste(), &TTitreSource::Nom); },
-            .Afficher = [this](int index) { Afficher(index); },
-            .Valider = [this](int index) { return Valider(index); },
-            .Ajouter = [this] { m_sources.Ajouter(); },
-            .Supprimer = [this](int index) { m_sources.Supprimer(index); },
-            .Decorer =
-                [this](int index, QListWidgetItem& ligne) {
-                    QFont police = font();
-                    police.setBold(m_sources.Liste()[index].Defaut);
-                    ligne.setFont(police);
-                },
-        });
+    m_editeur = new TEditeurListe("Source_",
+                                  {EnFormulaire({{Msg::NomDeLaSource, EnLigne({Etirer(m_nom), m_defaut})},
+                                                 {Msg::TypeDeSource, EnLigne({m_type, Ressort})}}),
+                                   m_pages},
+                                  {
+                                      .Lignes = [this] { return LignesDe(m_sources.Liste(), &TTitreSource::Nom); },
+                                      .Afficher = [this](int index) { Afficher(index); },
+                                      .Valider = [this](int index) { return Valider(index); },
+                                      .Ajouter = [this] { m_sources.Ajouter(); },
+                                      .Supprimer = [this](int index) { m_sources.Supprimer(index); },
+                                      .Decorer =
+                                          [this](int index, QListWidgetItem& ligne) {
+                                              QFont police = font();
+                                              police.setBold(m_sources.Liste()[index].Defaut);
+                                              ligne.setFont(police);
+                                          },
+                                  });
     Disposer({m_editeur});
 
     connect(m_type, &QComboBox::currentIndexChanged, this, &TPageSources::ChangerType);
