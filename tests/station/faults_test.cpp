@@ -4,6 +4,7 @@
 #include "support/support.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <csignal>
 
@@ -197,6 +198,7 @@ TEST_F(Faults, ADatabaseFileLostAgainAfterItWasWrittenBackIsWrittenBackAgainWith
 
     QTemporaryDir ailleurs;
     const QString fichier = Programme.Fichier(".db");
+    QByteArray sien;
     const std::function<bool()> pertes[] = {
         [&] { return QFile::remove(fichier); },
         [&] { return QFile::rename(fichier, ailleurs.filePath("renomme.db")); },
@@ -204,6 +206,7 @@ TEST_F(Faults, ADatabaseFileLostAgainAfterItWasWrittenBackIsWrittenBackAgainWith
             // Another station's file, moved in as a file manager does.
             const QString autre = ailleurs.filePath("autre.db");
             FermerBase(OuvrirBase(autre).Base);
+            sien = ContenuDe(autre);
             return std::rename(qPrintable(autre), qPrintable(fichier)) == 0;
         },
         [&] { return QFile::remove(fichier); },
@@ -222,4 +225,9 @@ TEST_F(Faults, ADatabaseFileLostAgainAfterItWasWrittenBackIsWrittenBackAgainWith
     ASSERT_TRUE(Programme.Terminer());
     EXPECT_EQ(Passages(), attendus);
     EXPECT_EQ(Programme.Lignes("PRAGMA integrity_check"), QStringList{"ok"});
+    // The other station's file is kept whole where its warning says.
+    const QString misDeCote = QRegularExpression(R"(sous le nom (.+\.db)\.)").match(Programme.Journal()).captured(1);
+    EXPECT_EQ(QFileInfo(misDeCote).absolutePath(), QFileInfo(fichier).absolutePath())
+        << qPrintable(Programme.Journal());
+    EXPECT_EQ(ContenuDe(misDeCote), sien);
 }

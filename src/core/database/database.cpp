@@ -1,11 +1,13 @@
 #include "core/database/database.h"
 
 #include "core/database/sqlite_api.h"
+#include "core/files/folders.h"
 #include "core/language/punctuation.h"
 #include "core/language/texts.h"
 #include "core/text/encoding.h"
 #include "core/time/clock_changes.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -85,6 +87,22 @@ QString TexteAvec(Msg message, const QString& valeur)
 QString Natif(const QString& chemin)
 {
     return QDir::toNativeSeparators(chemin);
+}
+
+/// Whatever stands at the path, a link that leads nowhere too.
+bool Present(const QString& chemin)
+{
+    const QFileInfo entree(chemin);
+    return entree.exists() || entree.isSymLink();
+}
+
+/// Beside the database, a name that says when a file was found at its path, and that no snapshot takes.
+QString NomMisDeCote(const QString& fichier)
+{
+    const QFileInfo base(fichier);
+    const QString quand = QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH-mm-ss"_s);
+    const QString suffixe = base.suffix().isEmpty() ? QString() : u'.' + base.suffix();
+    return base.dir().filePath(base.completeBaseName() + u' ' + quand + suffixe);
 }
 
 /// What the user can do about a refusal that comes from the file rather than from the program; empty otherwise.
@@ -362,7 +380,7 @@ bool TSqliteBase::FichierDeplace() const
     return m_api.file_control(m_connexion, "main", SQLITE_FCNTL_HAS_MOVED, &deplace) == SQLITE_OK && deplace != 0;
 }
 
-void TSqliteBase::RemettreEnPlace()
+QString TSqliteBase::RemettreEnPlace()
 {
     if (m_lotsOuverts > 0) throw ESqlite(Texte(Msg::TransactionAnnulee));
     // Should the copy not reach the path, the connection goes on with the file that is gone, and its log, which is
@@ -409,19 +427,54 @@ void TSqliteBase::RemettreEnPlace()
 
     copie.setAutoRemove(false);
     copie.setFileName({});
+
+    // A file that stands at the path now was put there by someone: another station's database, a backup put back by
+    // hand. It is kept whole under a name of its own, with the rollback journal that may hold its last transaction,
+    // which would otherwise be played back into the copy; this connection, in WAL mode, never leaves one.
+    const QString journal = m_fichier + u"-journal"_s;
+    QString misDeCote;
+    bool journalMisDeCote = false;
+    const auto rendre = [&] {
+        if (misDeCote.isEmpty()) return;
+        std::error_code ignoree;
+        std::filesystem::rename(misDeCote.toStdU16String(), m_fichier.toStdU16String(), ignoree);
+        if (journalMisDeCote)
+            std::filesystem::rename((misDeCote + u"-journal"_s).toStdU16String(), journal.toStdU16String(), ignoree);
+    };
+    if (Present(m_fichier) && FichierDeplace()) {
+        misDeCote = PremierNomLibre(NomMisDeCote(m_fichier), [](const QString& essai) {
+            return Present(essai) || Present(essai + u"-journal"_s) || Present(essai + u"-wal"_s);
+        });
+        if (QFile trouve(m_fichier); !trouve.rename(misDeCote)) {
+            misDeCote.clear();
+            abandonner(trouve.errorString(), SQLITE_OK);
+        }
+        if (QFile sonJournal(journal); Present(journal)) {
+            journalMisDeCote = sonJournal.rename(misDeCote + u"-journal"_s);
+            if (!journalMisDeCote) {
+                rendre();
+                abandonner(sonJournal.errorString(), SQLITE_OK);
+            }
+        }
+    }
     // The log and the index beside the path are those of the file that is gone: the copy must not be read with them.
     // The connection keeps them open, and goes on with them should the copy not take its place.
     for (const QStringView suffixe : {u"-wal", u"-shm"})
         QFile::remove(m_fichier + suffixe.toString());
     std::error_code erreur;
     std::filesystem::rename(provisoire.toStdU16String(), m_fichier.toStdU16String(), erreur);
-    if (erreur) abandonner(QString::fromLocal8Bit(erreur.message()), SQLITE_OK);
+    if (erreur) {
+        rendre();
+        abandonner(QString::fromLocal8Bit(erreur.message()), SQLITE_OK);
+    }
 
     sqlite3* nouvelle = nullptr;
     code = m_api.open_v2(m_fichier.toUtf8().constData(), &nouvelle, DrapeauxOuverture(Ouverture::Existante), nullptr);
     if (code != SQLITE_OK) {
         const QString echec = nouvelle ? QString::fromUtf8(m_api.errmsg(nouvelle)) : QString();
         m_api.close_v2(nouvelle);
+        // The connection goes on with the file that is gone, which holds it all: the path gets back what was found.
+        rendre();
         const QString sujet = TexteAvec(Msg::BaseOuvertureImpossible, m_fichier);
         throw ESqlite(PourLUtilisateur(sujet, echec, code, m_fichier, sujet));
     }
@@ -438,6 +491,7 @@ void TSqliteBase::RemettreEnPlace()
         // The copy is in place and holds it all; the connection works in it with SQLite's own settings.
         qWarning("%s", echec.what());
     }
+    return misDeCote;
 }
 
 bool TSqliteBase::EcritureOccupee() const

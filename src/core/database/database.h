@@ -189,7 +189,9 @@ public:
     /// a file deleted, moved away or replaced under it is had again, and goes on in that file: FichierDeplace then
     /// watches it as it watched the first. Writes wait meanwhile; a statement prepared before that would write into the
     /// file that is gone is refused. Must not be called inside a write batch.
-    void RemettreEnPlace();
+    /// A file that someone put at the path is kept, whole, under a new name beside it, which is returned; the path
+    /// holds it again should the copy fail. Empty when the path was free.
+    QString RemettreEnPlace();
 
     /// True while a write from this thread would have to wait.
     bool EcritureOccupee() const;

@@ -123,3 +123,11 @@ QString NomBaseNumerotee(const QString& cheminBase, int numero)
     const qsizetype position = point > cheminBase.lastIndexOf(u'/') ? point : cheminBase.size();
     return QString(cheminBase).insert(position, u" (%1)"_s.arg(numero));
 }
+
+QString PremierNomLibre(const QString& fichier, const std::function<bool(const QString&)>& pris)
+{
+    QString essai = fichier;
+    for (int rang = 2; pris(essai); ++rang)
+        essai = NomBaseNumerotee(fichier, rang);
+    return essai;
+}

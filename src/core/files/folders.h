@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Every folder given back here ends with "/".
 
 /// An empty path stays empty.
@@ -36,3 +38,5 @@ bool ReprendreDonneesAnciennes(const QStringList& arguments);
 
 /// "Tarvolen.db" and 2 give "Tarvolen (2).db", in the same folder.
 QString NomBaseNumerotee(const QString& cheminBase, int numero);
+/// The path itself, or else the first of "name (2).mp3", "name (3).mp3"... that is not `pris`.
+QString PremierNomLibre(const QString& fichier, const std::function<bool(const QString&)>& pris);

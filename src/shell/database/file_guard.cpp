@@ -26,12 +26,11 @@ void TGardeFichierBase::Battre(TDateTime maintenant)
     // Written back, the file is the one that the connection works in, and is watched as the first was.
     const bool perdu = m_etat == Etat::Perdu;
     m_fil.Lancer(
-        [&base, perdu](const TContexteFil&) {
-            if (!perdu && !base.FichierDeplace()) return false;
-            base.RemettreEnPlace();
-            return true;
+        [&base, perdu](const TContexteFil&) -> std::optional<QString> {
+            if (!perdu && !base.FichierDeplace()) return std::nullopt;
+            return base.RemettreEnPlace();
         },
-        [this](const TResultat<bool>& remis) {
+        [this](const TResultat<std::optional<QString>>& remis) {
             const QString fichier = QDir::toNativeSeparators(m_station.Base.DatabaseName());
             if (!remis) {
                 if (std::exchange(m_etat, Etat::Perdu) != Etat::Perdu)
@@ -40,6 +39,16 @@ void TGardeFichierBase::Battre(TDateTime maintenant)
             }
             if (!*remis) return;
             m_etat = Etat::EnPlace;
-            emit Avertir(Texte(Msg::BaseSupprimee).replace(u'%', fichier));
+            emit Avertir((*remis)->isEmpty() ? Texte(Msg::BaseSupprimee).replace(u'%', fichier)
+                                             : TexteBaseRemplacee(Msg::BaseRemplacee, fichier, **remis));
         });
+}
+
+QString TexteBaseRemplacee(Msg message, const QString& fichier, const QString& misDeCote)
+{
+    // Filled part by part: either path may hold the other's mark.
+    QStringList parties = Texte(message).split(u'$');
+    for (QString& partie : parties)
+        partie.replace(u'%', QDir::toNativeSeparators(fichier));
+    return parties.join(QDir::toNativeSeparators(misDeCote));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language/msg.h"
 #include "core/service.h"
 #include "core/threads/worker.h"
 
@@ -26,3 +27,6 @@ private:
     std::optional<TDateTime> m_dernierControle;
     TFil m_fil;
 };
+
+/// A warning that names the database file and the file found in its place and kept beside it.
+QString TexteBaseRemplacee(Msg message, const QString& fichier, const QString& misDeCote);

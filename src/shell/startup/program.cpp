@@ -13,6 +13,7 @@
 #include "platform/installation.h"
 #include "platform/permissions.h"
 #include "platform/restart.h"
+#include "shell/database/file_guard.h"
 #include "shell/database/replacement.h"
 #include "shell/startup/rebuild_window.h"
 #include "shell/startup/splash.h"
@@ -293,7 +294,8 @@ void TProgramme::RemettreBaseEnPlace(TSqliteBase& base)
 {
     if (!base.FichierDeplace()) return;
     try {
-        base.RemettreEnPlace();
+        if (const QString misDeCote = base.RemettreEnPlace(); !misDeCote.isEmpty())
+            m_bilanFin << TexteBaseRemplacee(Msg::BaseRemplaceeFin, base.DatabaseName(), misDeCote);
     } catch (const ESqlite& erreur) {
         m_perteFin = true;
         m_bilanFin << AvecCause(

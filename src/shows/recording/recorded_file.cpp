@@ -1,7 +1,6 @@
 #include "shows/recording/recorded_file.h"
 
 #include "core/audio/source.h"
-#include "core/files/folders.h"
 
 #include <QDebug>
 
@@ -15,12 +14,4 @@ void EcrireTagsMP3(const QString& fichier, const TListIDMP3& liste)
     } catch (const EAudio& erreur) {
         qWarning() << "No tag for" << fichier << ':' << erreur.what();
     }
-}
-
-QString PremierNomLibre(const QString& fichier, const std::function<bool(const QString&)>& pris)
-{
-    QString essai = fichier;
-    for (int rang = 2; pris(essai); ++rang)
-        essai = NomBaseNumerotee(fichier, rang);
-    return essai;
 }

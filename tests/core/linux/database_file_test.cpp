@@ -1,11 +1,14 @@
 // Only Linux lets a file go while a program holds it open.
 
 #include "core/database/opening.h"
+#include "core/files/files.h"
 
 #include "support/support.h"
 #include "support/test_station.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QSet>
 
 TEST(DeletedDatabase, IsWrittenBackWithAllThatFollowsEvenWhenTheLastCopyFails)
 {
@@ -39,7 +42,7 @@ TEST(DeletedDatabase, IsWrittenBackWithAllThatFollowsEvenWhenTheLastCopyFails)
     }
 }
 
-TEST(DeletedDatabase, IsWrittenBackAndWatchedAgainAsOftenAsItGoesOrIsReplaced)
+TEST(DeletedDatabase, IsWrittenBackAndWatchedAgainAsOftenAsItGoesOrIsReplacedAndKeepsAFilePutInItsPlace)
 {
     enum class Perte { Supprime, Renomme, Remplace };
     const auto perdre = [](Perte perte, const QString& fichier, const QString& nouveauNom) {
@@ -47,11 +50,13 @@ TEST(DeletedDatabase, IsWrittenBackAndWatchedAgainAsOftenAsItGoesOrIsReplaced)
         case Perte::Supprime: return QFile::remove(fichier);
         case Perte::Renomme: return QFile::rename(fichier, nouveauNom);
         case Perte::Remplace:
-            // Another station's file, moved in as a file manager does.
+            // Another station's file, moved in as a file manager does, with the journal of a transaction it never
+            // ended.
             TStationEssai autre;
             autre.Base.Execute("INSERT INTO evenements (message, parametres) VALUES ('autre', '')");
             const QString sien = autre.Base.DatabaseName();
             FermerBase(std::move(autre.Connexion));
+            EcrireFichier(fichier + "-journal", "le journal de l'autre station");
             return std::rename(qPrintable(sien), qPrintable(fichier)) == 0;
         }
         return false;
@@ -72,15 +77,27 @@ TEST(DeletedDatabase, IsWrittenBackAndWatchedAgainAsOftenAsItGoesOrIsReplaced)
                 TSqliteBase lecteur(fichier);
                 return LignesDe(lecteur.Prepare("SELECT message FROM evenements ORDER BY id"));
             };
+            QStringList misDeCote;
             ajouter();
             ajouter();
             for (const Perte perte : {premiere, seconde}) {
                 ASSERT_TRUE(perdre(perte, fichier, ailleurs.filePath(QString::number(attendus.size()))));
+                const QByteArray trouve = perte == Perte::Remplace ? ContenuDe(fichier) : QByteArray();
                 EXPECT_TRUE(station.Base.FichierDeplace());
                 ajouter();
-                station.Base.RemettreEnPlace();
+                const QString nom = station.Base.RemettreEnPlace();
                 EXPECT_FALSE(station.Base.FichierDeplace());
                 EXPECT_EQ(lire(), attendus);
+                if (perte == Perte::Remplace) {
+                    ASSERT_FALSE(nom.isEmpty());
+                    EXPECT_EQ(QFileInfo(nom).absolutePath(), QFileInfo(fichier).absolutePath());
+                    EXPECT_EQ(ContenuDe(nom), trouve);
+                    EXPECT_EQ(ContenuDe(nom + "-journal"), "le journal de l'autre station");
+                    EXPECT_FALSE(QFile::exists(fichier + "-journal"));
+                    misDeCote << nom;
+                } else {
+                    EXPECT_EQ(nom, QString());
+                }
                 ajouter();
                 EXPECT_EQ(lire(), attendus);
                 ajouter();
@@ -89,5 +106,13 @@ TEST(DeletedDatabase, IsWrittenBackAndWatchedAgainAsOftenAsItGoesOrIsReplaced)
             TSqliteBase reprise(fichier);
             reprise.IntegrityCheck();
             EXPECT_EQ(LignesDe(reprise.Prepare("SELECT message FROM evenements ORDER BY id")), attendus);
+            // Each file found stands apart, and is never taken for one of the station's numbered snapshots.
+            EXPECT_EQ(QSet(misDeCote.cbegin(), misDeCote.cend()).size(), misDeCote.size());
+            const QRegularExpression instantane(
+                '^' + QRegularExpression::escape(QFileInfo(fichier).completeBaseName()) + R"( \(\d+\)\.db$)");
+            for (const QString& nom : std::as_const(misDeCote)) {
+                EXPECT_EQ(LignesDe(TSqliteBase(nom).Prepare("SELECT message FROM evenements")), QStringList{"autre"});
+                EXPECT_FALSE(QFileInfo(nom).fileName().contains(instantane)) << qPrintable(nom);
+            }
         }
 }
