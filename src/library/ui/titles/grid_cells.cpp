@@ -64,6 +64,17 @@ bool RecoitLaValeur(TTypeColumn colonne)
     return !EstParmi(colonne, {tcIntro_Timing, tcDuree, tcArtiste_Nom, tcArtiste_Prenom, tcISRC});
 }
 
+/// Why a cell refuses a text that it cannot store.
+QString RaisonDuRefus(TTypeColumn colonne, const QString& texte)
+{
+    switch (colonne) {
+    case tcDuree: return QString(Texte(Msg::DureeRefusee)).replace(u'%', texte.trimmed());
+    case tcISRC: return QString(Texte(Msg::IsrcRefuse)).replace(u'%', texte.trimmed());
+    // The alias and the title, which cannot be blank; a list offers only what its cell can take.
+    default: return QString(Texte(Msg::CelluleVideRefusee)).replace(u'%', TitreColonne(colonne));
+    }
+}
+
 } // namespace
 
 bool SePropage(TTypeColumn colonne)
@@ -174,9 +185,9 @@ void TCellulesPlaylist::setModelData(QWidget* editeur, QAbstractItemModel*, cons
     const QString texte = TexteDe(editeur);
     if (std::exchange(m_texteInitial, texte) == texte) return;
     const TTypeColumn colonne = ColonneDe(cellule);
-    // A length is typed freely, and the cell says why it keeps its value, as a date field does.
-    if (colonne == tcDuree && !m_table.Format().DeformaterValeurColonne(texte, colonne))
-        return Refuser(cellule, QString(Texte(Msg::DureeRefusee)).replace(u'%', texte.trimmed()));
+    // The cell says why it keeps its value, as a date field does.
+    if (!m_table.Format().DeformaterValeurColonne(texte, colonne))
+        return Refuser(cellule, RaisonDuRefus(colonne, texte));
     emit Saisi(m_table.Ligne(cellule.row()).ID, colonne, texte);
 }
 
