@@ -196,8 +196,7 @@ void TCellulesPlaylist::Refuser(const QModelIndex& cellule, const QString& raiso
     // The balloon belongs to the grid, since the editor goes as soon as it has been left.
     if (!m_bulle) m_bulle = new TBulleInfo(static_cast<QWidget*>(parent()));
     const QRect zone = m_grille.visualRect(cellule);
-    m_bulle->Afficher(m_grille.viewport()->mapToGlobal(QPoint(zone.center().x(), zone.bottom())),
-                      Texte(Msg::SaisieRefusee), raison, std::chrono::seconds{8});
+    m_bulle->AfficherRefus(m_grille.viewport()->mapToGlobal(QPoint(zone.center().x(), zone.bottom())), raison);
 }
 
 void TCellulesPlaylist::updateEditorGeometry(QWidget* editeur, const QStyleOptionViewItem& option,
