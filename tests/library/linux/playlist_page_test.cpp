@@ -155,24 +155,24 @@ TEST_F(PlaylistPage, AnEntryThatTheCellCannotTakeIsRefusedWithAWordHoweverItIsLe
         TTypeColumn Colonne;
         const char* Frappe; // an empty one erases the text, which the editor opens selected
         Qt::Key Fin;        // unknown: a click into another row
-        const char* Cite;   // none: the column's title
+        const char* Cite;   // the entry, or the title that the column shows
         const char* Raison;
     };
     for (const auto& [colonne, frappe, fin, cite, raison] : {
              Cas{tcDuree, "3:45", Qt::Key_Return, "3:45", "h:mm:ss"},
              {tcDuree, "00:61:00", Qt::Key_Tab, "00:61:00", "h:mm:ss"},
              {tcDuree, "3:45", Qt::Key_unknown, "3:45", "h:mm:ss"},
-             {tcArtiste_Artiste, "", Qt::Key_Return, nullptr, "vide"},
-             {tcArtiste_Artiste, "  ", Qt::Key_Tab, nullptr, "vide"},
-             {tcArtiste_Artiste, "", Qt::Key_unknown, nullptr, "vide"},
-             {tcTitre, "", Qt::Key_Return, nullptr, "vide"},
-             {tcTitre, " ", Qt::Key_Tab, nullptr, "vide"},
-             {tcTitre, "", Qt::Key_unknown, nullptr, "vide"},
+             {tcArtiste_Artiste, "", Qt::Key_Return, "« Artiste »", "vide"},
+             {tcArtiste_Artiste, "  ", Qt::Key_Tab, "« Artiste »", "vide"},
+             {tcArtiste_Artiste, "", Qt::Key_unknown, "« Artiste »", "vide"},
+             {tcTitre, "", Qt::Key_Return, "« Titre »", "vide"},
+             {tcTitre, " ", Qt::Key_Tab, "« Titre »", "vide"},
+             {tcTitre, "", Qt::Key_unknown, "« Titre »", "vide"},
              {tcISRC, "FRAB1", Qt::Key_Return, "FR-AB1-__-_____", "AA-XXX-00-00000"},
              {tcISRC, "GB", Qt::Key_Tab, "GB-___-__-_____", "AA-XXX-00-00000"},
              {tcISRC, "FRAB12400", Qt::Key_unknown, "FR-AB1-24-00___", "AA-XXX-00-00000"},
          }) {
-        const std::string cas = TitreColonne(colonne).toStdString() + " \"" + frappe + "\"";
+        const std::string cas = std::to_string(int(colonne)) + " \"" + frappe + "\"";
         if (auto* bulle = m_grille->findChild<TBulleInfo*>()) bulle->hide();
         Choisir(colonne, 2, 2);
         QTest::keyClick(m_grille, Qt::Key_Return);
@@ -190,7 +190,7 @@ TEST_F(PlaylistPage, AnEntryThatTheCellCannotTakeIsRefusedWithAWordHoweverItIsLe
         const auto* bulle = m_grille->findChild<TBulleInfo*>();
         ASSERT_TRUE(bulle && bulle->isVisible()) << cas;
         EXPECT_THAT(bulle->findChild<QLabel*>("BulleTexte")->text().toStdString(),
-                    AllOf(HasSubstr(cite ? cite : TitreColonne(colonne).toStdString()), HasSubstr(raison)))
+                    AllOf(HasSubstr(cite), HasSubstr(raison)))
             << cas;
     }
     m_grille->findChild<TBulleInfo*>()->hide();

@@ -5,6 +5,7 @@
 #include "components/forms/controls.h"
 #include "components/look/look.h"
 #include "library/ui/row_grid.h"
+#include "library/ui/titles/grid_header.h"
 
 #include <QCollator>
 #include <QPainter>
@@ -65,13 +66,13 @@ bool RecoitLaValeur(TTypeColumn colonne)
 }
 
 /// Why a cell refuses a text that it cannot store.
-QString RaisonDuRefus(TTypeColumn colonne, const QString& texte)
+QString RaisonDuRefus(TTypeColumn colonne, const QString& texte, const QString& titreColonne)
 {
     switch (colonne) {
     case tcDuree: return QString(Texte(Msg::DureeRefusee)).replace(u'%', texte.trimmed());
     case tcISRC: return QString(Texte(Msg::IsrcRefuse)).replace(u'%', texte.trimmed());
     // The alias and the title, which cannot be blank; a list offers only what its cell can take.
-    default: return QString(Texte(Msg::CelluleVideRefusee)).replace(u'%', TitreColonne(colonne));
+    default: return QString(Texte(Msg::CelluleVideRefusee)).replace(u'%', titreColonne);
     }
 }
 
@@ -186,8 +187,10 @@ void TCellulesPlaylist::setModelData(QWidget* editeur, QAbstractItemModel*, cons
     if (std::exchange(m_texteInitial, texte) == texte) return;
     const TTypeColumn colonne = ColonneDe(cellule);
     // The cell says why it keeps its value, as a date field does.
-    if (!m_table.Format().DeformaterValeurColonne(texte, colonne))
-        return Refuser(cellule, RaisonDuRefus(colonne, texte));
+    if (!m_table.Format().DeformaterValeurColonne(texte, colonne)) {
+        const auto* entete = static_cast<const TEntetePlaylist*>(m_grille.horizontalHeader());
+        return Refuser(cellule, RaisonDuRefus(colonne, texte, entete->TitreAffiche(cellule.column())));
+    }
     emit Saisi(m_table.Ligne(cellule.row()).ID, colonne, texte);
 }
 
