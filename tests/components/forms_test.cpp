@@ -291,6 +291,12 @@ TEST(DateAndTimeFields, GiveTheSameAnswerHoweverTheyAreLeftAndNameTheFormThatThe
             EXPECT_THAT(bulle->findChild<QLabel*>("BulleTexte")->text().toStdString(),
                         testing::AllOf(testing::HasSubstr(frappe), testing::HasSubstr(forme)))
                 << trace.toStdString();
+            // Whether its field goes with the page before or after the balloon opens, the balloon stays in sight.
+            if (sortie == Sortie::Entree) classeur.setCurrentIndex(1);
+            if (sortie == Sortie::Page || sortie == Sortie::Entree) {
+                EXPECT_EQ(bulle->geometry().center(), classeur.mapToGlobal(classeur.rect().center()))
+                    << trace.toStdString();
+            }
         } else {
             EXPECT_THAT(signales, testing::Contains(attendue)) << trace.toStdString();
             EXPECT_THAT(signales, testing::Each(attendue)) << trace.toStdString();

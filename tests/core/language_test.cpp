@@ -49,7 +49,7 @@ TEST_F(Language, FileIsUtf16WithEveryKeyInOrderAndFrenchLast)
     EXPECT_TRUE(texte.contains(u"\r\n\r\n[Français]\r\nDATE1=DD/MM/YYYY\r\n"));
 
     const TFichierIni contenu = TFichierIni::Charger(m_fichier);
-    const QStringList messages = ClesNumerotees(u"DATE"_s, 2) + ClesNumerotees(u"STRING"_s, 812);
+    const QStringList messages = ClesNumerotees(u"DATE"_s, 2) + ClesNumerotees(u"STRING"_s, 814);
     const QStringList supports = ClesNumerotees(u"SUPPORT"_s, 7);
     EXPECT_EQ(contenu.Cles(u"English"), messages + supports);
     EXPECT_EQ(contenu.Cles(u"Español"), messages + supports);

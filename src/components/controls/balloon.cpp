@@ -14,6 +14,7 @@ constexpr int LargeurMaximale = 600;
 constexpr int Marge = 10;
 /// Keeps the balloon from under the pointer, whose leaving the control would close it.
 constexpr int Ecart = 26;
+constexpr std::chrono::seconds DureeRefus{8};
 
 } // namespace
 
@@ -28,6 +29,7 @@ TBulleInfo::TBulleInfo(QWidget* parent)
     layout()->setContentsMargins(Marge, Marge, Marge, Marge);
     m_fermeture.setSingleShot(true);
     connect(&m_fermeture, &QTimer::timeout, this, &QWidget::hide);
+    parent->installEventFilter(this);
 }
 
 void TBulleInfo::Afficher(const QPoint& pointe, const QString& titre, const QString& texte,
@@ -45,8 +47,36 @@ void TBulleInfo::Afficher(const QPoint& pointe, const QString& titre, const QStr
     if (zone.bottom() > limites.bottom()) zone.moveBottom(pointe.y() - Marge);
     zone.moveLeft(std::max(limites.left(), std::min(zone.left(), limites.right() - largeur)));
     setGeometry(zone);
+    m_refus = false;
     show();
     duree ? m_fermeture.start(*duree) : m_fermeture.stop();
+}
+
+void TBulleInfo::AfficherRefus(const QPoint& pointe, const QString& raison)
+{
+    // A field that goes with its window has nobody left to tell.
+    if (!parentWidget()->window()->isVisible()) return;
+    Afficher(pointe, Texte(Msg::SaisieRefusee), raison, DureeRefus);
+    m_refus = true;
+    if (!parentWidget()->isVisible()) Recentrer();
+}
+
+bool TBulleInfo::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (m_refus && objet == parentWidget() && evenement->type() == QEvent::Hide && !evenement->spontaneous() &&
+        isVisible())
+        Recentrer();
+    return QWidget::eventFilter(objet, evenement);
+}
+
+void TBulleInfo::Recentrer()
+{
+    // A field that its page takes away would leave the reason over another page, or over nothing.
+    const QWidget* fenetre = parentWidget()->window();
+    if (!fenetre->isVisible()) return hide();
+    QRect zone = geometry();
+    zone.moveCenter(fenetre->mapToGlobal(fenetre->rect().center()));
+    setGeometry(zone);
 }
 
 void TBulleInfo::paintEvent(QPaintEvent*)

@@ -16,7 +16,6 @@
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -341,8 +340,7 @@ private:
         QString message = Texte(EstDate ? Msg::DateRefusee : Msg::HeureRefusee);
         // What was typed goes in last: it may hold any sign but a letter.
         message.replace(u'$', this->textFromDateTime(this->dateTime())).replace(u'§', Forme()).replace(u'%', texte);
-        m_bulle->Afficher(this->mapToGlobal(QPoint(this->width() / 2, this->height() / 2)), Texte(Msg::SaisieRefusee),
-                          message, 8s);
+        m_bulle->AfficherRefus(this->mapToGlobal(QPoint(this->width() / 2, this->height() / 2)), message);
     }
 
     /// The field's pattern in the letters of the window's language, such as "JJ/MM/AAAA".

@@ -145,29 +145,53 @@ TEST_F(PlaylistPage, EachEditorStoresItsValue)
     EXPECT_THAT(Titres("genre"), Contains("Björk|Joga|ANN"));
 }
 
-TEST_F(PlaylistPage, ALengthThatTheCellCannotTakeIsRefusedWithAWordHoweverItIsLeft)
+TEST_F(PlaylistPage, AnEntryThatTheCellCannotTakeIsRefusedWithAWordHoweverItIsLeft)
 {
     Ouvrir();
     Editer(2, tcDuree, "1:02:05");
-    // Left by Return or Tab, or by a click into another row.
-    for (const auto& [frappe, fin] :
-         {std::pair{"3:45", Qt::Key_Return}, {"00:61:00", Qt::Key_Tab}, {"3:45", Qt::Key_unknown}}) {
+    Editer(2, tcISRC, "frab12400017");
+    struct Cas
+    {
+        TTypeColumn Colonne;
+        const char* Frappe; // an empty one erases the text, which the editor opens selected
+        Qt::Key Fin;        // unknown: a click into another row
+        const char* Cite;   // the entry, or the title that the column shows
+        const char* Raison;
+    };
+    for (const auto& [colonne, frappe, fin, cite, raison] : {
+             Cas{tcDuree, "3:45", Qt::Key_Return, "3:45", "h:mm:ss"},
+             {tcDuree, "00:61:00", Qt::Key_Tab, "00:61:00", "h:mm:ss"},
+             {tcDuree, "3:45", Qt::Key_unknown, "3:45", "h:mm:ss"},
+             {tcArtiste_Artiste, "", Qt::Key_Return, "« Artiste »", "vide"},
+             {tcArtiste_Artiste, "  ", Qt::Key_Tab, "« Artiste »", "vide"},
+             {tcArtiste_Artiste, "", Qt::Key_unknown, "« Artiste »", "vide"},
+             {tcTitre, "", Qt::Key_Return, "« Titre »", "vide"},
+             {tcTitre, " ", Qt::Key_Tab, "« Titre »", "vide"},
+             {tcTitre, "", Qt::Key_unknown, "« Titre »", "vide"},
+             {tcISRC, "FRAB1", Qt::Key_Return, "FR-AB1-__-_____", "AA-XXX-00-00000"},
+             {tcISRC, "GB", Qt::Key_Tab, "GB-___-__-_____", "AA-XXX-00-00000"},
+             {tcISRC, "FRAB12400", Qt::Key_unknown, "FR-AB1-24-00___", "AA-XXX-00-00000"},
+         }) {
+        const std::string cas = std::to_string(int(colonne)) + " \"" + frappe + "\"";
         if (auto* bulle = m_grille->findChild<TBulleInfo*>()) bulle->hide();
-        Choisir(tcDuree, 2, 2);
+        Choisir(colonne, 2, 2);
         QTest::keyClick(m_grille, Qt::Key_Return);
+        ASSERT_TRUE(Editeur()) << cas;
+        if (*frappe == 0) QTest::keyClick(Editeur(), Qt::Key_Delete);
         if (fin == Qt::Key_unknown) {
             QTest::keyClicks(Editeur(), frappe);
-            CliquerCellule(*m_grille, 0, int(tcDuree));
+            CliquerCellule(*m_grille, 0, int(colonne));
             QCoreApplication::processEvents();
             Finir();
         } else {
             Taper(frappe, fin);
         }
-        EXPECT_THAT(Titres("duree"), Contains("Björk|Joga|3725")) << frappe;
+        EXPECT_THAT(Titres("duree, isrc"), Contains("Björk|Joga|3725|FRAB12400017")) << cas;
         const auto* bulle = m_grille->findChild<TBulleInfo*>();
-        ASSERT_TRUE(bulle && bulle->isVisible()) << frappe;
+        ASSERT_TRUE(bulle && bulle->isVisible()) << cas;
         EXPECT_THAT(bulle->findChild<QLabel*>("BulleTexte")->text().toStdString(),
-                    AllOf(HasSubstr(frappe), HasSubstr("h:mm:ss")));
+                    AllOf(HasSubstr(cite), HasSubstr(raison)))
+            << cas;
     }
     m_grille->findChild<TBulleInfo*>()->hide();
     Editer(2, tcDuree, "1:2:5", Qt::Key_Tab);

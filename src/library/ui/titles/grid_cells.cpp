@@ -5,6 +5,7 @@
 #include "components/forms/controls.h"
 #include "components/look/look.h"
 #include "library/ui/row_grid.h"
+#include "library/ui/titles/grid_header.h"
 
 #include <QCollator>
 #include <QPainter>
@@ -62,6 +63,17 @@ QLineEdit* CreerSaisieCellule(TTypeColumn colonne, QWidget* parent)
 bool RecoitLaValeur(TTypeColumn colonne)
 {
     return !EstParmi(colonne, {tcIntro_Timing, tcDuree, tcArtiste_Nom, tcArtiste_Prenom, tcISRC});
+}
+
+/// Why a cell refuses a text that it cannot store.
+QString RaisonDuRefus(TTypeColumn colonne, const QString& texte, const QString& titreColonne)
+{
+    switch (colonne) {
+    case tcDuree: return QString(Texte(Msg::DureeRefusee)).replace(u'%', texte.trimmed());
+    case tcISRC: return QString(Texte(Msg::IsrcRefuse)).replace(u'%', texte.trimmed());
+    // The alias and the title, which cannot be blank; a list offers only what its cell can take.
+    default: return QString(Texte(Msg::CelluleVideRefusee)).replace(u'%', titreColonne);
+    }
 }
 
 } // namespace
@@ -174,9 +186,11 @@ void TCellulesPlaylist::setModelData(QWidget* editeur, QAbstractItemModel*, cons
     const QString texte = TexteDe(editeur);
     if (std::exchange(m_texteInitial, texte) == texte) return;
     const TTypeColumn colonne = ColonneDe(cellule);
-    // A length is typed freely, and the cell says why it keeps its value, as a date field does.
-    if (colonne == tcDuree && !m_table.Format().DeformaterValeurColonne(texte, colonne))
-        return Refuser(cellule, QString(Texte(Msg::DureeRefusee)).replace(u'%', texte.trimmed()));
+    // The cell says why it keeps its value, as a date field does.
+    if (!m_table.Format().DeformaterValeurColonne(texte, colonne)) {
+        const auto* entete = static_cast<const TEntetePlaylist*>(m_grille.horizontalHeader());
+        return Refuser(cellule, RaisonDuRefus(colonne, texte, entete->TitreAffiche(cellule.column())));
+    }
     emit Saisi(m_table.Ligne(cellule.row()).ID, colonne, texte);
 }
 
@@ -185,8 +199,7 @@ void TCellulesPlaylist::Refuser(const QModelIndex& cellule, const QString& raiso
     // The balloon belongs to the grid, since the editor goes as soon as it has been left.
     if (!m_bulle) m_bulle = new TBulleInfo(static_cast<QWidget*>(parent()));
     const QRect zone = m_grille.visualRect(cellule);
-    m_bulle->Afficher(m_grille.viewport()->mapToGlobal(QPoint(zone.center().x(), zone.bottom())),
-                      Texte(Msg::SaisieRefusee), raison, std::chrono::seconds{8});
+    m_bulle->AfficherRefus(m_grille.viewport()->mapToGlobal(QPoint(zone.center().x(), zone.bottom())), raison);
 }
 
 void TCellulesPlaylist::updateEditorGeometry(QWidget* editeur, const QStyleOptionViewItem& option,

@@ -19,6 +19,8 @@ public:
     void MontrerInfobulles(bool montrer);
     /// Empty when the column shows no icon.
     QRect ZoneIcone(int colonne) const;
+    /// The title that the column shows, which depends on whether the artist's columns stand together.
+    QString TitreAffiche(int colonne) const { return Cellules(colonne).Texte; }
 
     QSize sizeHint() const override;
 
